@@ -4,8 +4,22 @@
 #
 #   ov_add_library(<target> [DEPS <targets...>] [TEST_DEPS <targets...>])
 
+# A project target named in DEPS that is not defined (its folder does not exist yet) is left out, so a
+# folder can name the layers it will use before they land; lower layers are added first.
+function(ov_existing_targets out)
+  set(result "")
+  foreach(dep IN LISTS ARGN)
+    if(TARGET ${dep} OR NOT dep MATCHES "^(platform_|foundation$|framework_|idle_arcade$|GameCore$)")
+      list(APPEND result ${dep})
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
 function(ov_add_library target)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  ov_existing_targets(ARG_DEPS ${ARG_DEPS})
+  ov_existing_targets(ARG_TEST_DEPS ${ARG_TEST_DEPS})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/tests/")
   list(FILTER sources EXCLUDE REGEX "/fuzz/")
