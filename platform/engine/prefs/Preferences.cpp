@@ -1,0 +1,201 @@
+#include "platform/engine/prefs/Preferences.h"
+
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/AtomicFile.h"
+#include "platform/log/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <variant>
+
+namespace Engine {
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+constexpr const char* intTag = "int";
+constexpr const char* floatTag = "float";
+constexpr const char* stringTag = "string";
+
+struct Store {
+    std::optional<std::filesystem::path> file; // set once loaded
+    std::map<std::string, Value, std::less<>> values;
+    bool dirty = false;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+std::filesystem::path CurrentFile() {
+    return Application::persistentDataPath() / Preferences::fileName;
+}
+
+// One stored entry: {"int": 5}, {"float": 0.5} or {"string": "text"}.
+std::optional<Value> ParseEntry(const nlohmann::json& entry) {
+    if (!entry.is_object() || entry.size() != 1) {
+        return std::nullopt;
+    }
+    const auto first = entry.begin();
+    const std::string& tag = first.key();
+    const nlohmann::json& value = first.value();
+    if (tag == intTag && value.is_number_integer()) {
+        const auto number = value.get<long long>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        return Value(static_cast<int>(number));
+    }
+    if (tag == floatTag && value.is_number()) {
+        return Value(value.get<float>());
+    }
+    if (tag == stringTag && value.is_string()) {
+        return Value(value.get<std::string>());
+    }
+    return std::nullopt;
+}
+
+std::map<std::string, Value, std::less<>> ReadFile(const std::filesystem::path& file) {
+    std::map<std::string, Value, std::less<>> values;
+    const std::optional<std::string> content = ReadWholeFile(file);
+    if (!content) {
+        return values;
+    }
+    const nlohmann::json document = nlohmann::json::parse(*content, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        Log::Error(Log::Format("Preferences file {0} is damaged and is ignored", file.string()));
+        return values;
+    }
+    for (const auto& [key, entry] : document.items()) {
+        if (auto value = ParseEntry(entry)) {
+            values.emplace(key, std::move(*value));
+        } else {
+            Log::Error(Log::Format("Preferences file {0}: the value of key {1} is damaged and is ignored",
+                                   file.string(), key));
+        }
+    }
+    return values;
+}
+
+std::string WriteText(const std::map<std::string, Value, std::less<>>& values) {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        if (const int* number = std::get_if<int>(&value)) {
+            document[key] = {{intTag, *number}};
+        } else if (const float* real = std::get_if<float>(&value)) {
+            document[key] = {{floatTag, *real}};
+        } else {
+            document[key] = {{stringTag, std::get<std::string>(value)}};
+        }
+    }
+    return document.dump(2);
+}
+
+// The loaded values, read from the file on first use and again when the persistent folder changed.
+Store& Loaded() {
+    Store& store = TheStore();
+    const std::filesystem::path file = CurrentFile();
+    if (!store.file || *store.file != file) {
+        store.values = ReadFile(file);
+        store.file = file;
+        store.dirty = false;
+    }
+    return store;
+}
+
+void WriteThrough(Store& store) {
+    store.dirty = true;
+    Preferences::Save();
+}
+
+template <typename T>
+std::optional<T> Get(std::string_view key) {
+    Store& store = Loaded();
+    const auto found = store.values.find(key);
+    if (found == store.values.end()) {
+        return std::nullopt;
+    }
+    if (const T* value = std::get_if<T>(&found->second)) {
+        return *value;
+    }
+    return std::nullopt;
+}
+
+void Set(std::string_view key, Value value) {
+    Store& store = Loaded();
+    const auto found = store.values.find(key);
+    if (found != store.values.end()) {
+        found->second = std::move(value);
+    } else {
+        store.values.emplace(std::string(key), std::move(value));
+    }
+    WriteThrough(store);
+}
+
+} // namespace
+
+int Preferences::GetInt(std::string_view key, int defaultValue) {
+    return Get<int>(key).value_or(defaultValue);
+}
+
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+    return Get<float>(key).value_or(defaultValue);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
+    if (auto value = Get<std::string>(key)) {
+        return *value;
+    }
+    return std::string(defaultValue);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, Value(value));
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, Value(value));
+}
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, Value(std::string(value)));
+}
+
+bool Preferences::HasKey(std::string_view key) {
+    return Loaded().values.contains(key);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    Store& store = Loaded();
+    const auto found = store.values.find(key);
+    if (found == store.values.end()) {
+        return;
+    }
+    store.values.erase(found);
+    WriteThrough(store);
+}
+
+void Preferences::DeleteAll() {
+    Store& store = Loaded();
+    store.values.clear();
+    WriteThrough(store);
+}
+
+void Preferences::Save() {
+    Store& store = Loaded();
+    if (!store.dirty) {
+        return;
+    }
+    if (WriteFileAtomically(*store.file, WriteText(store.values))) {
+        store.dirty = false;
+    }
+}
+
+void Preferences::Reload() {
+    TheStore() = Store{};
+}
+
+} // namespace Engine

@@ -1,0 +1,125 @@
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/AtomicFile.h"
+#include "platform/engine/prefs/Preferences.h"
+#include "platform/log/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Preferences;
+
+class PreferencesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        _root = fs::temp_directory_path() / ("ov-preferences-" + std::to_string(::getpid()));
+        fs::remove_all(_root);
+        Engine::Application::SetDataPaths(_root / "data", _root / "cache");
+        Preferences::Reload();
+    }
+    void TearDown() override {
+        Preferences::Reload();
+        Engine::Application::Reset();
+        fs::remove_all(_root);
+    }
+
+    fs::path file() const { return _root / "data" / std::string(Preferences::fileName); }
+
+    // A new run: nothing stays in memory, the file is read again.
+    static void Restart() { Preferences::Reload(); }
+
+    fs::path _root;
+};
+
+TEST_F(PreferencesTest, MissingKeysGiveTheDefaults) {
+    EXPECT_EQ(Preferences::GetInt("CheatAndDebug/Console"), 0);
+    EXPECT_EQ(Preferences::GetInt("CheatAndDebug/Console", 7), 7);
+    EXPECT_EQ(Preferences::GetFloat("f", 0.5f), 0.5f);
+    EXPECT_EQ(Preferences::GetString("s", "none"), "none");
+    EXPECT_FALSE(Preferences::HasKey("CheatAndDebug/Console"));
+    EXPECT_FALSE(fs::exists(file()));
+}
+
+TEST_F(PreferencesTest, ValuesSurviveARestart) {
+    Preferences::SetInt("SaveCheatsControllerAll", 1);
+    Preferences::SetFloat("volume", 0.1f);
+    Preferences::SetString("name", "raft \"one\"\n");
+    Preferences::SetInt("SaveCheatsControllerAll", 0);
+
+    Restart();
+    EXPECT_TRUE(Preferences::HasKey("SaveCheatsControllerAll"));
+    EXPECT_EQ(Preferences::GetInt("SaveCheatsControllerAll", 1), 0);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("name"), "raft \"one\"\n");
+}
+
+TEST_F(PreferencesTest, AKeyHoldsOneKindAndOtherKindsReadTheDefault) {
+    Preferences::SetInt("k", 5);
+    EXPECT_EQ(Preferences::GetFloat("k", -1.0f), -1.0f);
+    EXPECT_EQ(Preferences::GetString("k", "d"), "d");
+    Preferences::SetString("k", "text");
+    EXPECT_EQ(Preferences::GetInt("k", -1), -1);
+    Restart();
+    EXPECT_EQ(Preferences::GetString("k"), "text");
+}
+
+TEST_F(PreferencesTest, DeletionsArePersistedToo) {
+    Preferences::SetInt("a", 1);
+    Preferences::SetInt("b", 2);
+    Preferences::DeleteKey("a");
+    Preferences::DeleteKey("never-set");
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    EXPECT_EQ(Preferences::GetInt("b"), 2);
+
+    Preferences::DeleteAll();
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("b"));
+}
+
+TEST_F(PreferencesTest, DamagedFileIsLoggedAndIgnored) {
+    const std::string damaged[] = {
+        "{\"a\": {\"int\": 1}, \"b\": ", // cut off mid-write
+        "[1, 2, 3]",                     // not an object
+        "",                              // empty
+    };
+    for (const std::string& content : damaged) {
+        ASSERT_TRUE(Engine::WriteFileAtomically(file(), content));
+        Restart();
+        Log::Capture log;
+        EXPECT_FALSE(Preferences::HasKey("a")) << content;
+        EXPECT_EQ(log.Count(Log::Level::Error), 1u) << content;
+
+        // The store keeps working and replaces the damaged file.
+        Preferences::SetInt("c", 3);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("c"), 3);
+        Preferences::DeleteAll();
+    }
+}
+
+TEST_F(PreferencesTest, DamagedEntriesAreSkippedAndTheOthersKept) {
+    ASSERT_TRUE(Engine::WriteFileAtomically(
+        file(), R"({"good": {"int": 4}, "wrong": {"int": "four"}, "huge": {"int": 99999999999}, "odd": 3})"));
+    Log::Capture log;
+    EXPECT_EQ(Preferences::GetInt("good"), 4);
+    EXPECT_FALSE(Preferences::HasKey("wrong"));
+    EXPECT_FALSE(Preferences::HasKey("huge"));
+    EXPECT_FALSE(Preferences::HasKey("odd"));
+    EXPECT_EQ(log.Count(Log::Level::Error), 3u);
+}
+
+TEST_F(PreferencesTest, APersistentFolderChangeReadsThatFolder) {
+    Preferences::SetInt("here", 1);
+    Engine::Application::SetDataPaths(_root / "elsewhere", _root / "cache");
+    EXPECT_FALSE(Preferences::HasKey("here"));
+    Engine::Application::SetDataPaths(_root / "data", _root / "cache");
+    EXPECT_EQ(Preferences::GetInt("here"), 1);
+}
+
+} // namespace
