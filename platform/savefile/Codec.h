@@ -1,0 +1,228 @@
+#pragma once
+
+#include "platform/savefile/Errors.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// How each stored type is turned into JSON and back. Every value carries a type tag in the file, so a
+// key read as another type than it was saved with fails instead of giving a wrong value.
+namespace SaveFile {
+
+using DateTime = std::chrono::system_clock::time_point;
+
+// Marks one stored field of a record type: its name in the file and the member that holds it.
+template <typename Owner, typename Member>
+struct StoredField {
+    const char* name;
+    Member Owner::*member;
+};
+
+template <typename Owner, typename Member>
+constexpr StoredField<Owner, Member> Stored(const char* name, Member Owner::*member) {
+    return {name, member};
+}
+
+// A record type lists its stored fields, and only those, in a static member function:
+//     static auto StoredFields() { return std::tuple{SaveFile::Stored("_level", &Data::_level)}; }
+// and is default constructible. Fields absent from a stored record keep their default.
+template <typename T>
+concept Record = requires {
+    std::tuple_size<decltype(T::StoredFields())>::value;
+};
+
+template <typename T>
+struct Codec;
+
+template <>
+struct Codec<bool> {
+    static std::string Tag() { return "bool"; }
+    static nlohmann::json Encode(bool value) { return value; }
+    static bool Decode(const nlohmann::json& json) {
+        if (!json.is_boolean()) {
+            throw FormatError("not a bool");
+        }
+        return json.get<bool>();
+    }
+};
+
+template <>
+struct Codec<int> {
+    static std::string Tag() { return "int"; }
+    static nlohmann::json Encode(int value) { return value; }
+    static int Decode(const nlohmann::json& json) {
+        if (json.is_number_unsigned()) {
+            const auto value = json.get<std::uint64_t>();
+            if (value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+                return static_cast<int>(value);
+            }
+        } else if (json.is_number_integer()) {
+            const auto value = json.get<std::int64_t>();
+            if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+                return static_cast<int>(value);
+            }
+        }
+        throw FormatError("not an int");
+    }
+};
+
+// Non-finite numbers have no JSON form; they are stored as text so they survive a round trip.
+namespace Detail {
+nlohmann::json EncodeReal(double value);
+double DecodeReal(const nlohmann::json& json);
+} // namespace Detail
+
+template <>
+struct Codec<double> {
+    static std::string Tag() { return "double"; }
+    static nlohmann::json Encode(double value) { return Detail::EncodeReal(value); }
+    static double Decode(const nlohmann::json& json) { return Detail::DecodeReal(json); }
+};
+
+template <>
+struct Codec<float> {
+    static std::string Tag() { return "float"; }
+    static nlohmann::json Encode(float value) { return Detail::EncodeReal(value); }
+    static float Decode(const nlohmann::json& json) {
+        const double value = Detail::DecodeReal(json);
+        if (std::isfinite(value) &&
+            std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+            throw FormatError("float out of range");
+        }
+        return static_cast<float>(value);
+    }
+};
+
+template <>
+struct Codec<std::string> {
+    static std::string Tag() { return "string"; }
+    static nlohmann::json Encode(const std::string& value) { return value; }
+    static std::string Decode(const nlohmann::json& json) {
+        if (!json.is_string()) {
+            throw FormatError("not a string");
+        }
+        return json.get<std::string>();
+    }
+};
+
+// Stored as the clock's tick count since its epoch, so every value (the minimum too) comes back exactly.
+template <>
+struct Codec<DateTime> {
+    static std::string Tag() { return "datetime"; }
+    static nlohmann::json Encode(DateTime value) {
+        return static_cast<std::int64_t>(value.time_since_epoch().count());
+    }
+    static DateTime Decode(const nlohmann::json& json) {
+        if (!json.is_number_integer() ||
+            (json.is_number_unsigned() &&
+             json.get<std::uint64_t>() >
+                 static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))) {
+            throw FormatError("not a date-time");
+        }
+        return DateTime(DateTime::duration(static_cast<DateTime::rep>(json.get<std::int64_t>())));
+    }
+};
+
+template <typename Item>
+struct Codec<std::vector<Item>> {
+    static std::string Tag() { return "list<" + Codec<Item>::Tag() + ">"; }
+    static nlohmann::json Encode(const std::vector<Item>& items) {
+        nlohmann::json json = nlohmann::json::array();
+        for (const Item& item : items) {
+            json.push_back(Codec<Item>::Encode(item));
+        }
+        return json;
+    }
+    static std::vector<Item> Decode(const nlohmann::json& json) {
+        if (!json.is_array()) {
+            throw FormatError("not a list");
+        }
+        std::vector<Item> items;
+        items.reserve(json.size());
+        for (const nlohmann::json& item : json) {
+            items.push_back(Codec<Item>::Decode(item));
+        }
+        return items;
+    }
+};
+
+template <typename Item>
+struct Codec<std::map<std::string, Item>> {
+    static std::string Tag() { return "map<" + Codec<Item>::Tag() + ">"; }
+    static nlohmann::json Encode(const std::map<std::string, Item>& items) {
+        nlohmann::json json = nlohmann::json::object();
+        for (const auto& [name, item] : items) {
+            json[name] = Codec<Item>::Encode(item);
+        }
+        return json;
+    }
+    static std::map<std::string, Item> Decode(const nlohmann::json& json) {
+        if (!json.is_object()) {
+            throw FormatError("not a map");
+        }
+        std::map<std::string, Item> items;
+        for (const auto& [name, item] : json.items()) {
+            items.emplace(name, Codec<Item>::Decode(item));
+        }
+        return items;
+    }
+};
+
+// An absent value (a collection not made yet) is stored as null.
+template <typename Item>
+struct Codec<std::optional<Item>> {
+    static std::string Tag() { return Codec<Item>::Tag(); }
+    static nlohmann::json Encode(const std::optional<Item>& item) {
+        return item ? Codec<Item>::Encode(*item) : nlohmann::json(nullptr);
+    }
+    static std::optional<Item> Decode(const nlohmann::json& json) {
+        if (json.is_null()) {
+            return std::nullopt;
+        }
+        return Codec<Item>::Decode(json);
+    }
+};
+
+template <Record T>
+struct Codec<T> {
+    static std::string Tag() { return "record"; }
+    static nlohmann::json Encode(const T& record) {
+        nlohmann::json json = nlohmann::json::object();
+        std::apply([&](const auto&... fields) { (EncodeField(json, record, fields), ...); },
+                   T::StoredFields());
+        return json;
+    }
+    static T Decode(const nlohmann::json& json) {
+        if (!json.is_object()) {
+            throw FormatError("not a record");
+        }
+        T record;
+        std::apply([&](const auto&... fields) { (DecodeField(json, record, fields), ...); },
+                   T::StoredFields());
+        return record;
+    }
+
+private:
+    template <typename Owner, typename Member>
+    static void EncodeField(nlohmann::json& json, const T& record, const StoredField<Owner, Member>& field) {
+        json[field.name] = Codec<Member>::Encode(record.*field.member);
+    }
+    template <typename Owner, typename Member>
+    static void DecodeField(const nlohmann::json& json, T& record, const StoredField<Owner, Member>& field) {
+        const auto found = json.find(field.name);
+        if (found != json.end()) {
+            record.*field.member = Codec<Member>::Decode(*found);
+        }
+    }
+};
+
+} // namespace SaveFile

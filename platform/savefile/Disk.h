@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// File operations of the save layer, written so that a crash at any point leaves either the old or the
+// new contents of a file, never a mix.
+namespace SaveFile::Disk {
+
+struct ReadResult {
+    enum class Status { Read, Absent, Failed };
+    Status status = Status::Absent;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+};
+
+ReadResult ReadAll(const std::filesystem::path& file);
+
+// The name a write is prepared under before it replaces its target.
+std::filesystem::path TemporaryOf(const std::filesystem::path& target);
+
+// Writes the bytes to a temporary file beside the target, flushes it (when `fsync`), keeps the target's
+// current contents as `previous` (when the target exists and `previous` is not empty), renames the
+// temporary file over the target and flushes the folder (when `fsync`). Gives the reason of a failure;
+// the target is unchanged then.
+std::optional<std::string> WriteAtomically(const std::filesystem::path& target,
+                                           std::span<const std::uint8_t> bytes,
+                                           const std::filesystem::path& previous, bool fsync);
+
+// Renames a file to a new name beside it that tells it is damaged; gives the new path, or none with the
+// reason in `error`.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error);
+
+} // namespace SaveFile::Disk

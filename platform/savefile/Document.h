@@ -1,0 +1,28 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+// The plain text inside a sealed save file: a JSON object with one entry per key, each holding the
+// value's type tag and the value ({"type": "int", "value": 3}).
+namespace SaveFile::Document {
+
+struct Entry {
+    std::string type;
+    nlohmann::json value;
+
+    bool operator==(const Entry&) const = default;
+};
+
+using Entries = std::map<std::string, Entry>;
+
+// False when the entry's value cannot be written (text that is not valid UTF-8).
+bool IsStorable(const Entry& entry);
+std::string Serialize(const Entries& entries);
+// Throws FormatError when the text is not a well-formed document.
+Entries Parse(std::string_view text);
+
+} // namespace SaveFile::Document

@@ -1,0 +1,17 @@
+#include "platform/savefile/SaveFile.h"
+
+namespace SaveFile {
+
+void DeleteKey(const std::string& key, const FileSettings& file) {
+    Detail::Store::instance().Erase(key, file);
+}
+
+bool KeyExists(const std::string& key, const FileSettings& file) {
+    return Detail::Store::instance().Find(key, file) != nullptr;
+}
+
+bool CreateBackup(const FileSettings& file) {
+    return Detail::Store::instance().Backup(file);
+}
+
+} // namespace SaveFile

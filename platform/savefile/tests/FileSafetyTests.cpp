@@ -1,0 +1,178 @@
+#include "platform/savefile/tests/SaveFileFixture.h"
+
+#include "platform/savefile/Envelope.h"
+
+#include <functional>
+
+namespace SaveFileTests {
+namespace {
+
+using FileSafetyTest = SaveFileFixture;
+using Bytes = std::vector<std::uint8_t>;
+
+TEST_F(FileSafetyTest, EveryWriteSealsAFreshNonceUnderTheFilesOneSalt) {
+    SaveFile::Save("a", 1);
+    const Bytes first = ReadBytes(PathOf("SaveFile.data"));
+    SaveFile::Save("a", 1);
+    const Bytes second = ReadBytes(PathOf("SaveFile.data"));
+    ASSERT_EQ(first.size(), second.size());
+    const std::size_t saltStart = 12;
+    const std::size_t nonceStart = saltStart + SaveFile::Envelope::saltSize;
+    EXPECT_TRUE(std::equal(first.begin(), first.begin() + nonceStart, second.begin()));
+    EXPECT_FALSE(
+        std::equal(first.begin() + nonceStart, first.begin() + nonceStart + 12, second.begin() + nonceStart));
+    EXPECT_EQ(std::string(first.begin(), first.begin() + 4), "OVSF");
+}
+
+TEST_F(FileSafetyTest, EachWriteKeepsThePreviousFile) {
+    SaveFile::Save("a", 1);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("SaveFile.data.prev")));
+    const Bytes first = ReadBytes(PathOf("SaveFile.data"));
+    SaveFile::Save("a", 2);
+    EXPECT_EQ(ReadBytes(PathOf("SaveFile.data.prev")), first);
+}
+
+TEST_F(FileSafetyTest, AWriteKilledBeforeItsRenameLosesNothing) {
+    SaveFile::Save("coins", 10);
+    SaveFile::Save("level", 3);
+    // The process died after writing the temporary file (here: half of it) and before the rename.
+    const Bytes complete = ReadBytes(PathOf("SaveFile.data"));
+    WriteBytes(PathOf("SaveFile.data.tmp"), Bytes(complete.begin(), complete.begin() + 30));
+
+    Log::Capture log;
+    Restart();
+    EXPECT_EQ(SaveFile::Load("coins", 0), 10);
+    EXPECT_EQ(SaveFile::Load("level", 0), 3);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("SaveFile.data.tmp")));
+    EXPECT_EQ(log.Count(Log::Level::Error), 0u);
+    SaveFile::Save("coins", 11);
+    Restart();
+    EXPECT_EQ(SaveFile::Load("coins", 0), 11);
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(Bytes&)> apply;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedFileTest : public SaveFileFixture, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFileTest, IsKeptAsideAndTheLastGoodCopyIsUsed) {
+    SaveFile::Save("coins", 10);
+    SaveFile::Save("level", 3); // the previous copy holds coins only
+    const std::filesystem::path file = PathOf("SaveFile.data");
+    Bytes damaged = ReadBytes(file);
+    GetParam().apply(damaged);
+    WriteBytes(file, damaged);
+
+    Log::Capture log;
+    Restart();
+    EXPECT_EQ(SaveFile::Load("coins", 0), 10);
+    EXPECT_EQ(SaveFile::Load("level", 0), 0);
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Save file SaveFile.data cannot be read"));
+    const auto aside = FilesBeside(file, ".damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), damaged);
+
+    SaveFile::Save("level", 4);
+    EXPECT_EQ(ReadBytes(aside[0]), damaged);
+    Restart();
+    EXPECT_EQ(SaveFile::Load("coins", 0), 10);
+    EXPECT_EQ(SaveFile::Load("level", 0), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedFileTest,
+                         ::testing::Values(Damage{"Truncated", [](Bytes& b) { b.resize(b.size() / 2); }},
+                                           Damage{"TruncatedToHeader", [](Bytes& b) { b.resize(20); }},
+                                           Damage{"Empty", [](Bytes& b) { b.clear(); }},
+                                           Damage{"CipherTextFlipped",
+                                                  [](Bytes& b) { b[b.size() / 2 + 20] ^= 0x01; }},
+                                           Damage{"TagFlipped", [](Bytes& b) { b.back() ^= 0x80; }},
+                                           Damage{"SaltChanged", [](Bytes& b) { b[13] ^= 0x10; }},
+                                           Damage{"VersionChanged", [](Bytes& b) { b[4] = 9; }},
+                                           Damage{"HugeKeyRounds", [](Bytes& b) { b[11] = 0xFF; }},
+                                           Damage{"NotASaveFile", [](Bytes& b) { b.assign(100, 'x'); }},
+                                           Damage{"Appended", [](Bytes& b) { b.push_back(0); }}),
+                         [](const ::testing::TestParamInfo<Damage>& damage) { return damage.param.name; });
+
+TEST_F(FileSafetyTest, BothCopiesDamagedFallsBackToTheDefaultsAndKeepsBoth) {
+    SaveFile::Save("coins", 10);
+    SaveFile::Save("coins", 20);
+    const std::filesystem::path file = PathOf("SaveFile.data");
+    WriteBytes(file, Bytes(80, 1));
+    WriteBytes(PathOf("SaveFile.data.prev"), Bytes(80, 2));
+
+    Log::Capture log;
+    Restart();
+    EXPECT_EQ(SaveFile::Load("coins", 0), 0);
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "starts again from the defaults"));
+    EXPECT_EQ(FilesBeside(file, ".damaged-").size(), 1u);
+    EXPECT_EQ(FilesBeside(PathOf("SaveFile.data.prev"), ".damaged-").size(), 1u);
+    SaveFile::Save("coins", 1);
+    Restart();
+    EXPECT_EQ(SaveFile::Load("coins", 0), 1);
+}
+
+TEST_F(FileSafetyTest, AWrongPasswordFailsCleanly) {
+    SaveFile::Save("coins", 10, SaveFile::FileSettings("Saves/App.data"));
+    settings.password += "-other";
+    Log::Capture log;
+    Restart();
+    EXPECT_EQ(SaveFile::Load("coins", 0, SaveFile::FileSettings("Saves/App.data")), 0);
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Save file Saves/App.data cannot be read"));
+    EXPECT_EQ(FilesBeside(PathOf("Saves/App.data"), ".damaged-").size(), 1u);
+}
+
+TEST_F(FileSafetyTest, AFailedWriteIsLoggedAndWrittenWithTheNextSave) {
+    const SaveFile::FileSettings app("Saves/App.data");
+    // A plain file where the folder should be makes every write into it fail.
+    WriteBytes(PathOf("Saves"), Bytes{1});
+    Log::Capture log;
+    EXPECT_NO_THROW(SaveFile::Save("FirstRun", 5, app));
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Could not write save file Saves/App.data"));
+    EXPECT_EQ(SaveFile::Load("FirstRun", 0, app), 5);
+
+    std::filesystem::remove(PathOf("Saves"));
+    SaveFile::Save("LastRunAppVersion", std::string("1.2"), app);
+    Restart();
+    EXPECT_EQ(SaveFile::Load("FirstRun", 0, app), 5);
+    EXPECT_EQ(SaveFile::Load("LastRunAppVersion", std::string(), app), "1.2");
+}
+
+TEST_F(FileSafetyTest, ABackupCopiesTheDefaultFile) {
+    EXPECT_FALSE(SaveFile::CreateBackup());
+    SaveFile::Save("a", 1);
+    EXPECT_TRUE(SaveFile::CreateBackup());
+    EXPECT_EQ(ReadBytes(PathOf("SaveFile.data.bak")), ReadBytes(PathOf("SaveFile.data")));
+}
+
+TEST_F(FileSafetyTest, WritesWithFsyncBehaveTheSame) {
+    settings.fsync = true;
+    Restart();
+    SaveFile::Save("a", 1, SaveFile::FileSettings("Saves/App.data"));
+    SaveFile::Save("a", 2, SaveFile::FileSettings("Saves/App.data"));
+    Restart();
+    EXPECT_EQ(SaveFile::Load("a", 0, SaveFile::FileSettings("Saves/App.data")), 2);
+}
+
+TEST_F(FileSafetyTest, ThePasswordIsNeverLogged) {
+    Log::Capture log;
+    SaveFile::Save("a", 1);
+    WriteBytes(PathOf("SaveFile.data"), Bytes(90, 3));
+    Restart();
+    SaveFile::Load("a", 0);
+    settings.password += "x";
+    Restart();
+    SaveFile::Save("a", 2);
+    ASSERT_FALSE(log.entries().empty());
+    for (const Log::Entry& entry : log.entries()) {
+        EXPECT_EQ(entry.message.find(settings.password.substr(0, 12)), std::string::npos) << entry.message;
+    }
+}
+
+} // namespace
+} // namespace SaveFileTests
