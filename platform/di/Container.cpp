@@ -1,0 +1,234 @@
+#include "platform/di/Container.h"
+
+#include "platform/log/Log.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Di {
+
+namespace {
+
+std::string IdText(std::string_view id) {
+    return id.empty() ? std::string() : " with id \"" + std::string(id) + "\"";
+}
+
+} // namespace
+
+Container::Container(std::string name, Container* parent)
+    : _name(std::move(name))
+    , _parent(parent) {}
+
+Container::~Container() {
+    try {
+        Dispose();
+    } catch (const std::exception& error) {
+        Log::Error(Log::Format("Disposing context '{0}' failed: {1}", _name, error.what()));
+    }
+    while (!_owned.empty()) {
+        _owned.pop_back();
+    }
+}
+
+Container& Container::root() {
+    static Container instance("Root");
+    return instance;
+}
+
+Binding& Container::AddBinding() {
+    CheckNotDisposed();
+    auto binding = std::make_unique<Binding>();
+    binding->index = _bindings.size();
+    _bindings.push_back(std::move(binding));
+    return *_bindings.back();
+}
+
+void Container::AddContract(Binding& binding, const Contract& contract) {
+    if (binding.FindContract(contract.type) != nullptr) {
+        return;
+    }
+    binding.contracts.push_back(contract);
+    _bindingsByContract[contract.type].push_back(&binding);
+}
+
+void* Container::ResolveOne(TypeId contract, std::string (*contractName)(), std::string_view id,
+                            const InjectContext& context) {
+    if (contract == TypeIdOf<Container>()) {
+        return this;
+    }
+    for (Container* container = this; container != nullptr; container = container->_parent) {
+        const auto found = container->_bindingsByContract.find(contract);
+        if (found == container->_bindingsByContract.end()) {
+            continue;
+        }
+        Binding* chosen = nullptr;
+        for (Binding* binding : found->second) {
+            if (!Serves(*binding, id, context)) {
+                continue;
+            }
+            if (chosen != nullptr) {
+                throw ResolveError("Found several bindings of " + contractName() + IdText(id) +
+                                   " in context '" + container->_name + "' where one was expected");
+            }
+            chosen = binding;
+        }
+        if (chosen != nullptr) {
+            return chosen->FindContract(contract)->cast(container->ObjectOf(*chosen));
+        }
+    }
+    return nullptr;
+}
+
+void Container::ResolveMany(TypeId contract, std::string_view id, const InjectContext& context,
+                            std::vector<void*>& objects) {
+    for (Container* container = this; container != nullptr; container = container->_parent) {
+        const auto found = container->_bindingsByContract.find(contract);
+        if (found == container->_bindingsByContract.end()) {
+            continue;
+        }
+        // Copied: creating an object may add bindings (an installer run from a Construct).
+        const std::vector<Binding*> bindings = found->second;
+        for (Binding* binding : bindings) {
+            if (Serves(*binding, id, context)) {
+                objects.push_back(binding->FindContract(contract)->cast(container->ObjectOf(*binding)));
+            }
+        }
+    }
+}
+
+void Container::ThrowMissing(std::string (*contractName)(), std::string_view id,
+                             const InjectContext& context) const {
+    std::string message = "Unable to resolve " + contractName() + IdText(id);
+    if (context.consumerName != nullptr) {
+        message += " for member '" + std::string(context.memberName) + "' of " + context.consumerName();
+    }
+    throw ResolveError(message + " in context '" + _name + "'");
+}
+
+bool Container::Serves(const Binding& binding, std::string_view id, const InjectContext& context) {
+    return binding.id == id &&
+           (binding.onlyConsumer == nullptr || binding.onlyConsumer == context.consumerType);
+}
+
+void* Container::ObjectOf(Binding& binding) {
+    if (binding.scope == Scope::Single && binding.single != nullptr) {
+        return binding.single;
+    }
+    if (binding.creating) {
+        throw ResolveError("Circular dependency while creating the binding of " + binding.ContractNames() +
+                           " in context '" + _name + "'");
+    }
+    if (!binding.create) {
+        throw ResolveError("The binding of " + binding.ContractNames() + " in context '" + _name +
+                           "' has no source");
+    }
+    CheckNotDisposed();
+    binding.creating = true;
+    void* concrete = nullptr;
+    try {
+        concrete = binding.create(*this, binding);
+    } catch (...) {
+        binding.creating = false;
+        throw;
+    }
+    binding.creating = false;
+    RegisterLifecycle(binding, concrete);
+    return concrete;
+}
+
+void Container::RegisterLifecycle(Binding& binding, void* concrete) {
+    for (const Contract& contract : binding.contracts) {
+        void* object = contract.cast(concrete);
+        if (contract.type == TypeIdOf<IInitializable>()) {
+            auto* initializable = static_cast<IInitializable*>(object);
+            if (_started && !_starting) {
+                initializable->Initialize();
+            } else {
+                _pendingInitialize.push_back({binding.initializationOrder, binding.index, initializable});
+            }
+        } else if (contract.type == TypeIdOf<ITickable>()) {
+            _tickables.push_back(static_cast<ITickable*>(object));
+        } else if (contract.type == TypeIdOf<ILateTickable>()) {
+            _lateTickables.push_back(static_cast<ILateTickable*>(object));
+        } else if (contract.type == TypeIdOf<IFixedTickable>()) {
+            _fixedTickables.push_back(static_cast<IFixedTickable*>(object));
+        } else if (contract.type == TypeIdOf<IDisposable>()) {
+            _disposables.push_back(static_cast<IDisposable*>(object));
+        }
+    }
+}
+
+void Container::CheckNotDisposed() const {
+    if (_disposed) {
+        throw std::logic_error("Context '" + _name + "' has ended");
+    }
+}
+
+void Container::Start() {
+    CheckNotDisposed();
+    _starting = true;
+    try {
+        // Indexed: a Construct may add bindings, which start in this same run.
+        for (; _startedBindings < _bindings.size(); ++_startedBindings) {
+            Binding& binding = *_bindings[_startedBindings];
+            if (!binding.create) {
+                throw ResolveError("The binding of " + binding.ContractNames() + " in context '" + _name +
+                                   "' has no source");
+            }
+            if (binding.eager) {
+                ObjectOf(binding);
+            }
+        }
+    } catch (...) {
+        _starting = false;
+        throw;
+    }
+    _starting = false;
+    _started = true;
+
+    std::vector<PendingInitialize> pending = std::move(_pendingInitialize);
+    _pendingInitialize.clear();
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const PendingInitialize& a, const PendingInitialize& b) {
+                         return a.order != b.order ? a.order < b.order : a.bindingIndex < b.bindingIndex;
+                     });
+    for (const PendingInitialize& entry : pending) {
+        entry.object->Initialize();
+    }
+}
+
+void Container::Tick() {
+    for (std::size_t i = 0, count = _tickables.size(); i < count && i < _tickables.size(); ++i) {
+        _tickables[i]->Tick();
+    }
+}
+
+void Container::LateTick() {
+    for (std::size_t i = 0, count = _lateTickables.size(); i < count && i < _lateTickables.size(); ++i) {
+        _lateTickables[i]->LateTick();
+    }
+}
+
+void Container::FixedTick() {
+    for (std::size_t i = 0, count = _fixedTickables.size(); i < count && i < _fixedTickables.size(); ++i) {
+        _fixedTickables[i]->FixedTick();
+    }
+}
+
+void Container::Dispose() {
+    if (_disposed) {
+        return;
+    }
+    _disposed = true;
+    _tickables.clear();
+    _lateTickables.clear();
+    _fixedTickables.clear();
+    _pendingInitialize.clear();
+    const std::vector<IDisposable*> disposables = std::move(_disposables);
+    _disposables.clear();
+    for (auto it = disposables.rbegin(); it != disposables.rend(); ++it) {
+        (*it)->Dispose();
+    }
+}
+
+} // namespace Di

@@ -1,0 +1,280 @@
+#pragma once
+
+#include "platform/di/Binding.h"
+#include "platform/di/Injections.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/di/ResolveError.h"
+#include "platform/di/TypeId.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Di {
+
+template <typename... Contracts>
+class Binder;
+
+// A dependency-injection container. Containers form a tree: the static root for the process, then
+// the project, scene and object contexts' containers; a container resolves its own bindings first,
+// then its parent's. It owns the objects it creates (and the bindings' shared instances) until it is
+// destroyed, and drives their lifecycle: Initialize once at Start, the ticks while started, Dispose
+// when its context ends, each only for objects bound under that lifecycle contract.
+//
+// Resolving the contract Container itself yields the resolving container, without a binding.
+class Container {
+public:
+    explicit Container(std::string name, Container* parent = nullptr);
+    ~Container();
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
+
+    // The process's root container: the parent of the project context.
+    static Container& root();
+
+    const std::string& name() const { return _name; }
+    Container* parent() const { return _parent; }
+    bool started() const { return _started; }
+    bool disposed() const { return _disposed; }
+
+    // A new binding under the given contracts (one or more types); configure it on the binder.
+    template <typename... Contracts>
+    Binder<Contracts...> Bind();
+
+    // The same for the contracts of a TypeList.
+    template <typename List>
+    auto BindList();
+
+    // The object bound under T (with that id; empty = the binding without id), created on first
+    // request when lazy; nullptr when no binding of this container or its parents supplies it.
+    template <typename T>
+    T* TryResolve(std::string_view id = {});
+
+    // As TryResolve, but a missing binding throws ResolveError.
+    template <typename T>
+    T& Resolve(std::string_view id = {});
+
+    // Every object bound under T: this container's bindings in binding order, then its parents'.
+    template <typename T>
+    std::vector<T*> ResolveAll(std::string_view id = {});
+
+    // Fills the object's injected members from this container, then calls its Construct().
+    template <typename T>
+    void Inject(T& object);
+
+    // A new T (from the arguments), injected and constructed, owned by this container; no binding.
+    template <typename T, typename... Arguments>
+    T& Instantiate(Arguments&&... arguments);
+
+    // Creates the eager bindings in binding order, then calls Initialize on every object bound under
+    // IInitializable, ascending by initialisation order (ties in binding order). Calling it again
+    // starts the bindings added since.
+    void Start();
+
+    void Tick();
+    void LateTick();
+    void FixedTick();
+
+    // The end of the context: Dispose on every object bound under IDisposable, the latest created
+    // first; the ticks stop. Only the first call has effect.
+    void Dispose();
+
+    // Used by the binders.
+    Binding& AddBinding();
+    void AddContract(Binding& binding, const Contract& contract);
+    template <typename T>
+    void* CreateInjected(Binding& binding, std::shared_ptr<T> object);
+    template <typename T>
+    void* AdoptInstance(Binding& binding, std::shared_ptr<T> object);
+
+private:
+    struct Match {
+        Container* owner = nullptr;
+        Binding* binding = nullptr;
+        const Contract* contract = nullptr;
+    };
+
+    struct PendingInitialize {
+        int order = 0;
+        std::size_t bindingIndex = 0;
+        IInitializable* object = nullptr;
+    };
+
+    template <typename T>
+    void InjectMembers(T& object);
+    template <typename T, typename Self, typename Base, typename... Members>
+    void InjectList(const InjectionList<Self, Base, Members...>& list, T& object);
+    template <typename T, typename Owner, typename Member>
+    void InjectMember(const InjectedMember<Owner, Member>& member, T& object);
+    template <typename T>
+    static void CallConstruct(T& object);
+
+    // The object of a contract, as a pointer to that contract; nullptr when no binding supplies it.
+    void* ResolveOne(TypeId contract, std::string (*contractName)(), std::string_view id,
+                     const InjectContext& context);
+    void ResolveMany(TypeId contract, std::string_view id, const InjectContext& context,
+                     std::vector<void*>& objects);
+    [[noreturn]] void ThrowMissing(std::string (*contractName)(), std::string_view id,
+                                   const InjectContext& context) const;
+
+    static bool Serves(const Binding& binding, std::string_view id, const InjectContext& context);
+    void* ObjectOf(Binding& binding);
+    void RegisterLifecycle(Binding& binding, void* concrete);
+    void CheckNotDisposed() const;
+
+    std::string _name;
+    Container* _parent;
+    std::vector<std::unique_ptr<Binding>> _bindings;
+    std::unordered_map<TypeId, std::vector<Binding*>> _bindingsByContract;
+    std::vector<std::shared_ptr<void>> _owned;
+    std::vector<PendingInitialize> _pendingInitialize;
+    std::vector<ITickable*> _tickables;
+    std::vector<ILateTickable*> _lateTickables;
+    std::vector<IFixedTickable*> _fixedTickables;
+    std::vector<IDisposable*> _disposables;
+    std::size_t _startedBindings = 0;
+    bool _starting = false;
+    bool _started = false;
+    bool _disposed = false;
+};
+
+template <typename T>
+T* Container::TryResolve(std::string_view id) {
+    return static_cast<T*>(ResolveOne(TypeIdOf<T>(), &TypeName<T>, id, InjectContext{}));
+}
+
+template <typename T>
+T& Container::Resolve(std::string_view id) {
+    T* object = TryResolve<T>(id);
+    if (object == nullptr) {
+        ThrowMissing(&TypeName<T>, id, InjectContext{});
+    }
+    return *object;
+}
+
+template <typename T>
+std::vector<T*> Container::ResolveAll(std::string_view id) {
+    std::vector<void*> objects;
+    ResolveMany(TypeIdOf<T>(), id, InjectContext{}, objects);
+    std::vector<T*> result;
+    result.reserve(objects.size());
+    for (void* object : objects) {
+        result.push_back(static_cast<T*>(object));
+    }
+    return result;
+}
+
+template <typename T>
+void Container::Inject(T& object) {
+    InjectMembers(object);
+    CallConstruct(object);
+}
+
+template <typename T, typename... Arguments>
+T& Container::Instantiate(Arguments&&... arguments) {
+    CheckNotDisposed();
+    auto object = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+    T& result = *object;
+    _owned.push_back(std::move(object));
+    Inject(result);
+    return result;
+}
+
+template <typename T>
+void* Container::CreateInjected(Binding& binding, std::shared_ptr<T> object) {
+    T* raw = object.get();
+    _owned.push_back(std::move(object));
+    if (binding.scope == Scope::Single) {
+        // Set before injection, so that a singleton injected into its own dependencies resolves to it.
+        binding.single = raw;
+    }
+    try {
+        Inject(*raw);
+    } catch (...) {
+        if (binding.scope == Scope::Single) {
+            binding.single = nullptr;
+        }
+        throw;
+    }
+    return raw;
+}
+
+template <typename T>
+void* Container::AdoptInstance(Binding& binding, std::shared_ptr<T> object) {
+    T* raw = object.get();
+    if (raw == nullptr) {
+        throw ResolveError("The source of the binding of " + binding.ContractNames() + " in context '" +
+                           _name + "' gave no object");
+    }
+    _owned.push_back(std::move(object));
+    if (binding.scope == Scope::Single) {
+        binding.single = raw;
+    }
+    return raw;
+}
+
+template <typename T>
+void Container::InjectMembers(T& object) {
+    if constexpr (DeclaresInjections<T>) {
+        using List = decltype(T::Injections());
+        static_assert(std::is_base_of_v<typename List::self, T>,
+                      "Injections names a class that is not the class or one of its bases");
+        InjectList(T::Injections(), object);
+    }
+}
+
+template <typename T, typename Self, typename Base, typename... Members>
+void Container::InjectList(const InjectionList<Self, Base, Members...>& list, T& object) {
+    if constexpr (!std::is_same_v<Base, NoBase>) {
+        if constexpr (DeclaresInjections<Base>) {
+            InjectList(Base::Injections(), object);
+        }
+    }
+    std::apply([&](const auto&... member) { (InjectMember(member, object), ...); }, list.members);
+}
+
+template <typename T, typename Owner, typename Member>
+void Container::InjectMember(const InjectedMember<Owner, Member>& member, T& object) {
+    const InjectContext context{TypeIdOf<T>(), &TypeName<T>, member.name};
+    const std::string_view id = member.id == nullptr ? std::string_view() : std::string_view(member.id);
+    Member& target = static_cast<Owner&>(object).*(member.pointer);
+    if constexpr (InjectedList<Member>::value) {
+        using Element = typename InjectedList<Member>::element;
+        std::vector<void*> objects;
+        ResolveMany(TypeIdOf<Element>(), id, context, objects);
+        target.clear();
+        for (void* found : objects) {
+            target.push_back(static_cast<Element*>(found));
+        }
+    } else if constexpr (InjectedPointer<Member>::value) {
+        using Pointee = typename InjectedPointer<Member>::pointee;
+        void* found = ResolveOne(TypeIdOf<Pointee>(), &TypeName<Pointee>, id, context);
+        if (found != nullptr) {
+            target = static_cast<Pointee*>(found);
+        } else if (!member.optional) {
+            ThrowMissing(&TypeName<Pointee>, id, context);
+        }
+    } else {
+        void* found = ResolveOne(TypeIdOf<Member>(), &TypeName<Member>, id, context);
+        if (found != nullptr) {
+            target = *static_cast<Member*>(found);
+        } else if (!member.optional) {
+            ThrowMissing(&TypeName<Member>, id, context);
+        }
+    }
+}
+
+template <typename T>
+void Container::CallConstruct(T& object) {
+    if constexpr (requires { object.Construct(); }) {
+        object.Construct();
+    }
+}
+
+} // namespace Di
+
+#include "platform/di/Binder.h"

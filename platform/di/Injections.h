@@ -1,0 +1,89 @@
+#pragma once
+
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+// A class declares its injected members once, in a static function named Injections, naming its
+// own class and the base class whose injections come first:
+//
+//     class LevelController : public InSceneController {
+//     public:
+//         Level* level = nullptr;
+//         IHapticService* haptics = nullptr;
+//         std::vector<ILevelListener*> listeners;
+//         static auto Injections() {
+//             return Di::Injections<LevelController, InSceneController>(
+//                 Di::Inject("level", &LevelController::level),
+//                 Di::InjectOptional("haptics", &LevelController::haptics),
+//                 Di::Inject("listeners", &LevelController::listeners));
+//         }
+//
+// A member of pointer type receives the one object bound under the pointee type; a vector of pointers
+// receives every object bound under it (empty when there is none); a member of any other type
+// receives a copy of the object bound under that type. A required member the context cannot supply
+// fails the creation with a Di::ResolveError; an optional one is left as it is. A class without
+// members of its own inherits its base's declaration and needs none.
+namespace Di {
+
+struct NoBase {};
+
+template <typename Owner, typename Member>
+struct InjectedMember {
+    const char* name;
+    Member Owner::*pointer;
+    bool optional;
+    const char* id; // nullptr: the binding without id
+};
+
+template <typename Owner, typename Member>
+constexpr InjectedMember<Owner, Member> Inject(const char* name, Member Owner::*pointer,
+                                               const char* id = nullptr) {
+    return {name, pointer, false, id};
+}
+
+template <typename Owner, typename Member>
+constexpr InjectedMember<Owner, Member> InjectOptional(const char* name, Member Owner::*pointer,
+                                                       const char* id = nullptr) {
+    return {name, pointer, true, id};
+}
+
+template <typename Self, typename Base, typename... Members>
+struct InjectionList {
+    using self = Self;
+    using base = Base;
+    std::tuple<Members...> members;
+};
+
+template <typename Self, typename Base = NoBase, typename... Owners, typename... Members>
+constexpr InjectionList<Self, Base, InjectedMember<Owners, Members>...>
+Injections(InjectedMember<Owners, Members>... members) {
+    static_assert(std::is_same_v<Base, NoBase> || std::is_base_of_v<Base, Self>,
+                  "the base named in Injections is not a base of the class");
+    static_assert((std::is_base_of_v<Owners, Self> && ...),
+                  "an injected member does not belong to the class or its bases");
+    return {std::tuple<InjectedMember<Owners, Members>...>(members...)};
+}
+
+template <typename T>
+concept DeclaresInjections = requires {
+    T::Injections();
+};
+
+template <typename T>
+struct InjectedPointer : std::false_type {};
+
+template <typename T>
+struct InjectedPointer<T*> : std::true_type {
+    using pointee = T;
+};
+
+template <typename T>
+struct InjectedList : std::false_type {};
+
+template <typename T>
+struct InjectedList<std::vector<T*>> : std::true_type {
+    using element = T;
+};
+
+} // namespace Di
