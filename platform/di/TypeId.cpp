@@ -1,19 +1,31 @@
 #include "platform/di/TypeId.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
-
 namespace Di {
 
-std::string DemangledName(const char* mangledName) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(mangledName, nullptr, nullptr, &status), &std::free);
-    if (status != 0 || demangled == nullptr) {
-        return mangledName;
+std::string TypeNameFromSignature(std::string_view signature) {
+    const std::string_view marker = "T = ";
+    const std::size_t start = signature.find(marker);
+    if (start == std::string_view::npos) {
+        return std::string(signature);
     }
-    return demangled.get();
+    int depth = 0;
+    std::size_t end = start + marker.size();
+    for (; end < signature.size(); ++end) {
+        const char c = signature[end];
+        if (c == '<' || c == '(' || c == '[') {
+            ++depth;
+        } else if (c == '>' || c == ')') {
+            --depth;
+        } else if (c == ']') {
+            if (depth == 0) {
+                break;
+            }
+            --depth;
+        } else if (c == ';' && depth == 0) {
+            break;
+        }
+    }
+    return std::string(signature.substr(start + marker.size(), end - start - marker.size()));
 }
 
 } // namespace Di

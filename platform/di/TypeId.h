@@ -1,10 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
-#include <typeinfo>
 
-// Identity and readable name of a C++ type, for the container's lookups and messages.
+// Identity and readable name of a C++ type, for the container's lookups and messages. Both work for
+// types that are only declared.
 namespace Di {
 
 using TypeId = const void*;
@@ -20,12 +21,12 @@ constexpr TypeId TypeIdOf() {
     return &TypeTag<std::remove_cvref_t<T>>::tag;
 }
 
-// The type's name as written in code ("Foo::Bar"), from the compiler's mangled name.
-std::string DemangledName(const char* mangledName);
+// The type's part of a function signature as the compiler spells it ("... [with T = Foo; ...]").
+std::string TypeNameFromSignature(std::string_view signature);
 
 template <typename T>
 std::string TypeName() {
-    return DemangledName(typeid(T).name());
+    return TypeNameFromSignature(__PRETTY_FUNCTION__);
 }
 
 } // namespace Di

@@ -384,3 +384,16 @@ TEST_F(ContainerTest, RootIsOneContainerForTheProcess) {
 }
 
 } // namespace
+
+namespace Names {
+template <typename A, typename B>
+struct Pair {};
+class OnlyDeclared;
+} // namespace Names
+
+TEST(TypeNameTest, NamesAreReadableAlsoForTemplatesAndDeclaredTypes) {
+    using Declared = Names::Pair<int, Names::OnlyDeclared>;
+    EXPECT_EQ(Di::TypeName<Declared>(), "Names::Pair<int, Names::OnlyDeclared>");
+    EXPECT_EQ(Di::TypeName<Names::OnlyDeclared>(), "Names::OnlyDeclared");
+    EXPECT_EQ(Di::TypeName<int*>(), "int*");
+}
