@@ -187,7 +187,9 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
     fs::path aside = base;
     std::error_code exists;
     for (int attempt = 2; fs::exists(aside, exists); ++attempt) {
-        aside = WithSuffix(base, "-" + std::to_string(attempt));
+        std::string counter = "-";
+        counter += std::to_string(attempt);
+        aside = WithSuffix(base, counter);
     }
     if (::rename(file.c_str(), aside.c_str()) != 0) {
         error = SystemError("cannot move aside", file);
