@@ -1,0 +1,585 @@
+#include "platform/engine/core/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/log/Log.h"
+
+namespace Engine {
+
+namespace {
+
+World* currentWorld = nullptr;
+
+constexpr double kFixedStepTolerance = 1e-9;
+
+std::size_t PhaseIndex(FramePhase phase) {
+    return static_cast<std::size_t>(phase);
+}
+
+// Pre-order list of an object and its descendants.
+void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
+    out.push_back(&root);
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        CollectTree(*root.GetChildObject(i), out);
+    }
+}
+
+} // namespace
+
+// ---- construction and the current world ----
+
+World::World()
+    : _previous(currentWorld)
+    , _token(std::make_shared<World*>(this)) {
+    _keepAliveScene.reset(new Scene(*this, "DontDestroyOnLoad"));
+    _keepAliveScene->_isLoaded = true;
+    Scene& first = CreateScene("Untitled");
+    first._isLoaded = true;
+    currentWorld = this;
+}
+
+World::~World() {
+    Shutdown();
+    _token.reset();
+    if (currentWorld == this) {
+        currentWorld = _previous;
+    }
+}
+
+World& World::current() {
+    if (currentWorld == nullptr) {
+        throw std::logic_error("No engine world exists.");
+    }
+    return *currentWorld;
+}
+
+World* World::currentOrNull() {
+    return currentWorld;
+}
+
+void World::Shutdown() {
+    if (_shuttingDown) {
+        return;
+    }
+    _shuttingDown = true;
+    for (std::size_t i = 0; i < _updateList.size(); ++i) {
+        if (Behaviour* behaviour = _updateList[i]) {
+            behaviour->OnApplicationQuit();
+        }
+    }
+    while (!_scenes.empty()) {
+        RemoveScene(*_scenes.back());
+    }
+    while (_keepAliveScene->rootCount() > 0) {
+        DestroyObjectNow(*_keepAliveScene->_roots.back());
+    }
+    _destroyQueue.clear();
+    _pendingStart.clear();
+    _posted.clear();
+    for (auto& hooks : _hooks) {
+        hooks.clear();
+    }
+}
+
+// ---- frames ----
+
+void World::Step(float unscaledDeltaTime) {
+    float dt = std::max(0.0f, unscaledDeltaTime);
+    _clock.frameCount += 1;
+    _clock.unscaledDeltaTime = dt;
+    _clock.unscaledTime += dt;
+    _clock.realtimeSinceStartup += dt;
+    _clock.deltaTime = std::min(dt, _clock.maximumDeltaTime) * _clock.timeScale;
+    _clock.time += _clock.deltaTime;
+
+    RunHooks(FramePhase::BeforeUpdate);
+    RunPendingStarts();
+    RunFixedSteps();
+
+    RunPendingStarts();
+    UpdateBehaviours([](Behaviour& behaviour) { behaviour.Update(); });
+    RunHooks(FramePhase::Update);
+
+    std::vector<std::function<void()>> posted;
+    posted.swap(_posted);
+    for (auto& work : posted) {
+        work();
+    }
+
+    UpdateBehaviours([](Behaviour& behaviour) { behaviour.LateUpdate(); });
+    RunHooks(FramePhase::LateUpdate);
+
+    RunHooks(FramePhase::EndOfFrame);
+    ProcessDestroyQueue();
+    CompactUpdateList();
+}
+
+void World::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        Step(1.0f / static_cast<float>(std::max(1, _clock.targetFrameRate)));
+    }
+}
+
+void World::RunFor(float seconds) {
+    double end = _clock.unscaledTime + static_cast<double>(seconds) - kFixedStepTolerance;
+    while (_clock.unscaledTime < end) {
+        RunFrames(1);
+    }
+}
+
+void World::RunFixedSteps() {
+    double step = static_cast<double>(_clock.fixedDeltaTime);
+    while (_clock.fixedTime + step <= _clock.time + kFixedStepTolerance) {
+        _clock.fixedTime += step;
+        _clock.inFixedStep = true;
+        UpdateBehaviours([](Behaviour& behaviour) { behaviour.FixedUpdate(); });
+        RunHooks(FramePhase::FixedStep);
+        _clock.inFixedStep = false;
+    }
+}
+
+void World::UpdateBehaviours(void (*call)(Behaviour&)) {
+    // Behaviours enabled during this pass join from the next one.
+    std::size_t count = _updateList.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = _updateList[i];
+        if (behaviour != nullptr && behaviour->_started) {
+            call(*behaviour);
+        }
+    }
+}
+
+void World::RunPendingStarts() {
+    while (!_pendingStart.empty()) {
+        std::vector<Ref<Behaviour>> pending;
+        pending.swap(_pendingStart);
+        for (const Ref<Behaviour>& entry : pending) {
+            Behaviour* behaviour = entry.get();
+            if (behaviour == nullptr || behaviour->_started || !behaviour->_enableCalled) {
+                if (behaviour != nullptr) {
+                    behaviour->_startPending = false;
+                }
+                continue;
+            }
+            behaviour->_started = true;
+            behaviour->_startPending = false;
+            behaviour->Start();
+        }
+    }
+}
+
+FrameHook World::AddHook(FramePhase phase, std::function<void()> hook) {
+    std::uint64_t id = _nextHookId++;
+    _hooks[PhaseIndex(phase)].push_back(Hook{id, std::move(hook)});
+    return FrameHook(_token, phase, id);
+}
+
+void World::RemoveHook(FramePhase phase, std::uint64_t id) {
+    for (Hook& hook : _hooks[PhaseIndex(phase)]) {
+        if (hook.id == id) {
+            // Cleared, not erased: the hook list may be running right now.
+            hook.id = 0;
+            hook.run = nullptr;
+        }
+    }
+}
+
+void World::RunHooks(FramePhase phase) {
+    auto& hooks = _hooks[PhaseIndex(phase)];
+    std::size_t count = hooks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (hooks[i].id != 0) {
+            // A copy: the hook may remove itself or add others while it runs.
+            std::function<void()> run = hooks[i].run;
+            run();
+        }
+    }
+    std::erase_if(hooks, [](const Hook& hook) { return hook.id == 0; });
+}
+
+void World::Post(std::function<void()> work) {
+    _posted.push_back(std::move(work));
+}
+
+// ---- scenes ----
+
+Scene& World::CreateScene(std::string name) {
+    _scenes.push_back(std::unique_ptr<Scene>(new Scene(*this, std::move(name))));
+    Scene& scene = *_scenes.back();
+    if (_activeScene == nullptr) {
+        _activeScene = &scene;
+    }
+    return scene;
+}
+
+void World::MarkLoaded(Scene& scene) {
+    scene._isLoaded = true;
+}
+
+bool World::SetActiveScene(Scene& scene) {
+    if (&scene == _keepAliveScene.get() || !scene._isLoaded) {
+        Log::Error(Log::Format("Scene '{0}' cannot be made active: it is not a loaded scene.", scene.name()));
+        return false;
+    }
+    _activeScene = &scene;
+    return true;
+}
+
+Scene* World::GetSceneByName(const std::string& name) {
+    for (const auto& scene : _scenes) {
+        if (scene->name() == name) {
+            return scene.get();
+        }
+    }
+    return nullptr;
+}
+
+void World::RemoveScene(Scene& scene) {
+    if (&scene == _keepAliveScene.get()) {
+        return;
+    }
+    while (!scene._roots.empty()) {
+        DestroyObjectNow(*scene._roots.back());
+    }
+    scene._isLoaded = false;
+    auto found =
+        std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& s) { return s.get() == &scene; });
+    if (found == _scenes.end()) {
+        return;
+    }
+    std::unique_ptr<Scene> removed = std::move(*found);
+    _scenes.erase(found);
+    if (_activeScene == removed.get()) {
+        _activeScene = nullptr;
+        for (const auto& candidate : _scenes) {
+            if (candidate->_isLoaded) {
+                _activeScene = candidate.get();
+                break;
+            }
+        }
+        if (_activeScene == nullptr && !_scenes.empty()) {
+            _activeScene = _scenes.front().get();
+        }
+        if (_activeScene == nullptr && !_shuttingDown) {
+            // There is always a scene to put new objects in.
+            Scene& fresh = CreateScene("Untitled");
+            fresh._isLoaded = true;
+            _activeScene = &fresh;
+        }
+    }
+}
+
+// ---- destruction ----
+
+void World::Destroy(Object* target, float delay) {
+    if (target == nullptr || !target->alive()) {
+        return;
+    }
+    bool atFrameEnd = delay <= 0.0f;
+    _destroyQueue.push_back(
+        PendingDestroy{Ref<Object>(target), _clock.time + static_cast<double>(delay), atFrameEnd});
+}
+
+void World::DestroyImmediate(Object* target) {
+    if (target == nullptr || !target->alive()) {
+        return;
+    }
+    if (auto* object = dynamic_cast<SceneObject*>(target)) {
+        DestroyObjectNow(*object);
+    } else if (auto* component = dynamic_cast<Component*>(target)) {
+        DestroyComponentNow(*component);
+    }
+}
+
+void World::ProcessDestroyQueue() {
+    // Destroy hooks may ask for more destruction: those due now run in this same pass.
+    for (std::size_t i = 0; i < _destroyQueue.size(); ++i) {
+        PendingDestroy entry = _destroyQueue[i];
+        if (!entry.atFrameEnd && entry.dueTime > _clock.time + kFixedStepTolerance) {
+            continue;
+        }
+        _destroyQueue[i].target.Reset();
+        DestroyImmediate(entry.target.get());
+    }
+    std::erase_if(_destroyQueue, [](const PendingDestroy& entry) { return entry.target == nullptr; });
+}
+
+void World::DestroyObjectNow(SceneObject& object) {
+    if (object._beingDestroyed) {
+        return;
+    }
+    std::vector<SceneObject*> tree;
+    CollectTree(object, tree);
+    for (SceneObject* member : tree) {
+        member->_beingDestroyed = true;
+    }
+    for (SceneObject* member : tree) {
+        for (std::size_t i = 0; i < member->_components.size(); ++i) {
+            Component& component = *member->_components[i];
+            if (component._enableCalled) {
+                DisableComponent(component);
+            }
+        }
+    }
+    for (SceneObject* member : tree) {
+        for (std::size_t i = 0; i < member->_components.size(); ++i) {
+            Component& component = *member->_components[i];
+            if (component._awoken) {
+                component.OnDestroy();
+            }
+        }
+    }
+    for (SceneObject* member : tree) {
+        for (const auto& component : member->_components) {
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+                if (behaviour->_updateSlot >= 0) {
+                    _updateList[static_cast<std::size_t>(behaviour->_updateSlot)] = nullptr;
+                    behaviour->_updateSlot = -1;
+                    _updateListHasGaps = true;
+                }
+            }
+            component->MarkDestroyed();
+        }
+        member->MarkDestroyed();
+    }
+    std::unique_ptr<SceneObject> owned = Detach(object);
+    owned.reset();
+}
+
+void World::DestroyComponentNow(Component& component) {
+    if (dynamic_cast<Transform*>(&component) != nullptr) {
+        Log::Error("Can't destroy a Transform component: destroy its scene object instead.");
+        return;
+    }
+    SceneObject& owner = *component._owner;
+    if (owner._beingDestroyed) {
+        return;
+    }
+    if (component._enableCalled) {
+        DisableComponent(component);
+    }
+    if (component._awoken) {
+        component._awoken = false;
+        component.OnDestroy();
+    }
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        if (behaviour->_updateSlot >= 0) {
+            _updateList[static_cast<std::size_t>(behaviour->_updateSlot)] = nullptr;
+            behaviour->_updateSlot = -1;
+            _updateListHasGaps = true;
+        }
+    }
+    component.MarkDestroyed();
+    auto& components = owner._components;
+    auto found = std::find_if(components.begin(), components.end(),
+                              [&](const auto& candidate) { return candidate.get() == &component; });
+    if (found != components.end()) {
+        std::unique_ptr<Component> removed = std::move(*found);
+        components.erase(found);
+    }
+}
+
+void World::CompactUpdateList() {
+    if (!_updateListHasGaps) {
+        return;
+    }
+    std::erase(_updateList, nullptr);
+    for (std::size_t i = 0; i < _updateList.size(); ++i) {
+        _updateList[i]->_updateSlot = static_cast<std::ptrdiff_t>(i);
+    }
+    _updateListHasGaps = false;
+}
+
+// ---- hierarchy ownership ----
+
+std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
+    auto& siblings = object._parent != nullptr ? object._parent->_children : object._scene->_roots;
+    auto found = std::find_if(siblings.begin(), siblings.end(),
+                              [&](const auto& candidate) { return candidate.get() == &object; });
+    if (found == siblings.end()) {
+        throw std::logic_error("Scene object '" + object._name + "' is missing from its parent.");
+    }
+    std::unique_ptr<SceneObject> owned = std::move(*found);
+    siblings.erase(found);
+    object._parent = nullptr;
+    object._scene = nullptr;
+    return owned;
+}
+
+void World::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene* scene) {
+    SceneObject& attached = *object;
+    if (parent != nullptr) {
+        attached._parent = parent;
+        attached._scene = nullptr;
+        parent->_children.push_back(std::move(object));
+    } else {
+        attached._parent = nullptr;
+        attached._scene = scene;
+        scene->_roots.push_back(std::move(object));
+    }
+}
+
+void World::DontDestroyOnLoad(SceneObject* target) {
+    if (target == nullptr || !target->alive()) {
+        return;
+    }
+    SceneObject* root = target;
+    while (root->_parent != nullptr) {
+        root = root->_parent;
+    }
+    if (root->_scene == _keepAliveScene.get()) {
+        return;
+    }
+    Attach(Detach(*root), nullptr, _keepAliveScene.get());
+}
+
+// ---- lifecycle ----
+
+World::ActivationBatch::ActivationBatch(World& world)
+    : _world(world) {
+    ++_world._activationBatchDepth;
+}
+
+World::ActivationBatch::~ActivationBatch() {
+    if (--_world._activationBatchDepth > 0) {
+        return;
+    }
+    // Hooks may touch more objects; those join the list and are handled in this same loop.
+    for (std::size_t i = 0; i < _world._batchedObjects.size(); ++i) {
+        if (SceneObject* object = _world._batchedObjects[i].get()) {
+            _world.Synchronize(*object);
+        }
+    }
+    _world._batchedObjects.clear();
+}
+
+void World::OnComponentAdded(Component& component) {
+    SceneObject& owner = *component._owner;
+    if (_activationBatchDepth > 0) {
+        _batchedObjects.emplace_back(&owner);
+        return;
+    }
+    Synchronize(owner);
+}
+
+void World::RecomputeActive(SceneObject& object, std::vector<Ref<SceneObject>>& changed) {
+    bool parentActive = object._parent == nullptr || object._parent->_activeInHierarchy;
+    bool active = object._activeSelf && parentActive;
+    if (active != object._activeInHierarchy) {
+        object._activeInHierarchy = active;
+    }
+    changed.emplace_back(&object);
+    for (const auto& child : object._children) {
+        RecomputeActive(*child, changed);
+    }
+}
+
+void World::OnHierarchyChanged(SceneObject& root) {
+    std::vector<Ref<SceneObject>> touched;
+    RecomputeActive(root, touched);
+    if (_activationBatchDepth > 0) {
+        for (auto& object : touched) {
+            _batchedObjects.push_back(std::move(object));
+        }
+        return;
+    }
+    for (const Ref<SceneObject>& object : touched) {
+        if (SceneObject* live = object.get()) {
+            Synchronize(*live);
+        }
+    }
+}
+
+void World::SynchronizeTree(SceneObject& root) {
+    std::vector<SceneObject*> tree;
+    CollectTree(root, tree);
+    std::vector<Ref<SceneObject>> handles(tree.begin(), tree.end());
+    for (const Ref<SceneObject>& object : handles) {
+        if (SceneObject* live = object.get()) {
+            Synchronize(*live);
+        }
+    }
+}
+
+// Brings every component of the object in line with its active state: awake and enable components of
+// an active object that are not yet, disable those of an inactive one.
+void World::Synchronize(SceneObject& object) {
+    if (object._beingDestroyed) {
+        return;
+    }
+    Ref<SceneObject> self(&object);
+    // By index: hooks may add components.
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        Ref<Component> handle(object._components[i].get());
+        Component& component = *handle;
+        if (object._activeInHierarchy) {
+            if (!component._awoken) {
+                component._awoken = true;
+                component.Awake();
+            }
+            if (self == nullptr || handle == nullptr || object._beingDestroyed) {
+                return;
+            }
+            if (object._activeInHierarchy && component._enabled && !component._enableCalled) {
+                EnableComponent(component);
+            }
+        } else if (component._enableCalled) {
+            DisableComponent(component);
+        }
+        if (self == nullptr || object._beingDestroyed) {
+            return;
+        }
+    }
+}
+
+void World::EnableComponent(Component& component) {
+    component._enableCalled = true;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        if (behaviour->_updateSlot < 0) {
+            behaviour->_updateSlot = static_cast<std::ptrdiff_t>(_updateList.size());
+            _updateList.push_back(behaviour);
+        }
+        if (!behaviour->_started && !behaviour->_startPending) {
+            behaviour->_startPending = true;
+            _pendingStart.emplace_back(behaviour);
+        }
+    }
+    component.OnEnable();
+}
+
+void World::DisableComponent(Component& component) {
+    component._enableCalled = false;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        if (behaviour->_updateSlot >= 0) {
+            _updateList[static_cast<std::size_t>(behaviour->_updateSlot)] = nullptr;
+            behaviour->_updateSlot = -1;
+            _updateListHasGaps = true;
+        }
+    }
+    component.OnDisable();
+}
+
+void World::SetComponentEnabled(Component& component, bool value) {
+    if (!component.canBeDisabled() || component._enabled == value) {
+        return;
+    }
+    component._enabled = value;
+    SceneObject& owner = *component._owner;
+    if (owner._beingDestroyed || _activationBatchDepth > 0) {
+        if (_activationBatchDepth > 0) {
+            _batchedObjects.emplace_back(&owner);
+        }
+        return;
+    }
+    if (value && owner._activeInHierarchy && component._awoken && !component._enableCalled) {
+        EnableComponent(component);
+    } else if (!value && component._enableCalled) {
+        DisableComponent(component);
+    }
+}
+
+} // namespace Engine

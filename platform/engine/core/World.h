@@ -1,0 +1,208 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/Clock.h"
+#include "platform/engine/core/FrameHook.h"
+#include "platform/engine/core/Layers.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Scene.h"
+
+namespace Engine {
+
+class Behaviour;
+class Component;
+
+// The running engine: its scenes, clock, layer names, frame hooks and the lifecycle of every scene
+// object. One world is current at a time (the last one constructed that still lives); the engine's
+// static helpers (Time, Destroy, SceneObject::Create, ...) act on it. Headless: time only moves by
+// Step.
+//
+// One frame, Step(dt):
+//   1. the clock advances (deltaTime = min(dt, maximumDeltaTime) * timeScale); BeforeUpdate hooks;
+//   2. Start of behaviours enabled since the last frame;
+//   3. zero or more physics steps of fixedDeltaTime scaled seconds, each: FixedUpdate of the
+//      behaviours, FixedStep hooks, routines waiting for the physics step;
+//   4. Update of the behaviours, then Update hooks;
+//   5. main-thread work posted by tasks and other callers (Post);
+//   6. routines waiting for a frame, for (real) seconds or for a condition;
+//   7. LateUpdate of the behaviours, then LateUpdate hooks;
+//   8. routines waiting for the end of the frame, EndOfFrame hooks, then deferred destruction.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Throws std::logic_error when no world exists.
+    static World& current();
+    static World* currentOrNull();
+
+    Clock& clock() { return _clock; }
+    const Clock& clock() const { return _clock; }
+    Layers& layers() { return _layers; }
+
+    // ---- frames ----
+    void Step(float unscaledDeltaTime);
+    // count frames of 1 / targetFrameRate seconds each.
+    void RunFrames(int count);
+    // Frames of 1 / targetFrameRate seconds until at least `seconds` of unscaled time have passed.
+    void RunFor(float seconds);
+    FrameHook AddHook(FramePhase phase, std::function<void()> hook);
+    // Runs work on the main loop during the next frame's posted-work phase (step 5), in posting order.
+    void Post(std::function<void()> work);
+
+    // ---- scenes ----
+    // The scene new objects go to. The world starts with one empty loaded scene, "Untitled".
+    Scene& activeScene() { return *_activeScene; }
+    bool SetActiveScene(Scene& scene);
+    // A new empty scene; it counts as loaded once MarkLoaded is called (the scene manager does).
+    Scene& CreateScene(std::string name);
+    void MarkLoaded(Scene& scene);
+    // Loaded and loading scenes in creation order, without the keep-alive scene.
+    std::size_t sceneCount() const { return _scenes.size(); }
+    Scene& GetSceneAt(std::size_t index) { return *_scenes[index]; }
+    Scene* GetSceneByName(const std::string& name);
+    // Holds the objects kept across scene loads.
+    Scene& dontDestroyOnLoadScene() { return *_keepAliveScene; }
+    // Destroys every object of the scene (disable and destroy hooks) and removes it. The last
+    // remaining scene becomes active when the active one goes.
+    void RemoveScene(Scene& scene);
+
+    // ---- objects ----
+    // Destroys after delay scaled seconds, or at the end of the current frame for 0; a null or
+    // destroyed target is ignored.
+    void Destroy(Object* target, float delay = 0.0f);
+    // Destroys at once. Meant for tools and teardown; never call it on an object whose code is
+    // running.
+    void DestroyImmediate(Object* target);
+    // Moves a root object (or the root of the given object) to the keep-alive scene.
+    void DontDestroyOnLoad(SceneObject* target);
+    // Every component that is a T in every loaded scene (keep-alive scene last).
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    // While one lives, creation and enable hooks of new or activated objects wait; when the last one
+    // ends they run for every object touched, depth first in creation order. Templates and scene
+    // loading build whole trees under one.
+    class ActivationBatch {
+    public:
+        explicit ActivationBatch(World& world);
+        ~ActivationBatch();
+        ActivationBatch(const ActivationBatch&) = delete;
+        ActivationBatch& operator=(const ActivationBatch&) = delete;
+
+    private:
+        World& _world;
+    };
+
+    // Calls OnApplicationQuit on every behaviour, then destroys every object and scene. Runs once;
+    // the destructor calls it.
+    void Shutdown();
+    bool isShuttingDown() const { return _shuttingDown; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class Transform;
+    friend class FrameHook;
+
+    struct Hook {
+        std::uint64_t id;
+        std::function<void()> run;
+    };
+    struct PendingDestroy {
+        Ref<Object> target;
+        double dueTime;
+        bool atFrameEnd;
+    };
+
+    void RemoveHook(FramePhase phase, std::uint64_t id);
+    void RunHooks(FramePhase phase);
+    void RunPendingStarts();
+    void RunFixedSteps();
+    void UpdateBehaviours(void (*call)(Behaviour&));
+    void ProcessDestroyQueue();
+    void CompactUpdateList();
+
+    // Lifecycle.
+    void OnComponentAdded(Component& component);
+    void OnHierarchyChanged(SceneObject& root);
+    void Synchronize(SceneObject& object);
+    void SynchronizeTree(SceneObject& root);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void SetComponentEnabled(Component& component, bool value);
+    void DestroyObjectNow(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+    static void RecomputeActive(SceneObject& object, std::vector<Ref<SceneObject>>& changed);
+    std::unique_ptr<SceneObject> Detach(SceneObject& object);
+    void Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene* scene);
+
+    Clock _clock;
+    Layers _layers;
+    World* _previous = nullptr;
+    std::shared_ptr<World*> _token;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::unique_ptr<Scene> _keepAliveScene;
+    Scene* _activeScene = nullptr;
+    std::vector<Hook> _hooks[5];
+    std::uint64_t _nextHookId = 1;
+    std::vector<std::function<void()>> _posted;
+    std::vector<Behaviour*> _updateList;
+    bool _updateListHasGaps = false;
+    std::vector<Ref<Behaviour>> _pendingStart;
+    std::vector<PendingDestroy> _destroyQueue;
+    int _activationBatchDepth = 0;
+    std::vector<Ref<SceneObject>> _batchedObjects;
+    bool _shuttingDown = false;
+};
+
+template <typename T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> result;
+    auto collect = [&](const Scene& scene) {
+        if (scene.isLoaded()) {
+            for (T* match : scene.FindObjectsOfType<T>(includeInactive)) {
+                result.push_back(match);
+            }
+        }
+    };
+    for (const auto& scene : _scenes) {
+        collect(*scene);
+    }
+    collect(*_keepAliveScene);
+    return result;
+}
+
+// ---- the engine's static helpers, acting on the current world ----
+
+inline void Destroy(Object* target, float delay = 0.0f) {
+    World::current().Destroy(target, delay);
+}
+template <typename T>
+void Destroy(const Ref<T>& target, float delay = 0.0f) {
+    World::current().Destroy(target.get(), delay);
+}
+inline void DestroyImmediate(Object* target) {
+    World::current().DestroyImmediate(target);
+}
+inline void DontDestroyOnLoad(SceneObject* target) {
+    World::current().DontDestroyOnLoad(target);
+}
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return World::current().FindObjectsOfType<T>(includeInactive);
+}
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+    std::vector<T*> all = World::current().FindObjectsOfType<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+}
+
+} // namespace Engine
