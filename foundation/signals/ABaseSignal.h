@@ -1,0 +1,525 @@
+#pragma once
+
+#include "foundation/signals/ActiveCalls.h"
+#include "foundation/signals/Api/ISignal.h"
+#include "foundation/signals/Api/ISignalCallback.h"
+#include "foundation/signals/SignalError.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace OrvelSignals {
+
+// The subscriptions of a signal whose handlers are of type THandler, and the dispatch to them.
+// Subscriptions run highest priority first, equal priorities in the order they were made. Every
+// dispatch walks its own snapshot of the list, so handlers may subscribe, unsubscribe and dispatch
+// again while it runs; a handle removed meanwhile is skipped, a handle added is first called by the
+// next dispatch.
+template <typename THandler>
+class ABaseSignal : public Api::ISignal {
+public:
+    class Callback;
+    using HandlerType = THandler;
+    using CallbackPtr = std::shared_ptr<Callback>;
+
+    ~ABaseSignal() override;
+
+    int count() const { return static_cast<int>(_callbacks.size()); }
+
+    // Every form returns the handle concerned (null where none is).
+    CallbackPtr On(THandler handler);
+    // With single, an existing subscription of an equal handler is returned unchanged instead.
+    CallbackPtr On(THandler handler, bool single);
+    CallbackPtr On(bool isOn, THandler handler);
+    CallbackPtr On(bool isOn, THandler handler, bool single);
+    // Subscribes an existing handle of this signal with its priority, countdown and conditions.
+    CallbackPtr On(const CallbackPtr& callback);
+    CallbackPtr Once(THandler handler);
+    CallbackPtr Once(THandler handler, bool single);
+    CallbackPtr Once(bool isOn, THandler handler);
+    CallbackPtr Once(bool isOn, THandler handler, bool single);
+    CallbackPtr Once(const CallbackPtr& callback);
+    // Removes every subscription of an equal handler; returns the first of them.
+    CallbackPtr Off(const THandler& handler);
+    // Removes that handle; throws when it is not subscribed to this signal.
+    CallbackPtr Off(const CallbackPtr& callback);
+    void OffAll();
+    bool Has(const THandler& handler) const;
+    bool Has(const CallbackPtr& callback) const;
+    CallbackPtr Get(const THandler& handler) const;
+
+protected:
+    ABaseSignal() = default;
+
+    // Runs the subscribers with the arguments and drops the spent ones. Returns false when a handler
+    // destroyed the signal; the caller must then not touch it.
+    template <typename... Args>
+    bool DispatchInternal(const Args&... args);
+
+private:
+    class DispatchScope;
+
+    CallbackPtr Subscribe(const CallbackPtr& callback);
+    std::size_t IndexOf(const Callback& callback) const;
+    void RemoveAt(std::size_t index);
+    void Reposition(const Callback& callback);
+    void RemoveSpent();
+
+    std::vector<CallbackPtr> _callbacks;   // in dispatch order
+    std::vector<CallbackPtr> _released;    // removed while a dispatch runs, freed when it ends
+    std::vector<Callback*> _spareSnapshot; // the snapshot buffer, reused from dispatch to dispatch
+    Callback* _handles = nullptr;          // every live handle of the signal, subscribed or not
+    ActiveCalls _activeCalls;              // the dispatches running now
+    bool _hasSpent = false;                // a subscription may have reached countdown 0
+};
+
+template <typename THandler>
+class ABaseSignal<THandler>::Callback final : public Api::ISignalCallback,
+                                              public std::enable_shared_from_this<Callback> {
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    Callback(Key, ABaseSignal& signal, THandler handler);
+    ~Callback() override;
+    Callback(const Callback&) = delete;
+    Callback& operator=(const Callback&) = delete;
+
+    const THandler& handler() const { return _handler; }
+
+    int priority() const override { return _priority; }
+    int countdown() const override { return _countdown; }
+    bool IsAddedToSignal() const override { return _added; }
+    void On() override;
+    void Once() override;
+    void Off() override;
+    Callback& When(Api::Predicate predicate) override;
+    Callback& OffWhen(Api::Predicate predicate, bool late = true) override;
+    Callback& Priority(int value) override;
+    Callback& Countdown(int value) override;
+
+private:
+    friend ABaseSignal;
+
+    // The steps of one dispatch for this handle.
+    bool CanEmit() const { return _added && IsWhenFulfilled() && !IsCountdownFulfilled(); }
+    void BeforeTryEmit() {
+        if (IsOffWhenEarlyFulfilled()) {
+            Off();
+        }
+    }
+    void EmitStart() {}
+    void EmitEnd() {
+        if (_countdown > 0) {
+            --_countdown;
+        }
+    }
+    void AfterTryEmit() {
+        if (IsOffWhenLateFulfilled()) {
+            Off();
+        }
+    }
+    bool IsWhenFulfilled() const { return AllHold(_whenPredicate); }
+    bool IsOffWhenEarlyFulfilled() const {
+        return !_offWhenEarlyPredicate.empty() && AllHold(_offWhenEarlyPredicate);
+    }
+    bool IsOffWhenLateFulfilled() const {
+        return !_offWhenLatePredicate.empty() && AllHold(_offWhenLatePredicate);
+    }
+    bool IsCountdownFulfilled() const { return _countdown == 0; }
+    static bool AllHold(const std::vector<Api::Predicate>& predicates);
+
+    ABaseSignal* _signal; // null once the signal is gone
+    Callback* _previousHandle = nullptr;
+    Callback* _nextHandle = nullptr;
+    std::vector<Api::Predicate> _whenPredicate;
+    std::vector<Api::Predicate> _offWhenEarlyPredicate;
+    std::vector<Api::Predicate> _offWhenLatePredicate;
+    THandler _handler;
+    int _priority = 0;
+    int _countdown = -1;
+    bool _added = false;
+    bool _conditional = false; // has any condition: the dispatch takes the long way
+};
+
+// Keeps handles removed during a dispatch alive until the outermost dispatch of the signal ends, as
+// the snapshots of the running dispatches still point at them.
+template <typename THandler>
+class ABaseSignal<THandler>::DispatchScope {
+public:
+    explicit DispatchScope(ABaseSignal& signal)
+        : _signal(signal)
+        , _calls(signal._activeCalls) {}
+    ~DispatchScope() {
+        if (!_calls.ownerGone() && _calls.outermost() && !_signal._released.empty()) {
+            auto released = std::move(_signal._released);
+        }
+    }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+
+    bool signalGone() const { return _calls.ownerGone(); }
+
+private:
+    ABaseSignal& _signal;
+    ActiveCalls::Scope _calls;
+};
+
+// ---- signal ----
+
+template <typename THandler>
+ABaseSignal<THandler>::~ABaseSignal() {
+    for (Callback* handle = _handles; handle != nullptr; handle = handle->_nextHandle) {
+        handle->_signal = nullptr;
+        handle->_added = false;
+    }
+    if (_activeCalls.running()) {
+        // A handler is destroying the signal: its closure must outlive the call it is in.
+        struct Leftovers {
+            std::vector<CallbackPtr> callbacks;
+            std::vector<CallbackPtr> released;
+        };
+        _activeCalls.KeepUntilCallsEnd(
+            std::make_shared<Leftovers>(Leftovers{std::move(_callbacks), std::move(_released)}));
+    }
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::On(THandler handler) -> CallbackPtr {
+    return Subscribe(std::make_shared<Callback>(typename Callback::Key{}, *this, std::move(handler)));
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::On(THandler handler, bool single) -> CallbackPtr {
+    if (single) {
+        if (CallbackPtr existing = Get(handler)) {
+            return existing;
+        }
+    }
+    return On(std::move(handler));
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::On(bool isOn, THandler handler) -> CallbackPtr {
+    return isOn ? On(std::move(handler)) : Off(handler);
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::On(bool isOn, THandler handler, bool single) -> CallbackPtr {
+    return isOn ? On(std::move(handler), single) : Off(handler);
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::On(const CallbackPtr& callback) -> CallbackPtr {
+    return Subscribe(callback);
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::Once(THandler handler) -> CallbackPtr {
+    CallbackPtr callback = On(std::move(handler));
+    callback->Countdown(1);
+    return callback;
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::Once(THandler handler, bool single) -> CallbackPtr {
+    if (single) {
+        if (CallbackPtr existing = Get(handler)) {
+            return existing;
+        }
+    }
+    return Once(std::move(handler));
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::Once(bool isOn, THandler handler) -> CallbackPtr {
+    return isOn ? Once(std::move(handler)) : Off(handler);
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::Once(bool isOn, THandler handler, bool single) -> CallbackPtr {
+    return isOn ? Once(std::move(handler), single) : Off(handler);
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::Once(const CallbackPtr& callback) -> CallbackPtr {
+    Subscribe(callback);
+    callback->Countdown(1);
+    return callback;
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::Off(const THandler& handler) -> CallbackPtr {
+    CallbackPtr first;
+    for (std::size_t index = 0; index < _callbacks.size();) {
+        if (_callbacks[index]->_handler == handler) {
+            if (first == nullptr) {
+                first = _callbacks[index];
+            }
+            RemoveAt(index);
+        } else {
+            ++index;
+        }
+    }
+    return first;
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::Off(const CallbackPtr& callback) -> CallbackPtr {
+    if (!Has(callback)) {
+        throw SignalError(SignalMessages::doesNotContain);
+    }
+    RemoveAt(IndexOf(*callback));
+    return callback;
+}
+
+template <typename THandler>
+void ABaseSignal<THandler>::OffAll() {
+    for (const CallbackPtr& callback : _callbacks) {
+        callback->_added = false;
+    }
+    if (_activeCalls.running()) {
+        _released.insert(_released.end(), std::make_move_iterator(_callbacks.begin()),
+                         std::make_move_iterator(_callbacks.end()));
+    }
+    _callbacks.clear();
+}
+
+template <typename THandler>
+bool ABaseSignal<THandler>::Has(const THandler& handler) const {
+    return Get(handler) != nullptr;
+}
+
+template <typename THandler>
+bool ABaseSignal<THandler>::Has(const CallbackPtr& callback) const {
+    return callback != nullptr && callback->_signal == this && callback->_added;
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::Get(const THandler& handler) const -> CallbackPtr {
+    for (const CallbackPtr& callback : _callbacks) {
+        if (callback->_handler == handler) {
+            return callback;
+        }
+    }
+    return nullptr;
+}
+
+template <typename THandler>
+template <typename... Args>
+bool ABaseSignal<THandler>::DispatchInternal(const Args&... args) {
+    if (_callbacks.empty()) {
+        return true;
+    }
+    DispatchScope scope(*this);
+    std::vector<Callback*> snapshot = std::move(_spareSnapshot);
+    snapshot.resize(_callbacks.size());
+    std::transform(_callbacks.begin(), _callbacks.end(), snapshot.begin(),
+                   [](const CallbackPtr& callback) { return callback.get(); });
+
+    for (Callback* callback : snapshot) {
+        if (!callback->_conditional) {
+            if (callback->_added && callback->_countdown != 0) {
+                callback->EmitStart();
+                callback->_handler(args...);
+                if (scope.signalGone()) {
+                    return false;
+                }
+                callback->EmitEnd();
+                _hasSpent = _hasSpent || callback->_countdown == 0;
+            }
+            continue;
+        }
+        callback->BeforeTryEmit();
+        if (scope.signalGone()) {
+            return false;
+        }
+        const bool canEmit = callback->CanEmit();
+        if (scope.signalGone()) {
+            return false;
+        }
+        if (canEmit) {
+            callback->EmitStart();
+            callback->_handler(args...);
+            if (scope.signalGone()) {
+                return false;
+            }
+            callback->EmitEnd();
+            _hasSpent = _hasSpent || callback->_countdown == 0;
+        }
+        callback->AfterTryEmit();
+        if (scope.signalGone()) {
+            return false;
+        }
+    }
+
+    RemoveSpent();
+    _spareSnapshot = std::move(snapshot);
+    return true;
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::Subscribe(const CallbackPtr& callback) -> CallbackPtr {
+    if (callback == nullptr) {
+        throw std::invalid_argument("No callback to subscribe.");
+    }
+    if (callback->_signal != this) {
+        throw SignalError(SignalMessages::foreignCallback);
+    }
+    if (callback->_added) {
+        throw SignalError(SignalMessages::alreadyContains);
+    }
+    const int priority = callback->_priority;
+    const auto position =
+        std::partition_point(_callbacks.begin(), _callbacks.end(),
+                             [priority](const auto& other) { return other->_priority >= priority; });
+    _callbacks.insert(position, callback);
+    callback->_added = true;
+    _hasSpent = _hasSpent || callback->_countdown == 0;
+    return callback;
+}
+
+template <typename THandler>
+std::size_t ABaseSignal<THandler>::IndexOf(const Callback& callback) const {
+    const auto found =
+        std::find_if(_callbacks.begin(), _callbacks.end(),
+                     [&callback](const CallbackPtr& other) { return other.get() == &callback; });
+    return static_cast<std::size_t>(found - _callbacks.begin());
+}
+
+template <typename THandler>
+void ABaseSignal<THandler>::RemoveAt(std::size_t index) {
+    const auto position = _callbacks.begin() + static_cast<std::ptrdiff_t>(index);
+    CallbackPtr callback = std::move(*position);
+    _callbacks.erase(position);
+    callback->_added = false;
+    if (_activeCalls.running()) {
+        _released.push_back(std::move(callback));
+    }
+}
+
+// A stable re-sort after one handle's priority changed: among the handles of its new priority it keeps
+// the place its list position gives it.
+template <typename THandler>
+void ABaseSignal<THandler>::Reposition(const Callback& callback) {
+    const std::size_t index = IndexOf(callback);
+    CallbackPtr moved = std::move(_callbacks[index]);
+    _callbacks.erase(_callbacks.begin() + static_cast<std::ptrdiff_t>(index));
+    const int priority = moved->_priority;
+    const auto higher =
+        std::partition_point(_callbacks.begin(), _callbacks.end(),
+                             [priority](const auto& other) { return other->_priority > priority; });
+    const auto equal = std::partition_point(
+        higher, _callbacks.end(), [priority](const auto& other) { return other->_priority == priority; });
+    const auto lowest = static_cast<std::size_t>(higher - _callbacks.begin());
+    const auto highest = static_cast<std::size_t>(equal - _callbacks.begin());
+    const std::size_t position = std::clamp(index, lowest, highest);
+    _callbacks.insert(_callbacks.begin() + static_cast<std::ptrdiff_t>(position), std::move(moved));
+}
+
+template <typename THandler>
+void ABaseSignal<THandler>::RemoveSpent() {
+    if (!_hasSpent) {
+        return;
+    }
+    _hasSpent = false;
+    for (std::size_t index = _callbacks.size(); index-- > 0;) {
+        if (_callbacks[index]->_countdown == 0) {
+            RemoveAt(index);
+        }
+    }
+}
+
+// ---- handle ----
+
+template <typename THandler>
+ABaseSignal<THandler>::Callback::Callback(Key, ABaseSignal& signal, THandler handler)
+    : _signal(&signal)
+    , _nextHandle(signal._handles)
+    , _handler(std::move(handler)) {
+    if (_nextHandle != nullptr) {
+        _nextHandle->_previousHandle = this;
+    }
+    signal._handles = this;
+}
+
+template <typename THandler>
+ABaseSignal<THandler>::Callback::~Callback() {
+    if (_signal == nullptr) {
+        return;
+    }
+    if (_previousHandle != nullptr) {
+        _previousHandle->_nextHandle = _nextHandle;
+    } else {
+        _signal->_handles = _nextHandle;
+    }
+    if (_nextHandle != nullptr) {
+        _nextHandle->_previousHandle = _previousHandle;
+    }
+}
+
+template <typename THandler>
+void ABaseSignal<THandler>::Callback::On() {
+    if (_signal != nullptr) {
+        _signal->On(this->shared_from_this());
+    }
+}
+
+template <typename THandler>
+void ABaseSignal<THandler>::Callback::Once() {
+    if (_signal != nullptr) {
+        _signal->Once(this->shared_from_this());
+    }
+}
+
+template <typename THandler>
+void ABaseSignal<THandler>::Callback::Off() {
+    if (_added && _signal != nullptr) {
+        _signal->RemoveAt(_signal->IndexOf(*this));
+    }
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::Callback::When(Api::Predicate predicate) -> Callback& {
+    _whenPredicate.push_back(std::move(predicate));
+    _conditional = true;
+    return *this;
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::Callback::OffWhen(Api::Predicate predicate, bool late) -> Callback& {
+    (late ? _offWhenLatePredicate : _offWhenEarlyPredicate).push_back(std::move(predicate));
+    _conditional = true;
+    return *this;
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::Callback::Priority(int value) -> Callback& {
+    _priority = value;
+    if (_added && _signal != nullptr) {
+        _signal->Reposition(*this);
+    }
+    return *this;
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::Callback::Countdown(int value) -> Callback& {
+    _countdown = value;
+    if (value == 0 && _signal != nullptr) {
+        _signal->_hasSpent = true;
+    }
+    return *this;
+}
+
+template <typename THandler>
+bool ABaseSignal<THandler>::Callback::AllHold(const std::vector<Api::Predicate>& predicates) {
+    return std::all_of(predicates.begin(), predicates.end(),
+                       [](const Api::Predicate& holds) { return holds(); });
+}
+
+} // namespace OrvelSignals

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+namespace OrvelSignals {
+
+// The calls running on an object (a dispatch, a propagation), innermost first, so that the object can
+// be destroyed by one of the handlers it calls: its destructor tells every running call that it is
+// gone, and each stops touching it as soon as the handler returns.
+class ActiveCalls {
+public:
+    class Scope {
+    public:
+        explicit Scope(ActiveCalls& calls)
+            : _calls(&calls)
+            , _outer(calls._innermost) {
+            calls._innermost = this;
+        }
+        ~Scope() {
+            if (_calls != nullptr) {
+                _calls->_innermost = _outer;
+            }
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+        bool ownerGone() const { return _calls == nullptr; }
+        bool outermost() const { return _outer == nullptr; }
+
+    private:
+        friend ActiveCalls;
+        ActiveCalls* _calls;
+        Scope* _outer;
+        std::shared_ptr<void> _leftovers; // what the gone owner left to live until this call ends
+    };
+
+    ActiveCalls() = default;
+    ActiveCalls(const ActiveCalls&) = delete;
+    ActiveCalls& operator=(const ActiveCalls&) = delete;
+    ~ActiveCalls() {
+        for (Scope* scope = _innermost; scope != nullptr; scope = scope->_outer) {
+            scope->_calls = nullptr;
+        }
+    }
+
+    bool running() const { return _innermost != nullptr; }
+
+    // Hands state that running calls may still be executing (a handler's own closure) to the
+    // outermost running call, to be released when that call ends.
+    void KeepUntilCallsEnd(std::shared_ptr<void> leftovers) {
+        Scope* outermost = _innermost;
+        while (outermost != nullptr && outermost->_outer != nullptr) {
+            outermost = outermost->_outer;
+        }
+        if (outermost != nullptr) {
+            outermost->_leftovers = std::move(leftovers);
+        }
+    }
+
+private:
+    Scope* _innermost = nullptr;
+};
+
+} // namespace OrvelSignals

@@ -1,0 +1,261 @@
+#include "foundation/signals/TheSignal.h"
+#include "foundation/signals/TheValueSignals.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace OrvelSignals;
+
+// Records the names of the handlers in the order they ran.
+class SignalDispatch : public ::testing::Test {
+protected:
+    Handler<> Record(std::string name) {
+        return [this, name] { order.push_back(name); };
+    }
+    TheSignal<> signal;
+    std::vector<std::string> order;
+};
+
+TEST_F(SignalDispatch, HighestPriorityFirstEqualPrioritiesInSubscriptionOrder) {
+    signal.On(Record("first 0"));
+    signal.On(Record("100"))->Priority(100);
+    signal.On(Record("second 0"));
+    signal.On(Record("-5"))->Priority(-5);
+    signal.Dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"100", "first 0", "second 0", "-5"}));
+}
+
+TEST_F(SignalDispatch, OnceRunsOnlyOnTheFirstDispatch) {
+    const auto once = signal.Once(Record("once"));
+    signal.On(Record("always"));
+    signal.Dispatch();
+    EXPECT_EQ(signal.count(), 1);
+    EXPECT_FALSE(once->IsAddedToSignal());
+    signal.Dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"once", "always", "always"}));
+}
+
+TEST_F(SignalDispatch, CountdownGivesExactlyThatManyCalls) {
+    struct Case {
+        int countdown;
+        int expectedCalls;
+        bool subscribedAfterwards;
+    };
+    for (const Case& test : {Case{3, 3, false}, Case{0, 0, false}, Case{1, 1, false}, Case{-1, 5, true}}) {
+        TheSignal<> counted;
+        int calls = 0;
+        const auto callback = counted.On([&calls] { ++calls; });
+        callback->Countdown(test.countdown);
+        for (int dispatch = 0; dispatch < 5; ++dispatch) {
+            counted.Dispatch();
+        }
+        EXPECT_EQ(calls, test.expectedCalls) << "countdown " << test.countdown;
+        EXPECT_EQ(callback->IsAddedToSignal(), test.subscribedAfterwards) << "countdown " << test.countdown;
+    }
+}
+
+TEST_F(SignalDispatch, CountdownZeroIsGoneAfterTheNextDispatch) {
+    const auto callback = signal.On(Record("cancelled"));
+    callback->Countdown(0);
+    EXPECT_EQ(signal.count(), 1);
+    signal.Dispatch();
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(signal.count(), 0);
+}
+
+TEST_F(SignalDispatch, FalseWhenSkipsTheHandlerAndKeepsItsCountdown) {
+    bool open = false;
+    const auto callback = signal.Once(Record("guarded"));
+    callback->When([&open] { return open; });
+    signal.Dispatch();
+    EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(callback->IsAddedToSignal());
+    EXPECT_EQ(callback->countdown(), 1);
+    open = true;
+    signal.Dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"guarded"}));
+    EXPECT_FALSE(callback->IsAddedToSignal());
+}
+
+TEST_F(SignalDispatch, EveryWhenConditionMustHold) {
+    bool first = true;
+    bool second = false;
+    signal.On(Record("guarded"))->When([&first] { return first; }).When([&second] { return second; });
+    signal.Dispatch();
+    second = true;
+    signal.Dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"guarded"}));
+}
+
+TEST_F(SignalDispatch, EarlyOffWhenRemovesBeforeTheCallLateOneAfter) {
+    const auto early = signal.On(Record("early"));
+    early->OffWhen([] { return true; }, false);
+    const auto late = signal.On(Record("late"));
+    late->OffWhen([] { return true; });
+    signal.Dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"late"}));
+    EXPECT_FALSE(early->IsAddedToSignal());
+    EXPECT_FALSE(late->IsAddedToSignal());
+}
+
+TEST_F(SignalDispatch, LateOffWhenNeedsAllItsConditionsAndIsAskedEvenWhenSkipped) {
+    bool first = true;
+    bool second = false;
+    const auto callback = signal.On(Record("h"));
+    callback->When([] { return false; }).OffWhen([&first] { return first; }).OffWhen([&second] {
+        return second;
+    });
+    signal.Dispatch();
+    EXPECT_TRUE(callback->IsAddedToSignal());
+    second = true;
+    signal.Dispatch();
+    EXPECT_FALSE(callback->IsAddedToSignal());
+    EXPECT_TRUE(order.empty());
+}
+
+TEST_F(SignalDispatch, HandleAddedDuringADispatchRunsFromTheNextOne) {
+    signal.On([this] {
+        order.push_back("adder");
+        signal.On(Record("added"))->Priority(100);
+    });
+    signal.Dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"adder"}));
+    order.clear();
+    signal.Dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"added", "adder"}));
+}
+
+TEST_F(SignalDispatch, HandleRemovedBeforeItsTurnIsSkipped) {
+    std::shared_ptr<TheSignal<>::Callback> later;
+    signal.On([this, &later] {
+        order.push_back("remover");
+        later->Off();
+    });
+    later = signal.On(Record("later"));
+    signal.Dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"remover"}));
+    EXPECT_EQ(signal.count(), 1);
+}
+
+TEST_F(SignalDispatch, HandlerRemovingItselfByHandlerKeepsRunningSafely) {
+    // The only owner of the lambda is the subscription it removes.
+    signal.On([this, name = std::string("self remover")] {
+        signal.OffAll();
+        order.push_back(name); // the closure must still be alive here
+    });
+    signal.On(Record("never"));
+    signal.Dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"self remover"}));
+    EXPECT_EQ(signal.count(), 0);
+}
+
+TEST_F(SignalDispatch, NestedDispatchRunsAllCurrentSubscribersThenOuterContinues) {
+    int depth = 0;
+    signal.On([this, &depth] {
+        order.push_back("outer " + std::to_string(depth));
+        if (depth++ == 0) {
+            signal.On(Record("added"));
+            signal.Dispatch();
+        }
+    });
+    signal.On(Record("second"));
+    signal.Dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"outer 0", "outer 1", "second", "added", "second"}));
+}
+
+TEST_F(SignalDispatch, NestedDispatchFromAOnceHandlerCallsItAgain) {
+    int calls = 0;
+    signal.Once([this, &calls] {
+        if (++calls == 1) {
+            signal.Dispatch();
+        }
+    });
+    signal.Dispatch();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(signal.count(), 0);
+}
+
+TEST_F(SignalDispatch, HandlerExceptionReachesTheCallerAndLeavesTheListConsistent) {
+    const auto once = signal.Once(Record("once"));
+    const auto failing = signal.On([] { throw std::runtime_error("handler failed"); });
+    const auto after = signal.On(Record("after"));
+    EXPECT_THROW(signal.Dispatch(), std::runtime_error);
+    EXPECT_EQ(order, (std::vector<std::string>{"once"}));
+    // The spent handle stays until a dispatch completes its clean-up.
+    EXPECT_EQ(signal.count(), 3);
+    EXPECT_EQ(once->countdown(), 0);
+
+    failing->Off();
+    signal.Dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"once", "after"}));
+    EXPECT_EQ(signal.count(), 1);
+    EXPECT_TRUE(after->IsAddedToSignal());
+}
+
+TEST_F(SignalDispatch, HandlerThrowingInsideANestedDispatch) {
+    bool fail = false;
+    signal.On([this, &fail] {
+        order.push_back("a");
+        if (!fail) {
+            fail = true;
+            EXPECT_THROW(signal.Dispatch(), std::logic_error);
+        }
+    });
+    signal.On([this, &fail] {
+        order.push_back("b");
+        if (fail && order.size() == 3) {
+            throw std::logic_error("nested");
+        }
+    });
+    signal.Dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "a", "b", "b"}));
+    order.clear();
+    signal.Dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(SignalLifetime, HandlerMayDestroyTheSignalItIsCalledBy) {
+    auto owned = std::make_unique<TheSignalInt>();
+    std::vector<int> calls;
+    owned->On([&owned, &calls, marker = std::make_shared<int>(7)](int value) {
+        owned.reset();
+        calls.push_back(value * *marker); // the closure outlives the signal until the handler returns
+    });
+    owned->On([&calls](int value) { calls.push_back(-value); });
+    owned->Dispatch(2);
+    EXPECT_EQ(owned, nullptr);
+    EXPECT_EQ(calls, (std::vector<int>{14}));
+}
+
+TEST(SignalLifetime, ConditionMayDestroyTheSignal) {
+    auto owned = std::make_unique<TheSignal<>>();
+    int calls = 0;
+    owned->On([&calls] { ++calls; })->When([&owned] {
+        owned.reset();
+        return true;
+    });
+    owned->Dispatch();
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(SignalLifetime, NestedDispatchDestroyingTheSignal) {
+    auto owned = std::make_unique<TheSignal<>>();
+    int calls = 0;
+    owned->On([&owned, &calls] {
+        if (++calls == 1) {
+            owned->Dispatch();
+        } else {
+            owned.reset();
+        }
+    });
+    owned->Dispatch();
+    EXPECT_EQ(calls, 2);
+}
+
+} // namespace
