@@ -102,10 +102,11 @@ public:
         }
         return self();
     }
-    // Ties the tween to an object: it is killed (without completing) when the object is destroyed.
-    Self& SetLink(const void* object) {
+    // Ties the tween to an engine object (a scene object or a component): it is killed, without
+    // completing, when that object is destroyed.
+    Self& SetLink(const Engine::Object& object) {
         if (TweenCore* c = core()) {
-            c->link = object;
+            c->linkLife = object.life();
         }
         return self();
     }

@@ -1,5 +1,7 @@
 #include "platform/tween/Runner.h"
 
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -15,7 +17,22 @@ Runner::~Runner() = default;
 
 Runner& Runner::shared() {
     static Runner runner;
+    runner.FollowCurrentWorld();
     return runner;
+}
+
+void Runner::FollowCurrentWorld() {
+    Engine::World* world = Engine::World::currentOrNull();
+    if (world == _hookedWorld && (_frameHook.registered() || !world)) {
+        return;
+    }
+    _hookedWorld = world;
+    _frameHook.Reset();
+    if (world) {
+        _frameHook = world->AddHook(Engine::FramePhase::Update, [this] {
+            Update(Engine::Time::deltaTime(), Engine::Time::unscaledDeltaTime());
+        });
+    }
 }
 
 Sequence Runner::NewSequence() {
@@ -41,7 +58,14 @@ void Runner::Update(float scaledDeltaTime, float unscaledDeltaTime) {
     const std::size_t count = _active.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenCore* core = _active[i];
-        if (!core->alive || !core->playing || core->parent) {
+        if (!core->alive || core->parent) {
+            continue;
+        }
+        if ((core->linkLife && !core->linkLife->alive) || (core->targetLife && !core->targetLife->alive)) {
+            KillCore(*core, false);
+            continue;
+        }
+        if (!core->playing) {
             continue;
         }
         core->GotoPosition(core->position + (core->ignoreTimeScale ? unscaled : scaled));
@@ -62,13 +86,6 @@ int Runner::KillTarget(const void* target, bool complete) {
         return 0;
     }
     return KillWhere([target](const TweenCore& core) { return core.target == target; }, complete);
-}
-
-int Runner::KillLinked(const void* object) {
-    if (!object) {
-        return 0;
-    }
-    return KillWhere([object](const TweenCore& core) { return core.link == object; }, false);
 }
 
 int Runner::KillAll(bool complete) {

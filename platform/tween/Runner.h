@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/core/FrameHook.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Handle.h"
 #include "platform/tween/Id.h"
@@ -15,8 +16,9 @@
 
 namespace Tween {
 
-// Creates, advances and kills tweens. The game has one, `shared()`, advanced by the engine's frame
-// loop; tests may make their own. A new tween plays from the next `Update`.
+// Creates, advances and kills tweens. The game has one, `shared()`, which advances itself in the
+// Update phase of the current engine world's frames (scaled and unscaled frame times); tests may make
+// their own and call `Update`. A new tween plays from the next `Update`.
 //
 // The default ease (used by every tween whose ease is not set) is OutQuad for the whole system; it is
 // set once at start-up, if at all, and applies to tweens that start after the change. Sequences
@@ -31,6 +33,8 @@ public:
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
+    // The shared runner, hooked into the current world's frame loop (re-hooked when a new world
+    // becomes current).
     static Runner& shared();
 
     // A tween of a value from its getter's value (read when the tween starts) to `endValue`.
@@ -40,15 +44,14 @@ public:
     // Runs `callback` once `delay` seconds have passed (of unscaled time unless told otherwise).
     Tweener DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = true);
 
-    // Advances every playing top-level tween by the scaled or the unscaled frame time.
+    // Advances every playing top-level tween by the scaled or the unscaled frame time; first kills
+    // (without completing) the tweens whose linked or target object has been destroyed.
     void Update(float scaledDeltaTime, float unscaledDeltaTime);
 
     // The kills look at top-level tweens only and return how many they killed. A killed tween's
     // completion never runs unless `complete` asks for it.
     int Kill(const Id& id, bool complete = false);
     int KillTarget(const void* target, bool complete = false);
-    // Kills the tweens linked to an object; the engine calls it when the object is destroyed.
-    int KillLinked(const void* object);
     int KillAll(bool complete = false);
     // Completes (and so kills) the tweens of an id.
     int Complete(const Id& id);
@@ -75,6 +78,7 @@ public:
 private:
     template <typename Core>
     Pool<Core>& PoolOf();
+    void FollowCurrentWorld();
     void Activate(TweenCore& core);
     void Flush();
     void Recycle(TweenCore& core);
@@ -95,6 +99,8 @@ private:
     int _tweenCapacity = defaultTweenCapacity;
     int _sequenceCapacity = defaultSequenceCapacity;
     Ease _defaultEase = Ease::OutQuad;
+    Engine::FrameHook _frameHook;
+    const void* _hookedWorld = nullptr;
 };
 
 template <typename Value, typename Getter, typename Setter>

@@ -108,7 +108,8 @@ void TweenCore::ForceComplete() {
 void TweenCore::Clear() {
     id = Id();
     target = nullptr;
-    link = nullptr;
+    targetLife.reset();
+    linkLife.reset();
     delay = 0.0f;
     duration = 0.0f;
     loops = 1;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/engine/core/Object.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Id.h"
 #include "platform/tween/LoopType.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace Tween {
 
@@ -29,7 +31,10 @@ public:
     // Settings.
     Id id;
     const void* target = nullptr;
-    const void* link = nullptr;
+    // The life of the engine object the tween writes to, and of the object it is linked to: a
+    // top-level tween is killed (without completing) once either is destroyed.
+    std::shared_ptr<const Engine::ObjectLife> targetLife;
+    std::shared_ptr<const Engine::ObjectLife> linkLife;
     float delay = 0.0f;
     float duration = 0.0f;
     int loops = 1; // -1: endless

@@ -230,16 +230,6 @@ TEST_F(TweenTiming, KillTargetKillsEveryTweenOfThatTarget) {
     EXPECT_EQ(runner.activeCount(), 1);
 }
 
-TEST_F(TweenTiming, LinkedTweensDieWithTheirObject) {
-    int object = 0;
-    bool completed = false;
-    auto tween = value.To(runner, 1.0f, 1.0f).SetLink(&object).OnComplete([&] { completed = true; });
-    Step(0.5f);
-    EXPECT_EQ(runner.KillLinked(&object), 1);
-    EXPECT_FALSE(tween.IsActive());
-    EXPECT_FALSE(completed);
-}
-
 TEST_F(TweenTiming, CallbacksRunInOrderAndOnCompleteIsReplaceable) {
     std::vector<std::string> calls;
     auto tween = value.To(runner, 1.0f, 1.0f).SetDelay(0.5f);
