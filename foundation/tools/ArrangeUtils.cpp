@@ -1,5 +1,7 @@
 #include "foundation/tools/ArrangeUtils.h"
 
+#include "platform/engine/core/Transform.h"
+
 #include <cmath>
 
 namespace OrvelCore::Tools::ArrangeUtils {
@@ -8,6 +10,17 @@ Engine::Vector3 LineChildArrange(int i, const Engine::Vector3& start, const Engi
                                  float gapOffsetPerStep) {
     const auto step = static_cast<float>(i);
     return start + axis * (step * gap + step * step * gapOffsetPerStep);
+}
+
+std::vector<Engine::Vector3> LineChildrenArrange(const Engine::Transform& transform,
+                                                 const Engine::Vector3& start, const Engine::Vector3& axis,
+                                                 float gap, float gapOffsetPerStep) {
+    std::vector<Engine::Vector3> positions;
+    positions.reserve(transform.childCount());
+    for (std::size_t i = 0; i < transform.childCount(); ++i) {
+        positions.push_back(LineChildArrange(static_cast<int>(i), start, axis, gap, gapOffsetPerStep));
+    }
+    return positions;
 }
 
 Engine::Vector3 WaveChildArrange(int i, const Engine::Vector3& axis, float frequency, float offset) {

@@ -5,12 +5,21 @@
 #include <span>
 #include <vector>
 
+namespace Engine {
+class Transform;
+}
+
 namespace OrvelCore::Tools::ArrangeUtils {
 
 // The i-th point of a line whose spacing grows by gapOffsetPerStep each step:
 // start + axis x (i x gap + i x i x gapOffsetPerStep).
 Engine::Vector3 LineChildArrange(int i, const Engine::Vector3& start, const Engine::Vector3& axis, float gap,
                                  float gapOffsetPerStep);
+
+// A new list with LineChildArrange(i, ...) for each child index i of the transform.
+std::vector<Engine::Vector3> LineChildrenArrange(const Engine::Transform& transform,
+                                                 const Engine::Vector3& start, const Engine::Vector3& axis,
+                                                 float gap, float gapOffsetPerStep);
 
 // axis x sin((i + 1) x frequency + offset).
 Engine::Vector3 WaveChildArrange(int i, const Engine::Vector3& axis, float frequency, float offset);

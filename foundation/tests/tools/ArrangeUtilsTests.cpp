@@ -1,6 +1,9 @@
 #include "foundation/tools/ArrangeUtils.h"
 #include "foundation/tools/BoundsUtils.h"
 
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,6 +42,21 @@ TEST(ArrangeUtilsLine, SpacingGrowsPerStep) {
     EXPECT_EQ(ArrangeUtils::LineChildArrange(0, start, axis, 2, 0.5f), Vector3(1, 0, 0));
     EXPECT_EQ(ArrangeUtils::LineChildArrange(1, start, axis, 2, 0.5f), Vector3(1, 0, 2.5f));
     EXPECT_EQ(ArrangeUtils::LineChildArrange(3, start, axis, 2, 0.5f), Vector3(1, 0, 10.5f));
+}
+
+TEST(ArrangeUtilsLine, GivesOnePointPerChild) {
+    Engine::World world;
+    Engine::Transform* parent = Engine::SceneObject::Create("Parent")->transform();
+    EXPECT_TRUE(ArrangeUtils::LineChildrenArrange(*parent, {}, {1, 0, 0}, 1, 0).empty());
+    for (int i = 0; i < 3; ++i) {
+        Engine::SceneObject::Create("Child", parent);
+    }
+    const std::vector<Vector3> points =
+        ArrangeUtils::LineChildrenArrange(*parent, {0, 1, 0}, {1, 0, 0}, 2, 1);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0], Vector3(0, 1, 0));
+    EXPECT_EQ(points[1], Vector3(3, 1, 0));
+    EXPECT_EQ(points[2], Vector3(8, 1, 0));
 }
 
 TEST(ArrangeUtilsWave, FollowsTheSine) {

@@ -1,0 +1,32 @@
+#include "foundation/tools/AppVersionDisplay.h"
+
+#include "foundation/tools/AppVersion.h"
+#include "platform/engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using OrvelCore::Game::Misc::AppVersion;
+using OrvelCore::Game::Misc::AppVersionDisplay;
+
+class AppVersionDisplayText : public ::testing::Test {
+protected:
+    Engine::World world;
+};
+
+TEST_F(AppVersionDisplayText, ShowsTheVersionWithALeadingVByDefault) {
+    const auto* display = Engine::SceneObject::Create("Version")->AddComponent<AppVersionDisplay>();
+    EXPECT_EQ(display->text, "v" + AppVersion::version());
+}
+
+TEST_F(AppVersionDisplayText, WrapsTheVersionInTheAuthoredTextsWhenTheObjectComesAlive) {
+    Engine::SceneObject* object = Engine::SceneObject::Create("Version");
+    object->SetActive(false);
+    const auto* display = object->AddComponent<AppVersionDisplay>("Version ", " beta");
+    EXPECT_EQ(display->text, "");
+    object->SetActive(true);
+    EXPECT_EQ(display->text, "Version " + AppVersion::version() + " beta");
+}
+
+} // namespace

@@ -1,0 +1,15 @@
+#include "foundation/tools/AppVersionDisplay.h"
+
+#include "foundation/tools/AppVersion.h"
+
+namespace OrvelCore::Game::Misc {
+
+AppVersionDisplay::AppVersionDisplay(std::string prefix, std::string suffix)
+    : _prefix(std::move(prefix))
+    , _suffix(std::move(suffix)) {}
+
+void AppVersionDisplay::Awake() {
+    text = _prefix + AppVersion::version() + _suffix;
+}
+
+} // namespace OrvelCore::Game::Misc

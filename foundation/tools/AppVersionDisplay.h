@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/engine/core/Component.h"
+
+#include <string>
+
+namespace OrvelCore::Game::Misc {
+
+// Shows the application's version, between the authored prefix and suffix, in its object's text
+// label. The label reads `text`.
+class AppVersionDisplay : public Engine::Component {
+public:
+    explicit AppVersionDisplay(std::string prefix = "v", std::string suffix = "");
+
+    std::string text;
+
+protected:
+    void Awake() override;
+
+private:
+    std::string _prefix;
+    std::string _suffix;
+};
+
+} // namespace OrvelCore::Game::Misc

@@ -1,0 +1,15 @@
+#include "platform/engine/camera/Camera.h"
+
+#include "platform/engine/app/Screen.h"
+
+namespace Engine {
+
+float Camera::aspect() const {
+    if (_aspect) {
+        return *_aspect;
+    }
+    const int height = Screen::height();
+    return height > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(height) : 1.0f;
+}
+
+} // namespace Engine

@@ -1,0 +1,35 @@
+#include "platform/engine/camera/Camera.h"
+
+#include "platform/engine/app/Screen.h"
+#include "platform/engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EngineCamera : public ::testing::Test {
+protected:
+    void TearDown() override { Engine::Screen::Reset(); }
+
+    Engine::World world;
+};
+
+TEST_F(EngineCamera, StartsAsAPerspectiveViewOfSixtyDegrees) {
+    const auto* camera = Engine::SceneObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    EXPECT_EQ(camera->fieldOfView, 60.0f);
+    EXPECT_FALSE(camera->orthographic);
+    EXPECT_EQ(camera->orthographicSize, 5.0f);
+}
+
+TEST_F(EngineCamera, AspectFollowsTheScreenUntilSet) {
+    auto* camera = Engine::SceneObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    Engine::Screen::SetSize(1080, 1920);
+    EXPECT_FLOAT_EQ(camera->aspect(), 1080.0f / 1920.0f);
+    camera->SetAspect(2.0f);
+    Engine::Screen::SetSize(800, 600);
+    EXPECT_FLOAT_EQ(camera->aspect(), 2.0f);
+    camera->ResetAspect();
+    EXPECT_FLOAT_EQ(camera->aspect(), 800.0f / 600.0f);
+}
+
+} // namespace
