@@ -1,0 +1,272 @@
+#include "foundation/signals/SignalHub.h"
+#include "foundation/signals/TheSignal.h"
+#include "platform/log/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace HubTestSignals {
+struct Win : OrvelSignals::ASignal<> {};
+struct Fail : OrvelSignals::ASignal<> {};
+struct Score : OrvelSignals::ASignal<int> {};
+struct Pair : OrvelSignals::ASignal<int, std::string> {};
+struct Interact : OrvelSignals::ASignal<int> {};
+struct Group {
+    struct Nested : OrvelSignals::ASignal<> {};
+};
+} // namespace HubTestSignals
+
+namespace {
+
+using namespace OrvelSignals;
+using namespace HubTestSignals;
+
+TEST(SignalHubRegistry, GetReturnsOneInstancePerClassAndHub) {
+    SignalHub project("Project");
+    const auto scene = project.CreateSub("Scene");
+    EXPECT_EQ(&project.Get<Win>(), &project.Get<Win>());
+    EXPECT_NE(&project.Get<Win>(), &scene->Get<Win>());
+    EXPECT_NE(static_cast<Api::ISignal*>(&project.Get<Win>()),
+              static_cast<Api::ISignal*>(&project.Get<Fail>()));
+    EXPECT_EQ(project.Get<Win>().hub(), &project);
+    EXPECT_EQ(scene->Get<Win>().hub(), scene.get());
+}
+
+TEST(SignalHubRegistry, HashIsTheFullClassName) {
+    SignalHub hub("Project");
+    EXPECT_EQ(hub.Get<Win>().hash(), "HubTestSignals::Win");
+    EXPECT_EQ(hub.Get<Group::Nested>().hash(), "HubTestSignals::Group::Nested");
+    EXPECT_EQ(hub.GetSignalByHash("HubTestSignals::Win"), &hub.Get<Win>());
+    EXPECT_EQ(hub.GetSignalByHash("HubTestSignals::win"), nullptr);
+    EXPECT_EQ(hub.GetSignalByHash("HubTestSignals::Fail"), nullptr); // never registered
+    TheSignal<int> owned;
+    EXPECT_EQ(owned.hash(), "OrvelSignals::TheSignal<int>");
+}
+
+TEST(SignalHubRegistry, BindingARegisteredClassLogsAndReturnsTheRegisteredOne) {
+    SignalHub hub("Project");
+    Log::Capture log;
+    Win& first = hub.Bind<Win>();
+    EXPECT_EQ(&hub.Bind<Win>(), &first);
+    EXPECT_EQ(&hub.Bind(SignalType::Of<Win>()), static_cast<Api::ISignal*>(&first));
+    EXPECT_EQ(log.Count(Log::Level::Error), 2u);
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Signal already registered for type HubTestSignals::Win"));
+}
+
+TEST(SignalHubRegistry, AHubIsSetOnlyOnce) {
+    SignalHub first("First");
+    SignalHub second("Second");
+    Win& signal = first.Get<Win>();
+    EXPECT_THROW(
+        {
+            try {
+                signal.SetHub(second);
+            } catch (const SignalError& error) {
+                EXPECT_STREQ(error.what(), "Hub can be set only once. From SignalHub.");
+                throw;
+            }
+        },
+        SignalError);
+    EXPECT_EQ(signal.hub(), &first);
+}
+
+// The system's tree: a project hub, a scene hub under it and two room hubs under the scene, each room
+// marking Interact to dispatch to its parent. Each subscriber records "<hub> <signal>".
+class SignalHubTree : public ::testing::Test {
+protected:
+    SignalHubTree() {
+        for (SignalHub* room : {room1.get(), room2.get()}) {
+            room->Get<Interact>().dispatchToParent = true;
+        }
+        for (SignalHub* hub : {&project, scene.get(), room1.get(), room2.get()}) {
+            Listen<Win>(*hub, "win");
+            Listen<Interact>(*hub, "interact");
+        }
+    }
+
+    template <typename SType>
+    void Listen(SignalHub& hub, const std::string& name) {
+        const std::string entry = hub.id() + " " + name;
+        if constexpr (std::is_base_of_v<ASignal<>, SType>) {
+            hub.Get<SType>().On([this, entry] { heard.push_back(entry); });
+        } else {
+            hub.Get<SType>().On([this, entry](int) { heard.push_back(entry); });
+        }
+    }
+
+    SignalHub project{"Project"};
+    std::unique_ptr<SignalHub> scene = project.CreateSub("Scene");
+    std::unique_ptr<SignalHub> room1 = scene->CreateSub("Room1");
+    std::unique_ptr<SignalHub> room2 = scene->CreateSub("Room2");
+    std::vector<std::string> heard;
+};
+
+using Heard = std::vector<std::string>;
+
+TEST_F(SignalHubTree, ProjectDispatchReachesEveryHubDownTheTreeDepthFirst) {
+    project.Get<Win>().Dispatch();
+    EXPECT_EQ(heard, (Heard{"Project win", "Scene win", "Room1 win", "Room2 win"}));
+}
+
+TEST_F(SignalHubTree, SceneDispatchGoesDownButNotUp) {
+    scene->Get<Win>().Dispatch();
+    EXPECT_EQ(heard, (Heard{"Scene win", "Room1 win", "Room2 win"}));
+}
+
+TEST_F(SignalHubTree, MarkedRoomDispatchReachesItsRoomThenTheSceneOnly) {
+    room1->Get<Interact>().Dispatch(1);
+    EXPECT_EQ(heard, (Heard{"Room1 interact", "Scene interact"}));
+}
+
+TEST_F(SignalHubTree, MarkedClassDispatchedFromAboveSkipsTheMarkedRooms) {
+    scene->Get<Interact>().Dispatch(1);
+    EXPECT_EQ(heard, (Heard{"Scene interact"}));
+    heard.clear();
+    project.Get<Interact>().Dispatch(1);
+    EXPECT_EQ(heard, (Heard{"Project interact", "Scene interact"}));
+}
+
+TEST_F(SignalHubTree, UnmarkedRoomDispatchStaysInTheRoom) {
+    room2->Get<Win>().Dispatch();
+    EXPECT_EQ(heard, (Heard{"Room2 win"}));
+}
+
+TEST_F(SignalHubTree, AClassNeverRegisteredInTheMiddleHubStopsThere) {
+    int roomCalls = 0;
+    room1->Get<Fail>().On([&roomCalls] { ++roomCalls; });
+    project.Get<Fail>().Dispatch();
+    EXPECT_EQ(roomCalls, 0);
+    EXPECT_EQ(scene->GetSignalByHash(project.Get<Fail>().hash()), nullptr); // a propagation registers nothing
+}
+
+TEST_F(SignalHubTree, PropagateToSubsOffStopsAtTheHubsOwnSubscribers) {
+    scene->propagateToSubs = false;
+    project.Get<Win>().Dispatch();
+    EXPECT_EQ(heard, (Heard{"Project win", "Scene win"}));
+}
+
+TEST_F(SignalHubTree, ClosedOrDestroyedHubIsNoLongerReached) {
+    room1->Close();
+    EXPECT_EQ(room1->parent(), nullptr);
+    EXPECT_EQ(scene->subs(), (std::vector<SignalHub*>{room2.get()}));
+    project.Get<Win>().Dispatch();
+    EXPECT_EQ(heard, (Heard{"Project win", "Scene win", "Room2 win"}));
+    heard.clear();
+    room1->Get<Interact>().Dispatch(1); // its marked signal no longer reaches the scene
+    EXPECT_EQ(heard, (Heard{"Room1 interact"}));
+
+    heard.clear();
+    room2.reset();
+    project.Get<Win>().Dispatch();
+    EXPECT_EQ(heard, (Heard{"Project win", "Scene win"}));
+}
+
+TEST_F(SignalHubTree, SubsOfADestroyedHubBecomeRoots) {
+    scene.reset();
+    EXPECT_EQ(room1->parent(), nullptr);
+    EXPECT_TRUE(project.subs().empty());
+    room1->Get<Interact>().Dispatch(1);
+    EXPECT_EQ(heard, (Heard{"Room1 interact"}));
+}
+
+TEST_F(SignalHubTree, HandlerDestroyingAHubDuringPropagation) {
+    // Room1's handler ends Room2's context and then the scene's: nothing destroyed is reached.
+    room1->Get<Win>().On([this] {
+        room2.reset();
+        scene.reset();
+    });
+    project.Get<Win>().Dispatch();
+    EXPECT_EQ(heard, (Heard{"Project win", "Scene win", "Room1 win"}));
+    heard.clear();
+    project.Get<Win>().Dispatch();
+    EXPECT_EQ(heard, (Heard{"Project win"}));
+}
+
+TEST_F(SignalHubTree, SubCreatedDuringPropagationHearsOnlyLaterDispatches) {
+    // Created while the scene walks its sub-hubs (Room1's handler): the walk does not serve it.
+    std::unique_ptr<SignalHub> late;
+    room1->Get<Win>().On([this, &late] {
+        if (late == nullptr) {
+            late = scene->CreateSub("Late");
+            Listen<Win>(*late, "win");
+        }
+    });
+    project.Get<Win>().Dispatch();
+    EXPECT_EQ(heard, (Heard{"Project win", "Scene win", "Room1 win", "Room2 win"}));
+    heard.clear();
+    project.Get<Win>().Dispatch();
+    EXPECT_EQ(heard, (Heard{"Project win", "Scene win", "Room1 win", "Room2 win", "Late win"}));
+}
+
+TEST(SignalHubDispatchToHash, DeliversOnlyToTheMatchingForm) {
+    SignalHub hub("Project");
+    std::vector<std::string> heard;
+    hub.Get<Score>().On([&heard](int value) { heard.push_back("score " + std::to_string(value)); });
+    hub.Get<Pair>().On([&heard](int value, const std::string& text) {
+        heard.push_back("pair " + std::to_string(value) + " " + text);
+    });
+    hub.Get<Win>().On([&heard] { heard.push_back("win"); });
+
+    hub.DispatchToHash<int>(hub.Get<Score>().hash(), 3);
+    hub.DispatchToHash<int, std::string>(hub.Get<Pair>().hash(), 4, "four");
+    hub.DispatchToHash(hub.Get<Win>().hash());
+    hub.DispatchToHash<float>(hub.Get<Score>().hash(), 1.0f); // wrong form
+    hub.DispatchToHash(hub.Get<Score>().hash());              // wrong form
+    hub.DispatchToHash("HubTestSignals::Unknown");
+    EXPECT_EQ(heard, (std::vector<std::string>{"score 3", "pair 4 four", "win"}));
+}
+
+TEST(SignalHubDispatchToHash, SkipsASignalMarkedToDispatchToItsParent) {
+    SignalHub hub("Room");
+    int calls = 0;
+    hub.Get<Win>().On([&calls] { ++calls; });
+    hub.Get<Win>().dispatchToParent = true;
+    hub.DispatchToHash(hub.Get<Win>().hash());
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(SignalHubDispatchToHash, SubscriptionByHashServesParameterlessSignalsOnly) {
+    SignalHub hub("Project");
+    int calls = 0;
+    const std::string win = hub.Get<Win>().hash();
+    const std::string score = hub.Get<Score>().hash();
+    auto count = [&calls] { ++calls; };
+    const Handler<> handler{count};
+    EXPECT_NE(hub.OnToHash(win, handler), nullptr);
+    EXPECT_EQ(hub.OnToHash(score, handler), nullptr);
+    EXPECT_EQ(hub.OnToHash("HubTestSignals::Unknown", handler), nullptr);
+    EXPECT_NE(hub.OnceToHash(win, [&calls] { calls += 10; }), nullptr);
+    hub.Get<Win>().Dispatch();
+    hub.Get<Win>().Dispatch();
+    EXPECT_EQ(calls, 12);
+    EXPECT_NE(hub.OffFromHash(win, handler), nullptr);
+    hub.Get<Win>().Dispatch();
+    EXPECT_EQ(calls, 12);
+}
+
+TEST(SignalHubOwnedSignals, AnOwnedSignalHasNoHubAndReachesOnlyItsSubscribers) {
+    SignalHub hub("Project");
+    int hubCalls = 0;
+    hub.Get<Win>().On([&hubCalls] { ++hubCalls; });
+    TheSignal<> owned;
+    int ownedCalls = 0;
+    owned.On([&ownedCalls] { ++ownedCalls; });
+    owned.Dispatch();
+    EXPECT_EQ(owned.hub(), nullptr);
+    EXPECT_EQ(ownedCalls, 1);
+    EXPECT_EQ(hubCalls, 0);
+}
+
+TEST(SignalHubOwnedSignals, HubSignalWithoutSubscribersStillPropagates) {
+    SignalHub project("Project");
+    const auto scene = project.CreateSub("Scene");
+    int calls = 0;
+    scene->Get<Win>().On([&calls] { ++calls; });
+    project.Get<Win>().Dispatch();
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace
