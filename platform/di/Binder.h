@@ -1,8 +1,13 @@
 #pragma once
 
 #include "platform/di/Container.h"
+#include "platform/di/IInjectable.h"
 #include "platform/di/Interfaces.h"
+#include "platform/di/SceneInjection.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/SceneObject.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -115,6 +120,43 @@ public:
         return *this;
     }
 
+    // A new T component on a new scene object of that name (at the root of the active scene),
+    // injected. The scene graph owns it.
+    ConcreteBinder& FromNewComponentOnNewSceneObject(std::string objectName) {
+        static_assert(std::is_base_of_v<Engine::Component, T>, "the bound class is not a component");
+        this->_binding.create = [objectName = std::move(objectName)](Container& owner, Binding& binding) {
+            T* component = Engine::SceneObject::Create(objectName)->template AddComponent<T>();
+            return owner.CreateInjected<T>(binding, std::shared_ptr<T>(std::shared_ptr<T>(), component));
+        };
+        return *this;
+    }
+
+    // The first T (inactive objects included) in a new copy that makeCopy makes (for example of a
+    // template); every injectable behaviour of the copy is injected. The scene graph owns it.
+    ConcreteBinder& FromComponentInNewCopy(std::function<Engine::SceneObject*()> makeCopy) {
+        static_assert(std::is_base_of_v<Engine::Component, T>, "the bound class is not a component");
+        this->_binding.create = [makeCopy = std::move(makeCopy)](Container& owner, Binding& binding) {
+            return InjectedComponentOfCopy<T>(owner, binding, makeCopy());
+        };
+        return *this;
+    }
+
+    // The first T found in the container's hierarchy (Container::hierarchyRoots), taken as it is:
+    // the scene's context injects its behaviours itself.
+    ConcreteBinder& FromComponentInHierarchy(bool includeInactive = false) {
+        static_assert(std::is_base_of_v<Engine::Component, T>, "the bound class is not a component");
+        this->_binding.create = [includeInactive](Container& owner, Binding& binding) {
+            for (Engine::SceneObject* root : owner.hierarchyRoots()) {
+                if (T* found = root->template GetComponentInChildren<T>(includeInactive)) {
+                    return owner.AdoptInstance<T>(binding, std::shared_ptr<T>(std::shared_ptr<T>(), found));
+                }
+            }
+            throw ResolveError("No " + TypeName<T>() + " found in the hierarchy of context '" + owner.name() +
+                               "'");
+        };
+        return *this;
+    }
+
     // Sets the default source: new instances made with the parameterless constructor, when T has
     // one; otherwise the binding has no source until WithArguments.
     void SetNewInstanceSource() {
@@ -152,6 +194,28 @@ public:
         this->template SetConcrete<T, Contracts...>();
         ConcreteBinder<T> concrete(this->_container, this->_binding);
         concrete.SetNewInstanceSource();
+        return concrete;
+    }
+
+    // The component sources of ConcreteBinder, for the class of the first contract or another.
+    template <typename T = std::tuple_element_t<0, std::tuple<Contracts...>>>
+    ConcreteBinder<T> FromNewComponentOnNewSceneObject(std::string objectName) {
+        ConcreteBinder<T> concrete = To<T>();
+        concrete.FromNewComponentOnNewSceneObject(std::move(objectName));
+        return concrete;
+    }
+
+    template <typename T = std::tuple_element_t<0, std::tuple<Contracts...>>>
+    ConcreteBinder<T> FromComponentInNewCopy(std::function<Engine::SceneObject*()> makeCopy) {
+        ConcreteBinder<T> concrete = To<T>();
+        concrete.FromComponentInNewCopy(std::move(makeCopy));
+        return concrete;
+    }
+
+    template <typename T = std::tuple_element_t<0, std::tuple<Contracts...>>>
+    ConcreteBinder<T> FromComponentInHierarchy(bool includeInactive = false) {
+        ConcreteBinder<T> concrete = To<T>();
+        concrete.FromComponentInHierarchy(includeInactive);
         return concrete;
     }
 
@@ -212,6 +276,23 @@ private:
         return *this;
     }
 };
+
+// The first T of a new copy, with the copy's behaviours injected (T itself also when it is not an
+// injectable behaviour).
+template <typename T>
+void* InjectedComponentOfCopy(Container& owner, Binding& binding, Engine::SceneObject* copy) {
+    T* component = copy == nullptr ? nullptr : copy->GetComponentInChildren<T>(true);
+    if (component == nullptr) {
+        throw ResolveError("The copy made for " + TypeName<T>() + " in context '" + owner.name() +
+                           "' has no such component");
+    }
+    void* concrete = owner.AdoptInstance<T>(binding, std::shared_ptr<T>(std::shared_ptr<T>(), component));
+    InjectHierarchy(owner, *copy);
+    if constexpr (!std::is_base_of_v<IInjectable, T>) {
+        owner.Inject(*component);
+    }
+    return concrete;
+}
 
 template <typename... Contracts>
 Binder<Contracts...> Container::Bind() {

@@ -1,5 +1,6 @@
 #include "platform/di/Container.h"
 
+#include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -33,6 +34,17 @@ Container::~Container() {
 Container& Container::root() {
     static Container instance("Root");
     return instance;
+}
+
+std::vector<Engine::SceneObject*> Container::hierarchyRoots() const {
+    if (_hierarchy) {
+        return _hierarchy();
+    }
+    if (_parent != nullptr) {
+        return _parent->hierarchyRoots();
+    }
+    Engine::World* world = Engine::World::currentOrNull();
+    return world == nullptr ? std::vector<Engine::SceneObject*>() : world->activeScene().rootObjects();
 }
 
 Binding& Container::AddBinding() {

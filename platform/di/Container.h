@@ -7,12 +7,17 @@
 #include "platform/di/TypeId.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+namespace Engine {
+class SceneObject;
+}
 
 namespace Di {
 
@@ -83,6 +88,14 @@ public:
     // first; the ticks stop. Only the first call has effect.
     void Dispose();
 
+    // The scene objects this container's context covers, searched by bindings that find components
+    // in the hierarchy. Set by the context; a container without its own answers with its parent's,
+    // the root with the root objects of the engine's active scene.
+    void SetHierarchy(std::function<std::vector<Engine::SceneObject*>()> roots) {
+        _hierarchy = std::move(roots);
+    }
+    std::vector<Engine::SceneObject*> hierarchyRoots() const;
+
     // Used by the binders.
     Binding& AddBinding();
     void AddContract(Binding& binding, const Contract& contract);
@@ -136,6 +149,7 @@ private:
     std::vector<ILateTickable*> _lateTickables;
     std::vector<IFixedTickable*> _fixedTickables;
     std::vector<IDisposable*> _disposables;
+    std::function<std::vector<Engine::SceneObject*>()> _hierarchy;
     std::size_t _startedBindings = 0;
     bool _starting = false;
     bool _started = false;

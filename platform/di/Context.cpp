@@ -1,0 +1,67 @@
+#include "platform/di/Context.h"
+
+#include "platform/di/SceneInjection.h"
+#include "platform/engine/core/World.h"
+
+#include <stdexcept>
+
+namespace Di {
+
+Context::~Context() = default;
+
+void Context::AddInstaller(IInstaller& installer) {
+    if (_hasRun) {
+        throw std::logic_error("The installers of context '" + name() + "' have already run");
+    }
+    _installers.push_back(&installer);
+}
+
+void Context::AddInstaller(std::unique_ptr<IInstaller> installer) {
+    AddInstaller(*installer);
+    _ownedInstallers.push_back(std::move(installer));
+}
+
+void Context::Run() {
+    if (_hasRun) {
+        throw std::logic_error("Context '" + name() + "' has already run");
+    }
+    _hasRun = true;
+    Container& target = container();
+    target.SetHierarchy([this] { return rootObjects(); });
+
+    OnBeforeInstall();
+    // Indexed: an installer may append installers of its own.
+    for (std::size_t i = 0; i < _installers.size(); ++i) {
+        _installers[i]->InstallBindings(target);
+    }
+    OnInstalled();
+
+    for (Engine::SceneObject* root : rootObjects()) {
+        InjectHierarchy(target, *root, sceneObject());
+    }
+    target.Start();
+
+    Engine::World& world = Engine::World::current();
+    _tickHook = world.AddHook(Engine::FramePhase::Update, [&target] { target.Tick(); });
+    _lateTickHook = world.AddHook(Engine::FramePhase::LateUpdate, [&target] { target.LateTick(); });
+    _fixedTickHook = world.AddHook(Engine::FramePhase::FixedStep, [&target] { target.FixedTick(); });
+}
+
+void Context::End() {
+    if (_ended) {
+        return;
+    }
+    _ended = true;
+    _tickHook.Reset();
+    _lateTickHook.Reset();
+    _fixedTickHook.Reset();
+    if (_hasRun) {
+        container().Dispose();
+    }
+}
+
+void Context::OnDestroy() {
+    End();
+}
+
+} // namespace Di

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/di/Container.h"
+#include "platform/di/Installer.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/FrameHook.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Di {
+
+// A composition root on a scene object: it owns (or names) a container, runs its installers into it
+// once, injects the injectable behaviours of its objects, starts the container and drives its ticks
+// from the engine's frame loop until the context ends (its object is destroyed, its scene unloads),
+// when the container's disposables are disposed.
+class Context : public Engine::Component {
+public:
+    ~Context() override;
+
+    virtual Container& container() = 0;
+
+    // Installers run in list order; the list can be appended to until the context runs. A reference
+    // stays with its owner (a scene component, a settings asset); a unique pointer is kept here.
+    void AddInstaller(IInstaller& installer);
+    void AddInstaller(std::unique_ptr<IInstaller> installer);
+    const std::vector<IInstaller*>& installers() const { return _installers; }
+
+    bool hasRun() const { return _hasRun; }
+    bool hasEnded() const { return _ended; }
+
+    // Installs, injects the behaviours, starts the container and hooks its ticks in. Once; a second
+    // call is a set-up fault.
+    void Run();
+
+    // Disposes the container and unhooks its ticks; the engine calls it when the context is destroyed.
+    void End();
+
+protected:
+    // The objects whose injectable behaviours the context fills and whose hierarchy it searches.
+    virtual std::vector<Engine::SceneObject*> rootObjects() const = 0;
+    // Between the installers and the injection of the behaviours (the project context's events).
+    virtual void OnInstalled() {}
+    virtual void OnBeforeInstall() {}
+
+    void OnDestroy() override;
+
+private:
+    std::vector<IInstaller*> _installers;
+    std::vector<std::unique_ptr<IInstaller>> _ownedInstallers;
+    Engine::FrameHook _tickHook;
+    Engine::FrameHook _lateTickHook;
+    Engine::FrameHook _fixedTickHook;
+    bool _hasRun = false;
+    bool _ended = false;
+};
+
+} // namespace Di

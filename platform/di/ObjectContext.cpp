@@ -1,0 +1,42 @@
+#include "platform/di/ObjectContext.h"
+
+#include "platform/di/ProjectContext.h"
+#include "platform/di/SceneContext.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/SceneObject.h"
+
+namespace Di {
+
+Container& ObjectContext::container() {
+    if (_container == nullptr) {
+        _container = std::make_unique<Container>(name(), &FindParentContext()->container());
+    }
+    return *_container;
+}
+
+Context* ObjectContext::FindParentContext() const {
+    if (Engine::SceneObject* parentObject = sceneObject()->parent()) {
+        if (auto* above = parentObject->GetComponentInParent<Context>(true)) {
+            return above;
+        }
+    }
+    if (Engine::Scene* scene = sceneObject()->scene()) {
+        std::vector<SceneContext*> sceneContexts = scene->FindObjectsOfType<SceneContext>(true);
+        if (!sceneContexts.empty()) {
+            return sceneContexts.front();
+        }
+    }
+    return &ProjectContext::instance();
+}
+
+void ObjectContext::Awake() {
+    if (autoRun) {
+        Run();
+    }
+}
+
+std::vector<Engine::SceneObject*> ObjectContext::rootObjects() const {
+    return {sceneObject()};
+}
+
+} // namespace Di

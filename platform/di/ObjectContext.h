@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/di/Context.h"
+
+#include <memory>
+#include <vector>
+
+namespace Di {
+
+// The context of one scene object and its descendants (a room, a character, a platform, a visitor),
+// below the nearest context above the object, else its scene's context, else the project context.
+// The enclosing contexts leave its subtree to it. Made in code, set it up inside an
+// Engine::World::ActivationBatch so that its installers are added before it wakes and runs.
+class ObjectContext : public Context {
+public:
+    bool autoRun = true;
+
+    Container& container() override;
+
+protected:
+    void Awake() override;
+    std::vector<Engine::SceneObject*> rootObjects() const override;
+
+private:
+    Context* FindParentContext() const;
+
+    std::unique_ptr<Container> _container;
+};
+
+} // namespace Di

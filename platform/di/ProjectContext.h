@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/di/Context.h"
+#include "platform/di/ContextEvent.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Di {
+
+// The context of the whole run, below the static root container. It is created on first request (by
+// the first scene context that starts) as a new scene object "ProjectContext" kept across scene
+// loads, given its installers by the set-up function, and run at once.
+class ProjectContext : public Context {
+public:
+    static ProjectContext& instance();
+    static bool hasInstance();
+
+    // Called on the new project context before it runs; adds its installers.
+    static void SetSetUp(std::function<void(ProjectContext&)> setUp);
+
+    // Raised just before and just after the project context's installers run.
+    static ContextEvent& preInstall();
+    static ContextEvent& postInstall();
+
+    Container& container() override;
+
+protected:
+    std::vector<Engine::SceneObject*> rootObjects() const override;
+    void OnBeforeInstall() override { preInstall().Raise(); }
+    void OnInstalled() override { postInstall().Raise(); }
+
+private:
+    std::unique_ptr<Container> _container;
+};
+
+} // namespace Di

@@ -1,0 +1,215 @@
+#include "platform/di/Binder.h"
+#include "platform/di/Container.h"
+#include "platform/di/ObjectContext.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/di/SceneContext.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> events;
+
+struct Service {
+    std::string name = "scene service";
+};
+
+class Marker : public Engine::Behaviour, public Di::IInjectable {
+public:
+    Service* service = nullptr;
+    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
+    void Construct() { events.push_back("construct " + name()); }
+    static auto Injections() { return Di::Injections<Marker>(Di::Inject("service", &Marker::service)); }
+};
+
+class Counter : public Di::ITickable,
+                public Di::ILateTickable,
+                public Di::IFixedTickable,
+                public Di::IDisposable {
+public:
+    void Tick() override { ++ticks; }
+    void LateTick() override { ++lateTicks; }
+    void FixedTick() override { ++fixedTicks; }
+    void Dispose() override { events.push_back("dispose counter"); }
+    int ticks = 0;
+    int lateTicks = 0;
+    int fixedTicks = 0;
+};
+
+using CounterContracts =
+    Di::TypeList<Counter, Di::ITickable, Di::ILateTickable, Di::IFixedTickable, Di::IDisposable>;
+
+class FunctionInstaller : public Di::IInstaller {
+public:
+    explicit FunctionInstaller(std::function<void(Di::Container&)> install)
+        : _install(std::move(install)) {}
+    void InstallBindings(Di::Container& container) override { _install(container); }
+
+private:
+    std::function<void(Di::Container&)> _install;
+};
+
+std::unique_ptr<Di::IInstaller> Installer(std::function<void(Di::Container&)> install) {
+    return std::make_unique<FunctionInstaller>(std::move(install));
+}
+
+class ContextTest : public ::testing::Test {
+protected:
+    void SetUp() override { events.clear(); }
+
+    Di::SceneContext& MakeSceneContext(std::function<void(Di::Container&)> install) {
+        Engine::World::ActivationBatch batch(world);
+        Engine::SceneObject* object = Engine::SceneObject::Create("SceneContext");
+        auto* context = object->AddComponent<Di::SceneContext>();
+        context->AddInstaller(Installer(std::move(install)));
+        return *context;
+    }
+
+    Engine::World world;
+};
+
+TEST_F(ContextTest, SceneContextInjectsEveryBehaviourInHierarchyOrderIncludingInactiveOnes) {
+    Engine::SceneObject* first = Engine::SceneObject::Create("first");
+    first->AddComponent<Marker>();
+    Engine::SceneObject* hidden = Engine::SceneObject::Create("hidden", first->transform());
+    hidden->SetActive(false);
+    hidden->AddComponent<Marker>();
+    Engine::SceneObject::Create("second")->AddComponent<Marker>();
+
+    MakeSceneContext([](Di::Container& container) { container.Bind<Service>().AsSingle(); });
+    EXPECT_THAT(events, ElementsAre("construct first", "construct hidden", "construct second"));
+    EXPECT_NE(hidden->GetComponent<Marker>()->service, nullptr);
+}
+
+TEST_F(ContextTest, SceneContextTicksFromTheFrameLoopAndDisposesWhenItEnds) {
+    Di::SceneContext& context = MakeSceneContext([](Di::Container& container) {
+        container.BindList<CounterContracts>().To<Counter>().AsSingle().NonLazy();
+    });
+    ASSERT_TRUE(context.hasRun());
+    world.Step(0.05f);
+    Counter& counter = context.container().Resolve<Counter>();
+    EXPECT_EQ(counter.ticks, 1);
+    EXPECT_EQ(counter.lateTicks, 1);
+    EXPECT_GE(counter.fixedTicks, 2);
+
+    Engine::DestroyImmediate(context.sceneObject());
+    EXPECT_THAT(events, ElementsAre("dispose counter"));
+}
+
+TEST_F(ContextTest, SceneContainerSitsBelowTheProjectContext) {
+    std::vector<std::string> order;
+    const auto pre = Di::ProjectContext::preInstall().Add([&] { order.push_back("pre"); });
+    const auto post = Di::ProjectContext::postInstall().Add([&] { order.push_back("post"); });
+    Di::ProjectContext::SetSetUp([&](Di::ProjectContext& project) {
+        project.AddInstaller(Installer([&](Di::Container& container) {
+            order.push_back("install");
+            container.Bind<Service>().FromValue(Service{"project service"});
+        }));
+    });
+    Di::SceneContext& scene = MakeSceneContext([](Di::Container&) {});
+    Di::ProjectContext::SetSetUp(nullptr);
+    Di::ProjectContext::preInstall().Remove(pre);
+    Di::ProjectContext::postInstall().Remove(post);
+
+    EXPECT_THAT(order, ElementsAre("pre", "install", "post"));
+    EXPECT_EQ(scene.container().parent(), &Di::ProjectContext::instance().container());
+    EXPECT_EQ(scene.container().Resolve<Service>().name, "project service");
+    EXPECT_EQ(Di::ProjectContext::instance().container().parent(), &Di::Container::root());
+}
+
+TEST_F(ContextTest, ObjectContextCreatedDuringPlayInjectsItsOwnSubtreeFromItsContainer) {
+    Di::SceneContext& scene = MakeSceneContext([](Di::Container& container) {
+        container.Bind<Service>().AsSingle();
+        container.BindList<CounterContracts>().To<Counter>().AsSingle().NonLazy();
+    });
+    world.Step(0.02f);
+    events.clear();
+
+    Engine::SceneObject* room = nullptr;
+    {
+        Engine::World::ActivationBatch batch(world);
+        room = Engine::SceneObject::Create("Room");
+        auto* context = room->AddComponent<Di::ObjectContext>();
+        context->AddInstaller(Installer(
+            [](Di::Container& container) { container.Bind<Service>().FromValue(Service{"room service"}); }));
+        Engine::SceneObject::Create("visitor", room->transform())->AddComponent<Marker>();
+    }
+    auto* context = room->GetComponent<Di::ObjectContext>();
+    ASSERT_TRUE(context->hasRun());
+    EXPECT_EQ(context->container().parent(), &scene.container());
+    Marker* visitor = room->GetComponentInChildren<Marker>();
+    EXPECT_EQ(visitor->service->name, "room service");
+    EXPECT_THAT(events, ElementsAre("construct visitor"));
+
+    Engine::DestroyImmediate(room);
+    EXPECT_FALSE(scene.hasEnded());
+    EXPECT_THAT(events, ElementsAre("construct visitor"));
+}
+
+TEST_F(ContextTest, SceneContextLeavesTheSubtreeOfAnObjectContextToIt) {
+    Engine::SceneObject* room = nullptr;
+    {
+        Engine::World::ActivationBatch batch(world);
+        room = Engine::SceneObject::Create("Room");
+        auto* context = room->AddComponent<Di::ObjectContext>();
+        context->autoRun = false;
+        Engine::SceneObject::Create("inRoom", room->transform())->AddComponent<Marker>();
+        Engine::SceneObject::Create("inScene")->AddComponent<Marker>();
+    }
+    MakeSceneContext([](Di::Container& container) { container.Bind<Service>().AsSingle(); });
+    EXPECT_THAT(events, ElementsAre("construct inScene"));
+    room->GetComponent<Di::ObjectContext>()->Run();
+    EXPECT_THAT(events, ElementsAre("construct inScene", "construct inRoom"));
+}
+
+class Host : public Engine::Behaviour {
+public:
+    Service* service = nullptr;
+    static auto Injections() { return Di::Injections<Host>(Di::Inject("service", &Host::service)); }
+};
+
+class Camera : public Engine::Behaviour {};
+
+TEST_F(ContextTest, ComponentSources) {
+    Engine::SceneObject* inactive = Engine::SceneObject::Create("inactiveCamera");
+    inactive->SetActive(false);
+    inactive->AddComponent<Camera>();
+    Di::Container container("Scene");
+    container.Bind<Service>().AsSingle();
+    container.Bind<Host>().FromNewComponentOnNewSceneObject("EngineEventProvider").AsSingle();
+    container.Bind<Camera>().WithId("any").FromComponentInHierarchy(true).AsSingle();
+    container.Bind<Camera>().WithId("active").FromComponentInHierarchy(false).AsSingle();
+    container.Bind<Marker>()
+        .FromComponentInNewCopy([] {
+            Engine::SceneObject* copy = Engine::SceneObject::Create("copy");
+            Engine::SceneObject::Create("part", copy->transform())->AddComponent<Marker>();
+            copy->AddComponent<Marker>();
+            return copy;
+        })
+        .AsSingle();
+
+    Host& host = container.Resolve<Host>();
+    EXPECT_EQ(host.name(), "EngineEventProvider");
+    EXPECT_NE(host.service, nullptr);
+    EXPECT_EQ(&container.Resolve<Camera>("any"), inactive->GetComponent<Camera>());
+    EXPECT_THROW(container.Resolve<Camera>("active"), Di::ResolveError);
+
+    Marker& marker = container.Resolve<Marker>();
+    EXPECT_EQ(marker.name(), "copy");
+    EXPECT_THAT(events, ElementsAre("construct copy", "construct part"));
+    EXPECT_EQ(&container.Resolve<Marker>(), &marker);
+}
+
+} // namespace
