@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/routines/Routine.h"
 
 namespace Engine {
 
@@ -15,6 +16,13 @@ namespace Engine {
 class Behaviour : public Component {
 public:
     bool started() const { return _started; }
+
+    // Starts a routine hosted by this behaviour and runs it up to its first wait. The object must be
+    // active in the hierarchy (otherwise the routine is dropped with an error). Disabling the
+    // behaviour does not stop its routines; deactivating or destroying its object does.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
 
 protected:
     virtual void Start() {}

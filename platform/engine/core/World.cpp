@@ -6,6 +6,7 @@
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/routines/RoutineScheduler.h"
 #include "platform/log/Log.h"
 
 namespace Engine {
@@ -34,7 +35,8 @@ void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
 
 World::World()
     : _previous(currentWorld)
-    , _token(std::make_shared<World*>(this)) {
+    , _token(std::make_shared<World*>(this))
+    , _routines(std::make_unique<RoutineScheduler>(*this)) {
     _keepAliveScene.reset(new Scene(*this, "DontDestroyOnLoad"));
     _keepAliveScene->_isLoaded = true;
     Scene& first = CreateScene("Untitled");
@@ -66,6 +68,7 @@ void World::Shutdown() {
         return;
     }
     _shuttingDown = true;
+    _routines->StopAll();
     for (std::size_t i = 0; i < _updateList.size(); ++i) {
         if (Behaviour* behaviour = _updateList[i]) {
             behaviour->OnApplicationQuit();
@@ -109,10 +112,12 @@ void World::Step(float unscaledDeltaTime) {
     for (auto& work : posted) {
         work();
     }
+    _routines->ResumeFrame();
 
     UpdateBehaviours([](Behaviour& behaviour) { behaviour.LateUpdate(); });
     RunHooks(FramePhase::LateUpdate);
 
+    _routines->ResumeEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);
     ProcessDestroyQueue();
     CompactUpdateList();
@@ -138,6 +143,7 @@ void World::RunFixedSteps() {
         _clock.inFixedStep = true;
         UpdateBehaviours([](Behaviour& behaviour) { behaviour.FixedUpdate(); });
         RunHooks(FramePhase::FixedStep);
+        _routines->ResumeAfterFixedStep();
         _clock.inFixedStep = false;
     }
 }
@@ -316,6 +322,7 @@ void World::DestroyObjectNow(SceneObject& object) {
     CollectTree(object, tree);
     for (SceneObject* member : tree) {
         member->_beingDestroyed = true;
+        StopRoutinesOf(*member);
     }
     for (SceneObject* member : tree) {
         for (std::size_t i = 0; i < member->_components.size(); ++i) {
@@ -358,6 +365,9 @@ void World::DestroyComponentNow(Component& component) {
     SceneObject& owner = *component._owner;
     if (owner._beingDestroyed) {
         return;
+    }
+    if (auto* host = dynamic_cast<Behaviour*>(&component)) {
+        _routines->StopAllOf(*host);
     }
     if (component._enableCalled) {
         DisableComponent(component);
@@ -512,6 +522,9 @@ void World::Synchronize(SceneObject& object) {
         return;
     }
     Ref<SceneObject> self(&object);
+    if (!object._activeInHierarchy) {
+        StopRoutinesOf(object);
+    }
     // By index: hooks may add components.
     for (std::size_t i = 0; i < object._components.size(); ++i) {
         Ref<Component> handle(object._components[i].get());
@@ -532,6 +545,14 @@ void World::Synchronize(SceneObject& object) {
         }
         if (self == nullptr || object._beingDestroyed) {
             return;
+        }
+    }
+}
+
+void World::StopRoutinesOf(SceneObject& object) {
+    for (const auto& component : object._components) {
+        if (auto* host = dynamic_cast<Behaviour*>(component.get())) {
+            _routines->StopAllOf(*host);
         }
     }
 }

@@ -16,6 +16,7 @@ namespace Engine {
 
 class Behaviour;
 class Component;
+class RoutineScheduler;
 
 // The running engine: its scenes, clock, layer names, frame hooks and the lifecycle of every scene
 // object. One world is current at a time (the last one constructed that still lives); the engine's
@@ -46,6 +47,7 @@ public:
     Clock& clock() { return _clock; }
     const Clock& clock() const { return _clock; }
     Layers& layers() { return _layers; }
+    RoutineScheduler& routines() { return *_routines; }
 
     // ---- frames ----
     void Step(float unscaledDeltaTime);
@@ -135,6 +137,7 @@ private:
     void OnHierarchyChanged(SceneObject& root);
     void Synchronize(SceneObject& object);
     void SynchronizeTree(SceneObject& root);
+    void StopRoutinesOf(SceneObject& object);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
     void SetComponentEnabled(Component& component, bool value);
@@ -160,6 +163,7 @@ private:
     std::vector<PendingDestroy> _destroyQueue;
     int _activationBatchDepth = 0;
     std::vector<Ref<SceneObject>> _batchedObjects;
+    std::unique_ptr<RoutineScheduler> _routines;
     bool _shuttingDown = false;
 };
 
