@@ -29,7 +29,7 @@ struct SolverBody {
 struct SolverContact {
     int bodyA = -1;
     int bodyB = -1;
-    ContactPoint contact; // normal from A to B
+    ManifoldPoint contact; // normal from A to B
     float friction = 0.6f;
     float restitution = 0.0f;
 

@@ -300,7 +300,7 @@ bool CollideOrdered(const Shape& a, const Shape& b, ContactManifold& manifold) {
 
 } // namespace
 
-void ContactManifold::Add(const ContactPoint& contact) {
+void ContactManifold::Add(const ManifoldPoint& contact) {
     if (count >= kCapacity) {
         return;
     }

@@ -7,7 +7,7 @@
 // Contact points between two touching shapes, for the contact solver and the collision events.
 namespace Physics {
 
-struct ContactPoint {
+struct ManifoldPoint {
     Vec3 point{0.0f};   // midway between the two surfaces
     Vec3 normal{0.0f};  // unit, from the first shape towards the second
     float depth = 0.0f; // how far the shapes overlap along the normal (0 when just touching)
@@ -16,11 +16,11 @@ struct ContactPoint {
 struct ContactManifold {
     static constexpr int kCapacity = 8;
 
-    std::array<ContactPoint, kCapacity> points{};
+    std::array<ManifoldPoint, kCapacity> points{};
     int count = 0;
 
     // Adds a point unless the manifold is full or holds one at (nearly) the same place.
-    void Add(const ContactPoint& contact);
+    void Add(const ManifoldPoint& contact);
     // Turns the normals around, for when the two shapes change places.
     void Flip();
 };

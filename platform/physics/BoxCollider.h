@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace Physics {
+
+// A box of the given size around the centre, turned with its object and scaled per axis.
+class BoxCollider : public Collider {
+public:
+    const Engine::Vector3& size() const { return _size; }
+    void SetSize(const Engine::Vector3& value);
+
+protected:
+    Shape MakeShape(const Engine::Vector3& worldCenter, const Engine::Quaternion& rotation,
+                    const Engine::Vector3& scale) const override;
+    Vec3 UnitInertia(const Engine::Vector3& scale) const override;
+
+private:
+    Engine::Vector3 _size{1.0f};
+};
+
+} // namespace Physics

@@ -1,0 +1,692 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/ContactListeners.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/dynamics/Integration.h"
+#include "platform/physics/geometry/ShapeQueries.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace Physics {
+
+namespace {
+
+// The physics world made explicitly last (and still alive), and the one made on demand.
+PhysicsWorld* gExplicit = nullptr;
+std::unique_ptr<PhysicsWorld> gDefault;
+
+constexpr float kSleepSpeed = 0.05f;
+constexpr float kSleepAngularSpeed = 0.08f;
+constexpr float kTimeToSleep = 0.5f;
+constexpr float kWakingSpeed = 0.1f;
+
+// Listener components of an object, held by handles so a listener destroyed by an earlier one is
+// skipped.
+template <typename Listener>
+void GatherListeners(Engine::SceneObject* object,
+                     std::vector<std::pair<Engine::Ref<Engine::Component>, Listener*>>& out) {
+    if (object == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < object->componentCount(); ++i) {
+        Engine::Component* component = object->GetComponentAt(i);
+        if (auto* listener = dynamic_cast<Listener*>(component)) {
+            out.emplace_back(Engine::Ref<Engine::Component>(component), listener);
+        }
+    }
+}
+
+// The objects whose components hear a collider's events: its own, and its rigid body's when that
+// is another object.
+template <typename Listener>
+std::vector<std::pair<Engine::Ref<Engine::Component>, Listener*>> ListenersOf(Collider& collider) {
+    std::vector<std::pair<Engine::Ref<Engine::Component>, Listener*>> listeners;
+    Engine::SceneObject* own = collider.sceneObject();
+    GatherListeners<Listener>(own, listeners);
+    Rigidbody* body = collider.attachedRigidbody();
+    if (body != nullptr && body->sceneObject() != own) {
+        GatherListeners<Listener>(body->sceneObject(), listeners);
+    }
+    return listeners;
+}
+
+} // namespace
+
+// ---- life ----
+
+PhysicsWorld::PhysicsWorld(Engine::World& engine)
+    : _engine(&engine)
+    , _previous(gExplicit) {
+    _hook =
+        engine.AddHook(Engine::FramePhase::FixedStep, [this] { Simulate(Engine::Time::fixedDeltaTime()); });
+    gExplicit = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (ColliderEntry& entry : _colliders) {
+        if (entry.collider != nullptr) {
+            entry.collider->_world = nullptr;
+            entry.collider->_slot = -1;
+        }
+    }
+    for (BodyEntry& entry : _bodies) {
+        if (entry.body != nullptr) {
+            entry.body->_world = nullptr;
+            entry.body->_slot = -1;
+        }
+    }
+    if (gExplicit == this) {
+        gExplicit = _previous;
+    }
+}
+
+PhysicsWorld& PhysicsWorld::current() {
+    Engine::World& engine = Engine::World::current();
+    for (PhysicsWorld* world = gExplicit; world != nullptr; world = world->_previous) {
+        if (world->_engine == &engine && world->_hook.registered()) {
+            return *world;
+        }
+    }
+    if (gDefault == nullptr || gDefault->_engine != &engine || !gDefault->_hook.registered()) {
+        gDefault.reset();
+        // Constructing registers it as explicit; it is the default one instead.
+        auto made = std::make_unique<PhysicsWorld>(engine);
+        gExplicit = made->_previous;
+        made->_previous = nullptr;
+        gDefault = std::move(made);
+    }
+    return *gDefault;
+}
+
+// ---- registration ----
+
+void PhysicsWorld::Register(Collider& collider) {
+    int slot = 0;
+    if (!_freeColliders.empty()) {
+        slot = _freeColliders.back();
+        _freeColliders.pop_back();
+    } else {
+        slot = static_cast<int>(_colliders.size());
+        _colliders.emplace_back();
+    }
+    ColliderEntry& entry = _colliders[static_cast<std::size_t>(slot)];
+    entry = ColliderEntry{};
+    entry.collider = &collider;
+    entry.serial = _nextSerial++;
+    collider._world = this;
+    collider._slot = slot;
+    ResolveAttachment(entry);
+    entry.shape = collider.WorldShape();
+    entry.layer = collider.sceneObject()->layer();
+    entry.trigger = collider.isTrigger();
+    entry.proxy = _grid.Insert(BoundsOf(entry.shape));
+    if (_proxyToSlot.size() <= static_cast<std::size_t>(entry.proxy)) {
+        _proxyToSlot.resize(static_cast<std::size_t>(entry.proxy) + 1, -1);
+    }
+    _proxyToSlot[static_cast<std::size_t>(entry.proxy)] = slot;
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    int slot = collider._slot;
+    ColliderEntry& entry = _colliders[static_cast<std::size_t>(slot)];
+    std::uint64_t serial = entry.serial;
+    if (entry.body >= 0) {
+        _bodies[static_cast<std::size_t>(entry.body)].touchedByMover = true; // a support may be gone
+    }
+    // Close the open pairs first, so that listeners reacting to the exits see a consistent world.
+    EndedPairs ended =
+        ClosePairs([serial](const Pair& pair) { return pair.serialA == serial || pair.serialB == serial; });
+    _grid.Remove(entry.proxy);
+    _proxyToSlot[static_cast<std::size_t>(entry.proxy)] = -1;
+    entry = ColliderEntry{};
+    _freeColliders.push_back(slot);
+    collider._world = nullptr;
+    collider._slot = -1;
+    _dirty.erase(std::remove(_dirty.begin(), _dirty.end(), slot), _dirty.end());
+    DeliverExits(ended);
+}
+
+PhysicsWorld::EndedPairs PhysicsWorld::ClosePairs(const std::function<bool(const Pair&)>& ends) {
+    EndedPairs ended;
+    auto take = [&ends](std::vector<Pair>& open, std::vector<Pair>& closed) {
+        auto kept = std::stable_partition(open.begin(), open.end(),
+                                          [&ends](const Pair& pair) { return !ends(pair); });
+        closed.assign(kept, open.end());
+        open.erase(kept, open.end());
+    };
+    take(_triggerPairs, ended.triggers);
+    take(_collisionPairs, ended.collisions);
+    // The colliders are held by handle: a listener may disable or destroy one during the exits.
+    auto hold = [this](const std::vector<Pair>& pairs,
+                       std::vector<std::pair<Engine::Ref<Collider>, Engine::Ref<Collider>>>& sides) {
+        for (const Pair& pair : pairs) {
+            sides.emplace_back(
+                Engine::Ref<Collider>(_colliders[static_cast<std::size_t>(pair.slotA)].collider),
+                Engine::Ref<Collider>(_colliders[static_cast<std::size_t>(pair.slotB)].collider));
+        }
+    };
+    hold(ended.triggers, ended.triggerSides);
+    hold(ended.collisions, ended.collisionSides);
+    // Bodies that lose a contact may lose their support: let them wake.
+    for (const Pair& pair : ended.collisions) {
+        for (int slot : {pair.slotA, pair.slotB}) {
+            const ColliderEntry& partner = _colliders[static_cast<std::size_t>(slot)];
+            if (partner.collider != nullptr && partner.body >= 0) {
+                _bodies[static_cast<std::size_t>(partner.body)].touchedByMover = true;
+            }
+        }
+    }
+    return ended;
+}
+
+void PhysicsWorld::DeliverExits(const EndedPairs& ended) {
+    if (_engine->isShuttingDown()) {
+        return;
+    }
+    for (std::size_t i = 0; i < ended.triggers.size(); ++i) {
+        Collider* a = ended.triggerSides[i].first.get();
+        Collider* b = ended.triggerSides[i].second.get();
+        if (a != nullptr && b != nullptr) {
+            DeliverTrigger(Phase::Exit, *a, *b);
+        }
+    }
+    for (std::size_t i = 0; i < ended.collisions.size(); ++i) {
+        Collider* a = ended.collisionSides[i].first.get();
+        Collider* b = ended.collisionSides[i].second.get();
+        if (a != nullptr && b != nullptr) {
+            DeliverCollision(Phase::Exit, ended.collisions[i], *a, *b);
+        }
+    }
+}
+
+void PhysicsWorld::MarkChanged(Collider& collider) {
+    if (std::find(_dirty.begin(), _dirty.end(), collider._slot) == _dirty.end()) {
+        _dirty.push_back(collider._slot);
+    }
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    int slot = 0;
+    if (!_freeBodies.empty()) {
+        slot = _freeBodies.back();
+        _freeBodies.pop_back();
+    } else {
+        slot = static_cast<int>(_bodies.size());
+        _bodies.emplace_back();
+    }
+    BodyEntry& entry = _bodies[static_cast<std::size_t>(slot)];
+    entry = BodyEntry{};
+    entry.body = &body;
+    entry.serial = _nextSerial++;
+    body._world = this;
+    body._slot = slot;
+    ++_attachEpoch;
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    // The pairs of the body's colliders end at once; their exits still reach the body's object.
+    // Pairs that hold without the body open again at the next step.
+    int slot = body._slot;
+    std::vector<std::uint64_t> attached;
+    for (ColliderEntry& entry : _colliders) {
+        if (entry.collider != nullptr) {
+            ResolveAttachment(entry);
+            if (entry.body == slot) {
+                attached.push_back(entry.serial);
+            }
+        }
+    }
+    auto isAttached = [&attached](std::uint64_t serial) {
+        return std::find(attached.begin(), attached.end(), serial) != attached.end();
+    };
+    EndedPairs ended =
+        ClosePairs([&](const Pair& pair) { return isAttached(pair.serialA) || isAttached(pair.serialB); });
+    DeliverExits(ended);
+    if (body._world != this) {
+        return; // a listener already took it out
+    }
+    slot = body._slot;
+    _bodies[static_cast<std::size_t>(slot)] = BodyEntry{};
+    _freeBodies.push_back(slot);
+    body._world = nullptr;
+    body._slot = -1;
+    for (ColliderEntry& entry : _colliders) {
+        if (entry.body == slot) {
+            entry.body = -1;
+        }
+    }
+    ++_attachEpoch;
+}
+
+Rigidbody* PhysicsWorld::AttachedBody(Collider& collider) {
+    ColliderEntry& entry = _colliders[static_cast<std::size_t>(collider._slot)];
+    ResolveAttachment(entry);
+    return entry.body < 0 ? nullptr : _bodies[static_cast<std::size_t>(entry.body)].body;
+}
+
+void PhysicsWorld::ResolveAttachment(ColliderEntry& entry) {
+    if (entry.attachEpoch == _attachEpoch) {
+        return;
+    }
+    entry.attachEpoch = _attachEpoch;
+    entry.body = -1;
+    for (Engine::SceneObject* object = entry.collider->sceneObject(); object != nullptr;
+         object = object->parent()) {
+        for (Rigidbody* body : object->GetComponents<Rigidbody>()) {
+            if (body->_world == this) {
+                entry.body = body->_slot;
+                return;
+            }
+        }
+    }
+}
+
+bool PhysicsWorld::StillRegistered(int slot, std::uint64_t serial) const {
+    const ColliderEntry& entry = _colliders[static_cast<std::size_t>(slot)];
+    return entry.collider != nullptr && entry.serial == serial;
+}
+
+bool PhysicsWorld::IsDynamic(int bodySlot) const {
+    return bodySlot >= 0 && !_bodies[static_cast<std::size_t>(bodySlot)].body->isKinematic();
+}
+
+// ---- placements ----
+
+void PhysicsWorld::SyncCollider(int slot) {
+    ColliderEntry& entry = _colliders[static_cast<std::size_t>(slot)];
+    ResolveAttachment(entry);
+    entry.shape = entry.collider->WorldShape();
+    entry.layer = entry.collider->sceneObject()->layer();
+    entry.trigger = entry.collider->isTrigger();
+    _grid.Update(entry.proxy, BoundsOf(entry.shape));
+}
+
+void PhysicsWorld::SyncDirty() {
+    for (int slot : _dirty) {
+        SyncCollider(slot);
+    }
+    _dirty.clear();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (std::size_t slot = 0; slot < _colliders.size(); ++slot) {
+        if (_colliders[slot].collider != nullptr) {
+            SyncCollider(static_cast<int>(slot));
+        }
+    }
+    _dirty.clear();
+}
+
+// ---- the step ----
+
+void PhysicsWorld::Simulate(float deltaTime) {
+    if (_simulating) {
+        Log::Error("Physics step requested while a physics step is running");
+        return;
+    }
+    if (!(deltaTime > 0.0f)) {
+        return;
+    }
+    _simulating = true;
+    struct Running {
+        bool& flag;
+        ~Running() { flag = false; }
+    } running{_simulating}; // a listener that throws must not leave the world stuck
+    SyncTransforms();
+    PrepareBodies(deltaTime);
+    FindPairs(_newTriggers, _newCollisions);
+    SolveContacts(_solverBodies, _solverContacts, deltaTime, _solverSettings);
+    MoveBodies(deltaTime);
+    UpdateSleep(deltaTime);
+
+    std::swap(_triggerPairs, _newTriggers);
+    std::swap(_collisionPairs, _newCollisions);
+    Deliver(_newTriggers, _triggerPairs, false);
+    Deliver(_newCollisions, _collisionPairs, true);
+}
+
+void PhysicsWorld::PrepareBodies(float deltaTime) {
+    for (BodyEntry& entry : _bodies) {
+        entry.solverIndex = -1;
+        entry.inertiaSum = Vec3(0.0f);
+        entry.centerSum = Vec3(0.0f);
+        entry.solidCount = 0;
+        entry.contactSignature = 0;
+    }
+    // Mass properties from the solid colliders attached to each body.
+    for (ColliderEntry& entry : _colliders) {
+        if (entry.collider == nullptr || entry.body < 0 || entry.trigger) {
+            continue;
+        }
+        BodyEntry& body = _bodies[static_cast<std::size_t>(entry.body)];
+        Engine::Transform* transform = entry.collider->transform();
+        body.inertiaSum += entry.collider->UnitInertia(glm::abs(transform->lossyScale()));
+        body.centerSum += transform->TransformPoint(entry.collider->center());
+        ++body.solidCount;
+    }
+    _solverBodies.clear();
+    for (BodyEntry& entry : _bodies) {
+        if (entry.body == nullptr) {
+            continue;
+        }
+        Rigidbody& body = *entry.body;
+        if (body.isKinematic() || body._sleeping) {
+            body._force = Vec3(0.0f);
+            body._torque = Vec3(0.0f);
+            body._angularAcceleration = Vec3(0.0f);
+            body._angularImpulse = Vec3(0.0f);
+            continue;
+        }
+        Engine::Transform* transform = body.transform();
+        Vec3 position = transform->position();
+        Quat rotation = transform->rotation().value;
+        Vec3 center =
+            entry.solidCount > 0 ? entry.centerSum / static_cast<float>(entry.solidCount) : position;
+        entry.centerOffset = glm::conjugate(rotation) * (center - position);
+        float mass = body.mass();
+        Vec3 unitInertia =
+            entry.solidCount > 0 ? entry.inertiaSum / static_cast<float>(entry.solidCount) : Vec3(0.1f);
+        Vec3 inertia = glm::max(unitInertia * mass, Vec3(1e-9f));
+
+        SolverBody state;
+        state.centerOfMass = center;
+        state.rotation = rotation;
+        state.inverseMass = 1.0f / mass;
+        state.inverseInertiaLocal = 1.0f / inertia;
+        state.linearFree = body.FreeAxes();
+        state.angularFree = body.FreeRotationAxes();
+        state.velocity = body._velocity;
+        // Torque impulses and continuous torques need the inertia, known only now.
+        glm::mat3 rotationMatrix = glm::mat3_cast(rotation);
+        glm::mat3 inverseInertiaWorld = rotationMatrix *
+                                        glm::mat3(glm::vec3(state.inverseInertiaLocal.x, 0, 0),
+                                                  glm::vec3(0, state.inverseInertiaLocal.y, 0),
+                                                  glm::vec3(0, 0, state.inverseInertiaLocal.z)) *
+                                        glm::transpose(rotationMatrix);
+        state.angularVelocity =
+            body._angularVelocity + state.angularFree * (inverseInertiaWorld * body._angularImpulse);
+        Vec3 acceleration = body._force + (body.useGravity() ? _gravity : Vec3(0.0f));
+        Vec3 angularAcceleration = inverseInertiaWorld * body._torque + body._angularAcceleration;
+        body._force = Vec3(0.0f);
+        body._torque = Vec3(0.0f);
+        body._angularAcceleration = Vec3(0.0f);
+        body._angularImpulse = Vec3(0.0f);
+        IntegrateVelocity(state, acceleration, angularAcceleration, body.drag(), body.angularDrag(),
+                          deltaTime);
+        entry.solverIndex = static_cast<int>(_solverBodies.size());
+        _solverBodies.push_back(state);
+    }
+}
+
+void PhysicsWorld::FindPairs(std::vector<Pair>& triggers, std::vector<Pair>& collisions) {
+    _candidates.clear();
+    for (std::size_t slot = 0; slot < _colliders.size(); ++slot) {
+        const ColliderEntry& entry = _colliders[slot];
+        if (entry.collider == nullptr || entry.body < 0) {
+            continue;
+        }
+        _found.clear();
+        _grid.Query(_grid.box(entry.proxy), _found);
+        for (int proxy : _found) {
+            int other = _proxyToSlot[static_cast<std::size_t>(proxy)];
+            if (other == static_cast<int>(slot) || other < 0) {
+                continue;
+            }
+            const ColliderEntry& partner = _colliders[static_cast<std::size_t>(other)];
+            if (partner.body == entry.body) {
+                continue; // parts of one body never touch each other
+            }
+            bool firstIsEarlier = entry.serial < partner.serial;
+            _candidates.push_back(firstIsEarlier ? Candidate{static_cast<int>(slot), other}
+                                                 : Candidate{other, static_cast<int>(slot)});
+        }
+    }
+    std::sort(_candidates.begin(), _candidates.end(), [this](const Candidate& x, const Candidate& y) {
+        const auto& ax = _colliders[static_cast<std::size_t>(x.slotA)].serial;
+        const auto& ay = _colliders[static_cast<std::size_t>(y.slotA)].serial;
+        if (ax != ay) {
+            return ax < ay;
+        }
+        return _colliders[static_cast<std::size_t>(x.slotB)].serial <
+               _colliders[static_cast<std::size_t>(y.slotB)].serial;
+    });
+    _candidates.erase(std::unique(_candidates.begin(), _candidates.end()), _candidates.end());
+
+    triggers.clear();
+    collisions.clear();
+    _solverContacts.clear();
+    ContactManifold manifold;
+    for (const Candidate& candidate : _candidates) {
+        ColliderEntry& a = _colliders[static_cast<std::size_t>(candidate.slotA)];
+        ColliderEntry& b = _colliders[static_cast<std::size_t>(candidate.slotB)];
+        Pair pair{a.serial, b.serial, candidate.slotA, candidate.slotB, {}};
+        if (a.trigger || b.trigger) {
+            if (Overlaps(a.shape, b.shape)) {
+                triggers.push_back(pair);
+            }
+            continue;
+        }
+        bool dynamicA = IsDynamic(a.body);
+        bool dynamicB = IsDynamic(b.body);
+        if (!dynamicA && !dynamicB) {
+            continue;
+        }
+        if (!Collide(a.shape, b.shape, manifold)) {
+            continue;
+        }
+        pair.manifold = manifold;
+        collisions.push_back(pair);
+        BodyEntry* bodyA = a.body >= 0 ? &_bodies[static_cast<std::size_t>(a.body)] : nullptr;
+        BodyEntry* bodyB = b.body >= 0 ? &_bodies[static_cast<std::size_t>(b.body)] : nullptr;
+        if (bodyA != nullptr) {
+            bodyA->contactSignature += b.serial * 2654435761u + 1;
+        }
+        if (bodyB != nullptr) {
+            bodyB->contactSignature += a.serial * 2654435761u + 1;
+        }
+        // A sleeping body touched by a moving one wakes for the next step.
+        auto moving = [this](BodyEntry* body) {
+            if (body == nullptr || body->solverIndex < 0) {
+                return false;
+            }
+            const SolverBody& state = _solverBodies[static_cast<std::size_t>(body->solverIndex)];
+            return glm::length(state.velocity) > kWakingSpeed ||
+                   glm::length(state.angularVelocity) > kWakingSpeed;
+        };
+        if (bodyA != nullptr && bodyA->body->_sleeping && moving(bodyB)) {
+            bodyA->touchedByMover = true;
+        }
+        if (bodyB != nullptr && bodyB->body->_sleeping && moving(bodyA)) {
+            bodyB->touchedByMover = true;
+        }
+        int indexA = bodyA != nullptr ? bodyA->solverIndex : -1;
+        int indexB = bodyB != nullptr ? bodyB->solverIndex : -1;
+        if (indexA < 0 && indexB < 0) {
+            continue;
+        }
+        float friction = 0.5f * (a.collider->friction() + b.collider->friction());
+        float restitution = 0.5f * (a.collider->bounciness() + b.collider->bounciness());
+        for (int i = 0; i < manifold.count; ++i) {
+            SolverContact contact;
+            contact.bodyA = indexA;
+            contact.bodyB = indexB;
+            contact.contact = manifold.points[static_cast<std::size_t>(i)];
+            contact.friction = friction;
+            contact.restitution = restitution;
+            _solverContacts.push_back(contact);
+        }
+    }
+}
+
+void PhysicsWorld::MoveBodies(float deltaTime) {
+    for (BodyEntry& entry : _bodies) {
+        if (entry.body == nullptr || entry.solverIndex < 0) {
+            continue;
+        }
+        SolverBody& state = _solverBodies[static_cast<std::size_t>(entry.solverIndex)];
+        IntegratePosition(state, deltaTime);
+        Rigidbody& body = *entry.body;
+        body._velocity = state.velocity;
+        body._angularVelocity = state.angularVelocity;
+        Vec3 position = state.centerOfMass - state.rotation * entry.centerOffset;
+        body.transform()->SetPositionAndRotation(position, Engine::Quaternion(state.rotation));
+    }
+}
+
+void PhysicsWorld::UpdateSleep(float deltaTime) {
+    for (BodyEntry& entry : _bodies) {
+        if (entry.body == nullptr) {
+            continue;
+        }
+        Rigidbody& body = *entry.body;
+        if (body.isKinematic()) {
+            continue;
+        }
+        if (body._sleeping) {
+            if (entry.touchedByMover || entry.contactSignature != entry.sleepSignature) {
+                body.WakeUp();
+            }
+        } else if (entry.solverIndex >= 0 && glm::length(body._velocity) < kSleepSpeed &&
+                   glm::length(body._angularVelocity) < kSleepAngularSpeed) {
+            body._stillTime += deltaTime;
+            if (body._stillTime >= kTimeToSleep && entry.contactSignature != 0) {
+                body.Sleep();
+                entry.sleepSignature = entry.contactSignature;
+            }
+        } else {
+            body._stillTime = 0.0f;
+        }
+        entry.touchedByMover = false;
+    }
+}
+
+// ---- events ----
+
+void PhysicsWorld::Deliver(const std::vector<Pair>& previous, const std::vector<Pair>& now, bool collisions) {
+    _events.clear();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < previous.size() || j < now.size()) {
+        if (j == now.size() || (i < previous.size() && previous[i] < now[j])) {
+            _events.push_back({Phase::Exit, previous[i++]});
+        } else if (i == previous.size() || now[j] < previous[i]) {
+            _events.push_back({Phase::Enter, now[j++]});
+        } else {
+            _events.push_back({Phase::Stay, now[j++]});
+            ++i;
+        }
+    }
+    std::vector<Event> events;
+    events.swap(_events); // a listener may run a query or cause another delivery
+    for (const Event& event : events) {
+        // A listener earlier in this delivery may have removed a collider: its exits went out then.
+        if (!StillRegistered(event.pair.slotA, event.pair.serialA) ||
+            !StillRegistered(event.pair.slotB, event.pair.serialB)) {
+            continue;
+        }
+        Collider& a = *_colliders[static_cast<std::size_t>(event.pair.slotA)].collider;
+        Collider& b = *_colliders[static_cast<std::size_t>(event.pair.slotB)].collider;
+        if (collisions) {
+            DeliverCollision(event.phase, event.pair, a, b);
+        } else {
+            DeliverTrigger(event.phase, a, b);
+        }
+    }
+    events.clear();
+    if (_events.empty()) {
+        _events.swap(events); // keep the storage
+    }
+}
+
+void PhysicsWorld::DeliverTrigger(Phase phase, Collider& a, Collider& b) {
+    Engine::Ref<Collider> first(&a);
+    Engine::Ref<Collider> second(&b);
+    auto notify = [phase](Collider& self, const Engine::Ref<Collider>& other) {
+        for (auto& [component, listener] : ListenersOf<ITriggerListener>(self)) {
+            Collider* target = other.get();
+            if (!component || target == nullptr) {
+                continue;
+            }
+            switch (phase) {
+            case Phase::Enter:
+                listener->OnTriggerEnter(*target);
+                break;
+            case Phase::Stay:
+                listener->OnTriggerStay(*target);
+                break;
+            case Phase::Exit:
+                listener->OnTriggerExit(*target);
+                break;
+            }
+        }
+    };
+    notify(a, second);
+    if (second) {
+        notify(b, first);
+    }
+}
+
+void PhysicsWorld::DeliverCollision(Phase phase, const Pair& pair, Collider& a, Collider& b) {
+    Engine::Ref<Collider> first(&a);
+    Engine::Ref<Collider> second(&b);
+    auto velocityAt = [](Collider& collider, const Vec3& point) {
+        Rigidbody* body = collider.attachedRigidbody();
+        if (body == nullptr) {
+            return Vec3(0.0f);
+        }
+        return body->velocity() + glm::cross(body->angularVelocity(), point - body->position());
+    };
+    // Seen from one side: the other collider, its body, normals pointing towards the receiver.
+    auto describe = [&](Collider& self, Collider& other, float normalSign) {
+        Collision collision;
+        collision._collider = Engine::Ref<Collider>(&other);
+        collision._rigidbody = Engine::Ref<Rigidbody>(other.attachedRigidbody());
+        int contactCount = phase == Phase::Exit ? 0 : pair.manifold.count;
+        for (int i = 0; i < contactCount; ++i) {
+            const ManifoldPoint& point = pair.manifold.points[static_cast<std::size_t>(i)];
+            collision._contacts.push_back(
+                {point.point, point.normal * normalSign, -point.depth, &self, &other});
+        }
+        Vec3 at = contactCount > 0 ? pair.manifold.points[0].point : self.transform()->position();
+        collision._relativeVelocity = velocityAt(other, at) - velocityAt(self, at);
+        return collision;
+    };
+    auto notify = [phase](Collider& self, const Collision& collision) {
+        for (auto& [component, listener] : ListenersOf<ICollisionListener>(self)) {
+            if (!component) {
+                continue;
+            }
+            switch (phase) {
+            case Phase::Enter:
+                listener->OnCollisionEnter(collision);
+                break;
+            case Phase::Stay:
+                listener->OnCollisionStay(collision);
+                break;
+            case Phase::Exit:
+                listener->OnCollisionExit(collision);
+                break;
+            }
+        }
+    };
+    Collision seenByA = describe(a, b, -1.0f);
+    Collision seenByB = describe(b, a, 1.0f);
+    notify(a, seenByA);
+    if (first && second) {
+        notify(b, seenByB);
+    }
+}
+
+} // namespace Physics

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace Physics {
+
+// A ball of the given radius around the centre; the largest scale component scales the radius.
+class SphereCollider : public Collider {
+public:
+    float radius() const { return _radius; }
+    void SetRadius(float value);
+
+protected:
+    Shape MakeShape(const Engine::Vector3& worldCenter, const Engine::Quaternion& rotation,
+                    const Engine::Vector3& scale) const override;
+    Vec3 UnitInertia(const Engine::Vector3& scale) const override;
+
+private:
+    float _radius = 0.5f;
+};
+
+} // namespace Physics
