@@ -1,0 +1,7 @@
+#include "platform/engine/assets/Asset.h"
+
+namespace Engine {
+
+Asset::~Asset() = default;
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/engine/assets/Asset.h"
+#include "platform/log/Log.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace Engine {
+
+// The authored data on disk: templates and data assets in JSON files below one root folder (the
+// game's authored data folder), named by their path below it without the ".json" extension
+// ("Levels/Level1", "Resources/Settings/GameCoreSettings"). Each file is loaded once and kept until
+// the root changes or UnloadAll; references inside files name other files the same way.
+//
+// A data asset file is {"type": "GameplaySettings", "fields": {...}} ("type" may be left out when
+// the asset is loaded as that class); a template file is {"object": {...}}.
+class Assets {
+public:
+    static const std::filesystem::path& root();
+    // Unloads everything loaded so far.
+    static void SetRoot(std::filesystem::path root);
+
+    // The asset at the path if it is a T (or derives from T), else nullptr. A missing file gives
+    // nullptr quietly; a malformed file or an asset of another class is logged.
+    template <typename T>
+    static T* Load(std::string_view path) {
+        return Cast<T>(LoadFrom(root(), path, typeid(T)), path);
+    }
+
+    // The same below another folder (the resources folder uses this).
+    static Asset* LoadFrom(const std::filesystem::path& folder, std::string_view path,
+                           std::type_index expected);
+
+    // Destroys every loaded asset; references to them read as null.
+    static void UnloadAll();
+
+    template <typename T>
+    static T* Cast(Asset* asset, std::string_view path) {
+        if (asset == nullptr) {
+            return nullptr;
+        }
+        T* typed = dynamic_cast<T*>(asset);
+        if (typed == nullptr) {
+            LogWrongType(path, *asset, typeid(T));
+        }
+        return typed;
+    }
+
+private:
+    static void LogWrongType(std::string_view path, const Asset& asset, std::type_index expected);
+};
+
+} // namespace Engine

@@ -1,0 +1,457 @@
+#pragma once
+
+#include "platform/engine/assets/Asset.h"
+#include "platform/engine/assets/FieldContext.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector.h"
+
+#include <concepts>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+// How each kind of authored value is read from and written to JSON:
+//   bool, integers, floats, strings      as themselves (enumerations as their number)
+//   vectors, colours                     as arrays of numbers ([x, y, z], [r, g, b, a])
+//   rotations                            as [x, y, z, w], or Euler degrees [x, y, z]
+//   bounds                               as {"center": [..], "size": [..]}
+//   lists                                as arrays
+//   records with a field table           as objects of their fields
+//   Ref<T> to objects or components      as {"ref": id} of the same file, or null
+//   Ref<T> or T* to assets               as their path below the assets root, or null
+// Read gives false (after logging through the context) and leaves the value as it was when the JSON
+// does not fit; a record reads field by field, so its good fields are kept.
+namespace Engine {
+
+template <typename V>
+struct FieldCodec;
+
+template <typename T>
+class FieldTable;
+template <typename T>
+const FieldTable<T>& FieldsOf();
+
+// A plain record whose fields are described by a field table (not a component or an asset).
+template <typename T>
+concept DescribedRecord = requires {
+    &T::DescribeFields;
+}
+&&!std::is_base_of_v<Object, T>;
+
+template <typename V>
+concept AuthoredValue = requires(const Json& json, V& value, ReadContext& read, WriteContext& write) {
+    { FieldCodec<V>::Read(json, value, read) } -> std::same_as<bool>;
+    { FieldCodec<V>::Write(std::as_const(value), write) } -> std::same_as<Json>;
+};
+
+namespace FieldCodecDetail {
+
+inline bool Mismatch(ReadContext& context, std::string_view expected, const Json& json) {
+    context.Error(std::string("expected ") + std::string(expected) + ", found " + json.dump());
+    return false;
+}
+
+template <int N>
+bool ReadNumbers(const Json& json, float (&out)[N], ReadContext& context, std::string_view expected) {
+    if (!json.is_array() || json.size() != static_cast<std::size_t>(N)) {
+        return Mismatch(context, expected, json);
+    }
+    for (int i = 0; i < N; ++i) {
+        if (!json[static_cast<std::size_t>(i)].is_number()) {
+            return Mismatch(context, expected, json);
+        }
+        out[i] = json[static_cast<std::size_t>(i)].get<float>();
+    }
+    return true;
+}
+
+} // namespace FieldCodecDetail
+
+template <>
+struct FieldCodec<bool> {
+    static bool Read(const Json& json, bool& value, ReadContext& context) {
+        if (!json.is_boolean()) {
+            return FieldCodecDetail::Mismatch(context, "true or false", json);
+        }
+        value = json.get<bool>();
+        return true;
+    }
+    static Json Write(const bool& value, WriteContext&) { return value; }
+};
+
+template <typename V>
+requires(std::is_integral_v<V> && !std::is_same_v<V, bool>) struct FieldCodec<V> {
+    static bool Read(const Json& json, V& value, ReadContext& context) {
+        if (json.is_number_unsigned()) {
+            const auto number = json.get<unsigned long long>();
+            if (number <= static_cast<unsigned long long>(std::numeric_limits<V>::max())) {
+                value = static_cast<V>(number);
+                return true;
+            }
+        } else if (json.is_number_integer()) {
+            const auto number = json.get<long long>();
+            if (number >= static_cast<long long>(std::numeric_limits<V>::min()) &&
+                (number < 0 || static_cast<unsigned long long>(number) <=
+                                   static_cast<unsigned long long>(std::numeric_limits<V>::max()))) {
+                value = static_cast<V>(number);
+                return true;
+            }
+        }
+        return FieldCodecDetail::Mismatch(context, "an integer in range", json);
+    }
+    static Json Write(const V& value, WriteContext&) { return value; }
+};
+
+template <std::floating_point V>
+struct FieldCodec<V> {
+    static bool Read(const Json& json, V& value, ReadContext& context) {
+        if (!json.is_number()) {
+            return FieldCodecDetail::Mismatch(context, "a number", json);
+        }
+        value = json.get<V>();
+        return true;
+    }
+    static Json Write(const V& value, WriteContext&) { return value; }
+};
+
+template <typename V>
+requires std::is_enum_v<V>
+struct FieldCodec<V> {
+    using Underlying = std::underlying_type_t<V>;
+    static bool Read(const Json& json, V& value, ReadContext& context) {
+        Underlying number{};
+        if (!FieldCodec<Underlying>::Read(json, number, context)) {
+            return false;
+        }
+        value = static_cast<V>(number);
+        return true;
+    }
+    static Json Write(const V& value, WriteContext&) { return static_cast<Underlying>(value); }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static bool Read(const Json& json, std::string& value, ReadContext& context) {
+        if (!json.is_string()) {
+            return FieldCodecDetail::Mismatch(context, "a text", json);
+        }
+        value = json.get<std::string>();
+        return true;
+    }
+    static Json Write(const std::string& value, WriteContext&) { return value; }
+};
+
+template <>
+struct FieldCodec<Vector2> {
+    static bool Read(const Json& json, Vector2& value, ReadContext& context) {
+        float n[2];
+        if (!FieldCodecDetail::ReadNumbers(json, n, context, "[x, y]")) {
+            return false;
+        }
+        value = Vector2(n[0], n[1]);
+        return true;
+    }
+    static Json Write(const Vector2& value, WriteContext&) { return Json::array({value.x, value.y}); }
+};
+
+template <>
+struct FieldCodec<Vector3> {
+    static bool Read(const Json& json, Vector3& value, ReadContext& context) {
+        float n[3];
+        if (!FieldCodecDetail::ReadNumbers(json, n, context, "[x, y, z]")) {
+            return false;
+        }
+        value = Vector3(n[0], n[1], n[2]);
+        return true;
+    }
+    static Json Write(const Vector3& value, WriteContext&) {
+        return Json::array({value.x, value.y, value.z});
+    }
+};
+
+template <>
+struct FieldCodec<Vector4> {
+    static bool Read(const Json& json, Vector4& value, ReadContext& context) {
+        float n[4];
+        if (!FieldCodecDetail::ReadNumbers(json, n, context, "[x, y, z, w]")) {
+            return false;
+        }
+        value = Vector4(n[0], n[1], n[2], n[3]);
+        return true;
+    }
+    static Json Write(const Vector4& value, WriteContext&) {
+        return Json::array({value.x, value.y, value.z, value.w});
+    }
+};
+
+template <>
+struct FieldCodec<Vector2Int> {
+    static bool Read(const Json& json, Vector2Int& value, ReadContext& context) {
+        if (!json.is_array() || json.size() != 2 || !json[0].is_number_integer() ||
+            !json[1].is_number_integer()) {
+            return FieldCodecDetail::Mismatch(context, "[x, y] integers", json);
+        }
+        value = Vector2Int(json[0].get<int>(), json[1].get<int>());
+        return true;
+    }
+    static Json Write(const Vector2Int& value, WriteContext&) { return Json::array({value.x, value.y}); }
+};
+
+template <>
+struct FieldCodec<Vector3Int> {
+    static bool Read(const Json& json, Vector3Int& value, ReadContext& context) {
+        if (!json.is_array() || json.size() != 3 || !json[0].is_number_integer() ||
+            !json[1].is_number_integer() || !json[2].is_number_integer()) {
+            return FieldCodecDetail::Mismatch(context, "[x, y, z] integers", json);
+        }
+        value = Vector3Int(json[0].get<int>(), json[1].get<int>(), json[2].get<int>());
+        return true;
+    }
+    static Json Write(const Vector3Int& value, WriteContext&) {
+        return Json::array({value.x, value.y, value.z});
+    }
+};
+
+template <>
+struct FieldCodec<Quaternion> {
+    static bool Read(const Json& json, Quaternion& value, ReadContext& context) {
+        if (json.is_array() && json.size() == 3) {
+            float n[3];
+            if (!FieldCodecDetail::ReadNumbers(json, n, context, "[x, y, z, w] or Euler degrees [x, y, z]")) {
+                return false;
+            }
+            value = Quaternion::Euler(n[0], n[1], n[2]);
+            return true;
+        }
+        float n[4];
+        if (!FieldCodecDetail::ReadNumbers(json, n, context, "[x, y, z, w] or Euler degrees [x, y, z]")) {
+            return false;
+        }
+        value = Quaternion(n[0], n[1], n[2], n[3]);
+        return true;
+    }
+    static Json Write(const Quaternion& value, WriteContext&) {
+        return Json::array({value.x(), value.y(), value.z(), value.w()});
+    }
+};
+
+template <>
+struct FieldCodec<Color> {
+    static bool Read(const Json& json, Color& value, ReadContext& context) {
+        if (json.is_array() && json.size() == 3) {
+            float n[3];
+            if (!FieldCodecDetail::ReadNumbers(json, n, context, "[r, g, b] or [r, g, b, a]")) {
+                return false;
+            }
+            value = Color(n[0], n[1], n[2]);
+            return true;
+        }
+        float n[4];
+        if (!FieldCodecDetail::ReadNumbers(json, n, context, "[r, g, b] or [r, g, b, a]")) {
+            return false;
+        }
+        value = Color(n[0], n[1], n[2], n[3]);
+        return true;
+    }
+    static Json Write(const Color& value, WriteContext&) {
+        return Json::array({value.r, value.g, value.b, value.a});
+    }
+};
+
+template <>
+struct FieldCodec<Bounds> {
+    static bool Read(const Json& json, Bounds& value, ReadContext& context) {
+        if (!json.is_object() || !json.contains("center") || !json.contains("size")) {
+            return FieldCodecDetail::Mismatch(context, "{\"center\": [x, y, z], \"size\": [x, y, z]}", json);
+        }
+        Vector3 center{0.0f}, size{0.0f};
+        if (!FieldCodec<Vector3>::Read(json["center"], center, context) ||
+            !FieldCodec<Vector3>::Read(json["size"], size, context)) {
+            return false;
+        }
+        value = Bounds(center, size);
+        return true;
+    }
+    static Json Write(const Bounds& value, WriteContext& context) {
+        return Json{{"center", FieldCodec<Vector3>::Write(value.center(), context)},
+                    {"size", FieldCodec<Vector3>::Write(value.size(), context)}};
+    }
+};
+
+template <typename V>
+struct FieldCodec<std::vector<V>> {
+    static bool Read(const Json& json, std::vector<V>& value, ReadContext& context) {
+        if (!json.is_array()) {
+            return FieldCodecDetail::Mismatch(context, "a list", json);
+        }
+        std::vector<V> items(json.size());
+        bool allRead = true;
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            FieldScope scope(context, i);
+            allRead = FieldCodec<V>::Read(json[i], items[i], context) && allRead;
+        }
+        // A record item keeps its good fields; any other item that does not fit spoils the list.
+        if (!allRead && !DescribedRecord<V>) {
+            return false;
+        }
+        value = std::move(items);
+        return true;
+    }
+    static Json Write(const std::vector<V>& value, WriteContext& context) {
+        Json array = Json::array();
+        for (const V& item : value) {
+            array.push_back(FieldCodec<V>::Write(item, context));
+        }
+        return array;
+    }
+};
+
+template <DescribedRecord V>
+struct FieldCodec<V> {
+    static bool Read(const Json& json, V& value, ReadContext& context) {
+        if (!json.is_object()) {
+            return FieldCodecDetail::Mismatch(context, "an object of fields", json);
+        }
+        FieldsOf<V>().Read(json, value, context);
+        return true;
+    }
+    static Json Write(const V& value, WriteContext& context) { return FieldsOf<V>().Write(value, context); }
+};
+
+namespace FieldCodecDetail {
+
+template <typename T>
+std::string TypeName() {
+    return DescribeType(typeid(T));
+}
+
+// An object or component of the file (or outside it, while copying) seen as a T: a component
+// reference to an object takes the object's first T, an object reference to a component its object.
+template <typename T>
+T* AsReferenced(Object* target) {
+    if (target == nullptr) {
+        return nullptr;
+    }
+    if (T* direct = dynamic_cast<T*>(target)) {
+        return direct;
+    }
+    if constexpr (std::is_same_v<T, SceneObject>) {
+        if (auto* component = dynamic_cast<Component*>(target)) {
+            return component->sceneObject();
+        }
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+        SceneObject* object = dynamic_cast<SceneObject*>(target);
+        if (object == nullptr) {
+            if (auto* component = dynamic_cast<Component*>(target)) {
+                object = component->sceneObject();
+            }
+        }
+        if (object != nullptr) {
+            return object->GetComponent<T>();
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+bool ReadReference(const Json& json, T*& value, ReadContext& context) {
+    if (json.is_null()) {
+        value = nullptr;
+        return true;
+    }
+    if constexpr (std::is_base_of_v<Asset, T>) {
+        if (json.is_string()) {
+            Asset* asset = context.LoadAsset(json.get<std::string>(), typeid(T), TypeName<T>());
+            if (asset == nullptr) {
+                return false;
+            }
+            T* typed = dynamic_cast<T*>(asset);
+            if (typed == nullptr) {
+                context.Error("the asset at " + json.dump() + " is a " + DescribeType(typeid(*asset)) +
+                              ", not a " + TypeName<T>());
+                return false;
+            }
+            value = typed;
+            return true;
+        }
+    }
+    Object* target = nullptr;
+    if (json.is_object() && json.size() == 1 && json.contains("ref") && json["ref"].is_number_integer()) {
+        target = context.ResolveLocal(json["ref"].get<long long>());
+        if (target == nullptr) {
+            context.Error("no object or component with id " + json["ref"].dump() + " in this file");
+            return false;
+        }
+    } else if (json.is_object() && json.size() == 1 && json.contains("external") &&
+               json["external"].is_number_unsigned()) {
+        target = context.ResolveExternal(json["external"].get<std::size_t>());
+    } else {
+        return Mismatch(
+            context, std::is_base_of_v<Asset, T> ? "an asset path or null" : "{\"ref\": id} or null", json);
+    }
+    T* typed = AsReferenced<T>(target);
+    if (target != nullptr && typed == nullptr) {
+        context.Error("the referenced object is not a " + TypeName<T>());
+        return false;
+    }
+    value = typed;
+    return true;
+}
+
+template <typename T>
+Json WriteReference(T* target, WriteContext& context) {
+    if (target == nullptr) {
+        return nullptr;
+    }
+    if (auto id = context.LocalId(target)) {
+        return Json{{"ref", *id}};
+    }
+    if (auto index = context.External(target)) {
+        return Json{{"external", *index}};
+    }
+    if constexpr (std::is_base_of_v<Asset, T>) {
+        if (!target->assetPath().empty()) {
+            return target->assetPath();
+        }
+    }
+    return nullptr;
+}
+
+} // namespace FieldCodecDetail
+
+template <typename T>
+requires std::is_base_of_v<Object, T>
+struct FieldCodec<Ref<T>> {
+    static bool Read(const Json& json, Ref<T>& value, ReadContext& context) {
+        T* target = nullptr;
+        if (!FieldCodecDetail::ReadReference(json, target, context)) {
+            return false;
+        }
+        value = Ref<T>(target);
+        return true;
+    }
+    static Json Write(const Ref<T>& value, WriteContext& context) {
+        return FieldCodecDetail::WriteReference(value.get(), context);
+    }
+};
+
+// Assets live as long as their loader keeps them, so a plain pointer may hold one.
+template <typename T>
+requires std::is_base_of_v<Asset, T>
+struct FieldCodec<T*> {
+    static bool Read(const Json& json, T*& value, ReadContext& context) {
+        return FieldCodecDetail::ReadReference(json, value, context);
+    }
+    static Json Write(T* const& value, WriteContext& context) {
+        return FieldCodecDetail::WriteReference(value, context);
+    }
+};
+
+} // namespace Engine

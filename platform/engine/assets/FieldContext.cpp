@@ -1,0 +1,106 @@
+#include "platform/engine/assets/FieldContext.h"
+
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/assets/TypeRegistry.h"
+#include "platform/log/Log.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+
+namespace Engine {
+
+std::string DescribeType(std::type_index type) {
+    if (const auto* component = ComponentRegistry::Find(type)) {
+        return component->name;
+    }
+    if (const auto* asset = AssetRegistry::Find(type)) {
+        return asset->name;
+    }
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
+}
+
+ReadContext::ReadContext(std::string file)
+    : _file(std::move(file)) {}
+
+void ReadContext::SetResolvers(LocalResolver local, ExternalResolver external) {
+    _local = std::move(local);
+    _external = std::move(external);
+}
+
+void ReadContext::Error(std::string_view problem) {
+    ++_errorCount;
+    std::string message = _file;
+    if (!_object.empty()) {
+        message += ": object \"" + _object + "\"";
+    }
+    if (!_component.empty()) {
+        message += ", component " + _component;
+    }
+    if (!_fieldPath.empty()) {
+        std::string field;
+        for (const std::string& part : _fieldPath) {
+            if (!field.empty() && part.front() != '[') {
+                field += '.';
+            }
+            field += part;
+        }
+        message += (_object.empty() && _component.empty() ? ": field \"" : ", field \"") + field + "\"";
+    }
+    message += ": ";
+    message += problem;
+    Log::Error(message);
+}
+
+void ReadContext::PushField(std::string name) {
+    _fieldPath.push_back(std::move(name));
+}
+void ReadContext::PushIndex(std::size_t index) {
+    _fieldPath.push_back("[" + std::to_string(index) + "]");
+}
+void ReadContext::PopField() {
+    _fieldPath.pop_back();
+}
+
+Object* ReadContext::ResolveLocal(long long id) const {
+    return _local ? _local(id) : nullptr;
+}
+
+Object* ReadContext::ResolveExternal(std::size_t index) const {
+    return _external ? _external(index) : nullptr;
+}
+
+Asset* ReadContext::LoadAsset(std::string_view path, std::type_index type, std::string_view typeName) {
+    Asset* asset = Assets::LoadFrom(Assets::root(), path, type);
+    if (asset == nullptr) {
+        Error(std::string("no loadable ") + std::string(typeName) + " asset at \"" + std::string(path) +
+              "\"");
+    }
+    return asset;
+}
+
+WriteContext::WriteContext(LocalIds localIds, std::vector<Object*>* externals)
+    : _localIds(std::move(localIds))
+    , _externals(externals) {}
+
+std::optional<long long> WriteContext::LocalId(const Object* target) const {
+    return _localIds ? _localIds(target) : std::nullopt;
+}
+
+std::optional<std::size_t> WriteContext::External(Object* target) {
+    if (_externals == nullptr) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < _externals->size(); ++i) {
+        if ((*_externals)[i] == target) {
+            return i;
+        }
+    }
+    _externals->push_back(target);
+    return _externals->size() - 1;
+}
+
+} // namespace Engine

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "platform/engine/assets/FieldCodec.h"
+#include "platform/engine/assets/FieldContext.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Engine {
+
+// The authored fields of a type, declared once by the type itself:
+//
+//     static void DescribeFields(FieldTable<Mover>& table) {
+//         table.Inherit<MoverBase>();                 // the base class's fields first
+//         table.Field("_speed", &Mover::_speed);
+//         table.Field("_commonValue", &Mover::_commonValue).Alias("_defaultValue");
+//     }
+//
+// The same table reads authored files, copies objects when they are instantiated and lets debug panels
+// show and edit the values (as JSON). A class without DescribeFields of its own has its base's fields.
+template <typename T>
+class FieldTable {
+public:
+    struct Entry {
+        std::string name;
+        std::vector<std::string> aliases;
+        // Reads the JSON into the field; on a mismatch logs and leaves the field as it was.
+        std::function<void(const Json&, T&, ReadContext&)> read;
+        std::function<Json(const T&, WriteContext&)> write;
+    };
+
+    template <typename M, typename Owner>
+    requires std::is_base_of_v<Owner, T> && AuthoredValue<M> FieldTable& Field(std::string name,
+                                                                               M Owner::*member) {
+        Entry entry;
+        entry.name = std::move(name);
+        entry.read = [member](const Json& json, T& target, ReadContext& context) {
+            M value = static_cast<Owner&>(target).*member;
+            if (FieldCodec<M>::Read(json, value, context)) {
+                static_cast<Owner&>(target).*member = std::move(value);
+            }
+        };
+        entry.write = [member](const T& target, WriteContext& context) {
+            return FieldCodec<M>::Write(static_cast<const Owner&>(target).*member, context);
+        };
+        _entries.push_back(std::move(entry));
+        return *this;
+    }
+
+    // A former name of the last field: files that still use it load into the field.
+    FieldTable& Alias(std::string formerName) {
+        _entries.back().aliases.push_back(std::move(formerName));
+        return *this;
+    }
+
+    // Adds the fields of a base class, before the class's own.
+    template <typename Base>
+    requires std::is_base_of_v<Base, T> FieldTable& Inherit() {
+        for (const auto& base : FieldsOf<Base>().entries()) {
+            Entry entry;
+            entry.name = base.name;
+            entry.aliases = base.aliases;
+            entry.read = [read = base.read](const Json& json, T& target, ReadContext& context) {
+                read(json, static_cast<Base&>(target), context);
+            };
+            entry.write = [write = base.write](const T& target, WriteContext& context) {
+                return write(static_cast<const Base&>(target), context);
+            };
+            _entries.push_back(std::move(entry));
+        }
+        return *this;
+    }
+
+    const std::vector<Entry>& entries() const { return _entries; }
+
+    // The field of that name or former name, or nullptr.
+    const Entry* Find(std::string_view name) const {
+        for (const Entry& entry : _entries) {
+            if (entry.name == name) {
+                return &entry;
+            }
+        }
+        for (const Entry& entry : _entries) {
+            for (const std::string& alias : entry.aliases) {
+                if (alias == name) {
+                    return &entry;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // Reads every member of the JSON object into its field; unknown names and values that do not fit
+    // are logged and skipped, and fields the JSON leaves out keep their values.
+    void Read(const Json& fields, T& target, ReadContext& context) const {
+        for (auto item = fields.begin(); item != fields.end(); ++item) {
+            FieldScope scope(context, item.key());
+            const Entry* entry = Find(item.key());
+            if (entry == nullptr) {
+                context.Error("unknown field");
+                continue;
+            }
+            entry->read(item.value(), target, context);
+        }
+    }
+
+    Json Write(const T& target, WriteContext& context) const {
+        Json fields = Json::object();
+        for (const Entry& entry : _entries) {
+            fields[entry.name] = entry.write(target, context);
+        }
+        return fields;
+    }
+
+private:
+    std::vector<Entry> _entries;
+};
+
+namespace FieldTableDetail {
+
+template <typename F>
+struct DescribedClass;
+template <typename C>
+struct DescribedClass<void (*)(FieldTable<C>&)> {
+    using type = C;
+};
+
+} // namespace FieldTableDetail
+
+// The field table of T, built once: from T::DescribeFields, or inherited from the nearest base that
+// describes its fields, or empty.
+template <typename T>
+const FieldTable<T>& FieldsOf() {
+    static const FieldTable<T> table = [] {
+        FieldTable<T> built;
+        if constexpr (requires { &T::DescribeFields; }) {
+            using Described = typename FieldTableDetail::DescribedClass<decltype(&T::DescribeFields)>::type;
+            if constexpr (std::is_same_v<Described, T>) {
+                T::DescribeFields(built);
+            } else {
+                built.template Inherit<Described>();
+            }
+        }
+        return built;
+    }();
+    return table;
+}
+
+} // namespace Engine

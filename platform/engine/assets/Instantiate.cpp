@@ -1,0 +1,34 @@
+#include "platform/engine/assets/Instantiate.h"
+
+#include "platform/engine/assets/ObjectTreeReader.h"
+#include "platform/engine/assets/ObjectTreeWriter.h"
+#include "platform/engine/core/World.h"
+
+namespace Engine {
+
+SceneObject* Instantiate(const Template& original, Transform* parent) {
+    SceneObject* instance = nullptr;
+    {
+        ObjectTreeReader reader(original.file());
+        instance = reader.Add(original.root(), parent);
+        reader.Finish();
+    }
+    return instance;
+}
+
+SceneObject* Instantiate(const SceneObject& original, Transform* parent) {
+    std::vector<Object*> externals;
+    const Json description = ObjectTreeWriter(&externals).Write(original);
+    ObjectTreeReader reader("copy of " + original.name(), [&externals](std::size_t index) -> Object* {
+        return index < externals.size() ? externals[index] : nullptr;
+    });
+    SceneObject* instance = reader.Add(description, parent);
+    reader.Finish();
+    return instance;
+}
+
+void DestroyFailedInstance(SceneObject& instance) {
+    World::current().Destroy(&instance);
+}
+
+} // namespace Engine

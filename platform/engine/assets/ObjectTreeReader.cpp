@@ -1,0 +1,260 @@
+#include "platform/engine/assets/ObjectTreeReader.h"
+
+#include "platform/engine/assets/FieldCodec.h"
+#include "platform/engine/assets/TypeRegistry.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
+
+namespace Engine {
+
+struct ObjectTreeReader::PendingComponent {
+    Ref<Component> component;
+    const ComponentRegistry::Entry* entry;
+    const Json* description;
+    std::string objectPath;
+};
+
+class ObjectTreeReader::Batch {
+public:
+    Batch()
+        : _batch(World::current()) {}
+
+private:
+    World::ActivationBatch _batch;
+};
+
+namespace {
+
+const Json* Member(const Json& object, const char* name) {
+    const auto found = object.find(name);
+    return found != object.end() ? &*found : nullptr;
+}
+
+} // namespace
+
+ObjectTreeReader::ObjectTreeReader(std::string file, ReadContext::ExternalResolver externals)
+    : _context(std::move(file))
+    , _batch(std::make_unique<Batch>()) {
+    _context.SetResolvers(
+        [this](long long id) -> Object* {
+            const auto found = _ids.find(id);
+            return found != _ids.end() ? found->second : nullptr;
+        },
+        std::move(externals));
+}
+
+ObjectTreeReader::~ObjectTreeReader() {
+    if (!_finished) {
+        Finish();
+    }
+}
+
+SceneObject* ObjectTreeReader::Add(const Json& description, Transform* parent) {
+    return Add(description,
+               [parent](std::string name) { return SceneObject::Create(std::move(name), parent); });
+}
+
+SceneObject* ObjectTreeReader::Add(const Json& description, const RootCreator& createRoot) {
+    return Build(description, "", createRoot);
+}
+
+SceneObject* ObjectTreeReader::Build(const Json& description, const std::string& parentPath,
+                                     const std::function<SceneObject*(std::string)>& create) {
+    _context.SetComponent("");
+    if (!description.is_object()) {
+        _context.SetObject(parentPath);
+        _context.Error("an object description must be a JSON object, found " + description.dump());
+        return nullptr;
+    }
+    std::string name = "New Object";
+    const Json* nameJson = Member(description, "name");
+    if (nameJson == nullptr || !nameJson->is_string()) {
+        _context.SetObject(parentPath);
+        _context.Error("an object needs a \"name\" text");
+    } else {
+        name = nameJson->get<std::string>();
+    }
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    _context.SetObject(path);
+
+    SceneObject* object = create(name);
+    if (object == nullptr) {
+        return nullptr;
+    }
+    RegisterId(description, *object);
+
+    for (auto item = description.begin(); item != description.end(); ++item) {
+        const std::string& key = item.key();
+        const Json& value = item.value();
+        FieldScope scope(_context, key);
+        if (key == "active") {
+            bool active = true;
+            if (FieldCodec<bool>::Read(value, active, _context)) {
+                object->SetActive(active);
+            }
+        } else if (key == "layer") {
+            if (value.is_string()) {
+                const int layer = World::current().layers().NameToLayer(value.get<std::string>());
+                if (layer < 0) {
+                    _context.Error("unknown layer name " + value.dump());
+                } else {
+                    object->SetLayer(layer);
+                }
+            } else if (value.is_number_integer() && value.get<long long>() >= 0 &&
+                       value.get<long long>() < Layers::kCount) {
+                object->SetLayer(value.get<int>());
+            } else {
+                _context.Error("expected a layer index 0 to 31 or a layer name, found " + value.dump());
+            }
+        } else if (key == "tag") {
+            std::string tag;
+            if (FieldCodec<std::string>::Read(value, tag, _context)) {
+                object->SetTag(std::move(tag));
+            }
+        } else if (key != "name" && key != "id" && key != "transform" && key != "components" &&
+                   key != "children") {
+            _context.Error("unknown object property");
+        }
+    }
+    ReadTransform(description, *object);
+    ReadComponents(description, *object, path);
+
+    if (const Json* children = Member(description, "children")) {
+        if (!children->is_array()) {
+            FieldScope scope(_context, "children");
+            _context.Error("expected a list of objects, found " + children->dump());
+        } else {
+            Transform* parent = object->transform();
+            for (const Json& child : *children) {
+                Build(child, path, [parent](std::string childName) {
+                    return SceneObject::Create(std::move(childName), parent);
+                });
+                _context.SetObject(path);
+            }
+        }
+    }
+    return object;
+}
+
+void ObjectTreeReader::ReadTransform(const Json& description, SceneObject& object) {
+    const Json* placement = Member(description, "transform");
+    if (placement == nullptr) {
+        return;
+    }
+    FieldScope scope(_context, "transform");
+    if (!placement->is_object()) {
+        _context.Error("expected {\"position\", \"rotation\", \"scale\"}, found " + placement->dump());
+        return;
+    }
+    Transform& transform = *object.transform();
+    for (auto item = placement->begin(); item != placement->end(); ++item) {
+        FieldScope field(_context, item.key());
+        if (item.key() == "position") {
+            Vector3 position = transform.localPosition();
+            if (FieldCodec<Vector3>::Read(item.value(), position, _context)) {
+                transform.SetLocalPosition(position);
+            }
+        } else if (item.key() == "rotation") {
+            Quaternion rotation = transform.localRotation();
+            if (FieldCodec<Quaternion>::Read(item.value(), rotation, _context)) {
+                transform.SetLocalRotation(rotation);
+            }
+        } else if (item.key() == "scale") {
+            Vector3 scale = transform.localScale();
+            if (FieldCodec<Vector3>::Read(item.value(), scale, _context)) {
+                transform.SetLocalScale(scale);
+            }
+        } else {
+            _context.Error("unknown transform property");
+        }
+    }
+}
+
+void ObjectTreeReader::ReadComponents(const Json& description, SceneObject& object, const std::string& path) {
+    const Json* components = Member(description, "components");
+    if (components == nullptr) {
+        return;
+    }
+    FieldScope scope(_context, "components");
+    if (!components->is_array()) {
+        _context.Error("expected a list of components, found " + components->dump());
+        return;
+    }
+    for (std::size_t index = 0; index < components->size(); ++index) {
+        const Json& component = (*components)[index];
+        FieldScope item(_context, index);
+        const Json* type = component.is_object() ? Member(component, "type") : nullptr;
+        if (type == nullptr || !type->is_string()) {
+            _context.Error("a component needs a \"type\" text");
+            continue;
+        }
+        const ComponentRegistry::Entry* entry = ComponentRegistry::Find(type->get<std::string>());
+        if (entry == nullptr) {
+            _context.Error("unknown component type " + type->dump());
+            continue;
+        }
+        Component* added = object.AdoptComponent(entry->create());
+        if (added == nullptr) {
+            continue;
+        }
+        RegisterId(component, *added);
+        for (auto property = component.begin(); property != component.end(); ++property) {
+            const std::string& key = property.key();
+            if (key == "enabled") {
+                FieldScope field(_context, key);
+                bool enabled = true;
+                if (FieldCodec<bool>::Read(property.value(), enabled, _context)) {
+                    added->SetEnabled(enabled);
+                }
+            } else if (key != "type" && key != "id" && key != "fields") {
+                FieldScope field(_context, key);
+                _context.Error("unknown component property");
+            }
+        }
+        _pending.push_back(PendingComponent{Ref<Component>(added), entry, &component, path});
+    }
+}
+
+void ObjectTreeReader::RegisterId(const Json& description, Object& target) {
+    const Json* id = Member(description, "id");
+    if (id == nullptr) {
+        return;
+    }
+    FieldScope scope(_context, "id");
+    if (!id->is_number_integer()) {
+        _context.Error("expected a whole number, found " + id->dump());
+        return;
+    }
+    if (!_ids.emplace(id->get<long long>(), &target).second) {
+        _context.Error("id " + id->dump() + " is used twice in this file");
+    }
+}
+
+int ObjectTreeReader::Finish() {
+    if (_finished) {
+        return _context.errorCount();
+    }
+    _finished = true;
+    for (const PendingComponent& pending : _pending) {
+        Component* component = pending.component.get();
+        const Json* fields = Member(*pending.description, "fields");
+        if (component == nullptr || fields == nullptr) {
+            continue;
+        }
+        _context.SetObject(pending.objectPath);
+        _context.SetComponent(pending.entry->name);
+        if (!fields->is_object()) {
+            FieldScope scope(_context, "fields");
+            _context.Error("expected an object of fields, found " + fields->dump());
+            continue;
+        }
+        pending.entry->readFields(*fields, *component, _context);
+    }
+    _pending.clear();
+    _batch.reset();
+    return _context.errorCount();
+}
+
+} // namespace Engine

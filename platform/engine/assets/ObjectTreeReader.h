@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/engine/assets/FieldContext.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class SceneObject;
+class Transform;
+
+// Builds live object trees from their JSON description. One object is
+//
+//   {"name": "Raft", "active": true, "layer": 0 or "Water", "tag": "Untagged", "id": 1,
+//    "transform": {"position": [x, y, z], "rotation": [x, y, z, w] or Euler [x, y, z],
+//                  "scale": [x, y, z]},
+//    "components": [{"type": "Mover", "id": 2, "enabled": true, "fields": {"_speed": 2.5,
+//                    "_target": {"ref": 1}}}],
+//    "children": [ ...objects... ]}
+//
+// where only "name" is required. Ids are numbers unique within the file; {"ref": id} fields refer to
+// them (an object id given to a component field means that object's first component of the field's
+// type). Every tree added is built with its fields read before any creation hook runs; the hooks
+// then run, in the engine's order, when Finish is called. Malformed parts are logged with the file,
+// the object path and the field, and skipped: a bad field keeps its code default, an unknown
+// component type is left out, a malformed child object is left out.
+class ObjectTreeReader {
+public:
+    using RootCreator = std::function<SceneObject*(std::string name)>;
+
+    explicit ObjectTreeReader(std::string file, ReadContext::ExternalResolver externals = {});
+    ~ObjectTreeReader();
+    ObjectTreeReader(const ObjectTreeReader&) = delete;
+    ObjectTreeReader& operator=(const ObjectTreeReader&) = delete;
+
+    // Creates the tree under parent (at the root of the active scene when nullptr), or through the
+    // creator; gives nullptr (logged) when the description is not an object.
+    SceneObject* Add(const Json& description, Transform* parent);
+    SceneObject* Add(const Json& description, const RootCreator& createRoot);
+
+    // Reads every component's fields, then lets the creation and enable hooks run. Returns the number
+    // of errors logged while reading.
+    int Finish();
+
+private:
+    struct PendingComponent;
+    class Batch;
+
+    SceneObject* Build(const Json& description, const std::string& parentPath,
+                       const std::function<SceneObject*(std::string)>& create);
+    void ReadTransform(const Json& description, SceneObject& object);
+    void ReadComponents(const Json& description, SceneObject& object, const std::string& path);
+    void RegisterId(const Json& description, Object& target);
+
+    ReadContext _context;
+    std::map<long long, Object*> _ids;
+    std::vector<PendingComponent> _pending;
+    std::unique_ptr<Batch> _batch;
+    bool _finished = false;
+};
+
+} // namespace Engine

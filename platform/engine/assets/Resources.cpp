@@ -1,0 +1,66 @@
+#include "platform/engine/assets/Resources.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path>& SetFolder() {
+    static std::optional<fs::path> folder;
+    return folder;
+}
+
+} // namespace
+
+fs::path Resources::root() {
+    if (SetFolder()) {
+        return *SetFolder();
+    }
+    return Assets::root() / "Resources";
+}
+
+void Resources::SetRoot(fs::path root) {
+    if (root.empty()) {
+        SetFolder().reset();
+    } else {
+        SetFolder() = std::move(root);
+    }
+}
+
+std::vector<Asset*> Resources::LoadAllIn(std::string_view folder, std::type_index expected) {
+    const fs::path base = fs::absolute(root()).lexically_normal();
+    const fs::path relativeFolder(folder);
+    for (const fs::path& part : relativeFolder) {
+        if (part == ".." || relativeFolder.is_absolute()) {
+            Log::Error(
+                Log::Format("Resources folder \"{0}\" must be a folder below the resources folder", folder));
+            return {};
+        }
+    }
+    const fs::path directory = (base / relativeFolder).lexically_normal();
+    std::error_code error;
+    if (!fs::is_directory(directory, error)) {
+        return {};
+    }
+    std::vector<fs::path> files;
+    for (fs::recursive_directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_regular_file() && it->path().extension() == ".json") {
+            files.push_back(it->path().lexically_relative(base).replace_extension());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<Asset*> assets;
+    for (const fs::path& file : files) {
+        if (Asset* asset = Assets::LoadFrom(base, file.generic_string(), expected)) {
+            assets.push_back(asset);
+        }
+    }
+    return assets;
+}
+
+} // namespace Engine

@@ -1,0 +1,164 @@
+#include "AssetsTestTypes.h"
+
+#include "platform/log/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace AssetsTest;
+using Engine::Resources;
+
+class AssetsData : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterTypes();
+        Engine::Assets::SetRoot(DataFolder());
+        Resources::SetRoot({});
+    }
+    void TearDown() override { Engine::Assets::UnloadAll(); }
+
+    Engine::World _world;
+};
+
+TEST_F(AssetsData, SettingsAssetLoadsEveryAuthoredField) {
+    Log::Capture log;
+    TestSettings* settings = Resources::Load<TestSettings>("Settings/TestSettings");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(log.entries().empty()) << log.entries().front().message;
+    EXPECT_EQ(settings->name(), "TestSettings");
+    EXPECT_EQ(settings->speed, 2.5f);
+    EXPECT_EQ(settings->title, "Raft");
+    EXPECT_EQ(settings->count, 7);
+    EXPECT_EQ(settings->offset, Engine::Vector3(1, 2, 3));
+    EXPECT_EQ(settings->tint, Engine::Color(1, 0, 0, 0.5f));
+    // The former name of a field loads into it; fields the file leaves out keep their code defaults.
+    EXPECT_EQ(settings->limit._commonValue, 4);
+    EXPECT_EQ(settings->limit._androidValue, 9);
+    ASSERT_EQ(settings->waves.size(), 2u);
+    EXPECT_EQ(settings->waves[1].height, 2.0f);
+    EXPECT_EQ(settings->waves[1].crests, 2);
+    // References to other assets by path, including one back to this asset.
+    ASSERT_NE(settings->module, nullptr);
+    EXPECT_EQ(settings->module->label, "Boosters");
+    EXPECT_EQ(settings->module->owner, settings);
+    ASSERT_TRUE(settings->vfx);
+    EXPECT_EQ(settings->vfx.get()->name(), "Splash");
+}
+
+TEST_F(AssetsData, EachFileIsLoadedOnceAndMissingOnesGiveNothingQuietly) {
+    Log::Capture log;
+    TestSettings* first = Resources::Load<TestSettings>("Settings/TestSettings");
+    EXPECT_EQ(Resources::Load<TestSettings>("Settings/TestSettings"), first);
+    EXPECT_EQ(Engine::Assets::Load<TestSettings>("Resources/Settings/TestSettings"), first);
+    EXPECT_EQ(Resources::Load<TestSettings>("Settings/FeverSettings"), nullptr);
+    EXPECT_TRUE(log.entries().empty());
+
+    // Unloading destroys the assets: held references read as null.
+    Engine::Ref<TestSettings> held(first);
+    Engine::Assets::UnloadAll();
+    EXPECT_TRUE(held == nullptr);
+    EXPECT_TRUE(held.isDestroyed());
+}
+
+TEST_F(AssetsData, BadFieldsAreLoggedWithFileAndFieldAndKeepTheirDefaults) {
+    Log::Capture log;
+    TestSettings* settings = Resources::Load<TestSettings>("Settings/Broken");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->title, "Still read");
+    EXPECT_EQ(settings->speed, 1.0f);
+    EXPECT_EQ(settings->count, 1);
+    EXPECT_EQ(settings->offset, Engine::Vector3(0.0f));
+    EXPECT_EQ(settings->module, nullptr);
+    // A record in a list keeps its good fields.
+    ASSERT_EQ(settings->waves.size(), 2u);
+    EXPECT_EQ(settings->waves[0].height, 1.0f);
+    EXPECT_EQ(settings->waves[1].height, 3.0f);
+
+    const std::string file = (DataFolder() / "Resources/Settings/Broken.json").string();
+    const std::string expected[] = {
+        file + ": field \"speed\": expected a number",
+        file + ": field \"unknownField\": unknown field",
+        file + ": field \"count\": expected an integer in range",
+        file + ": field \"offset\": expected [x, y, z]",
+        file + ": field \"waves[0].height\": expected a number",
+        file + ": field \"module\": no loadable TestModule asset at \"Configs/Missing\"",
+    };
+    for (const std::string& message : expected) {
+        EXPECT_TRUE(log.Contains(Log::Level::Error, message)) << message;
+    }
+    EXPECT_EQ(log.Count(Log::Level::Error), std::size(expected));
+}
+
+TEST_F(AssetsData, MalformedFilesAndWrongClassesGiveNothingWithAnError) {
+    {
+        Log::Capture log;
+        EXPECT_EQ(Resources::Load<TestSettings>("Settings/NotJson"), nullptr);
+        EXPECT_TRUE(log.Contains(Log::Level::Error, "NotJson.json: not valid JSON"));
+    }
+    {
+        Log::Capture log;
+        EXPECT_EQ(Resources::Load<TestSettings>("VFX/Readme"), nullptr);
+        EXPECT_TRUE(
+            log.Contains(Log::Level::Error, "Asset \"VFX/Readme\" is a TestModule, not a TestSettings"));
+    }
+    {
+        Log::Capture log;
+        EXPECT_EQ(Resources::Load<TestSettings>("../Templates/Boat"), nullptr);
+        EXPECT_EQ(Resources::Load<TestSettings>("/etc/passwd"), nullptr);
+        EXPECT_EQ(log.Count(Log::Level::Error), 2u);
+    }
+}
+
+TEST_F(AssetsData, AFileWithoutTypeLoadsAsTheClassAskedFor) {
+    TestSettings* untyped = Resources::Load<TestSettings>("Settings/Untyped");
+    ASSERT_NE(untyped, nullptr);
+    EXPECT_EQ(untyped->count, 11);
+    // A class without a field table of its own reads its base's fields.
+    Engine::Assets::UnloadAll();
+    DerivedTestSettings* derived = Resources::Load<DerivedTestSettings>("Settings/Untyped");
+    ASSERT_NE(derived, nullptr);
+    EXPECT_EQ(derived->count, 11);
+}
+
+TEST_F(AssetsData, LoadAllTakesTheFolderAndItsSubFoldersInPathOrderOfOneClass) {
+    const std::vector<Engine::Template*> templates = Resources::LoadAll<Engine::Template>("VFX");
+    ASSERT_EQ(templates.size(), 2u);
+    EXPECT_EQ(templates[0]->name(), "Splash");
+    EXPECT_EQ(templates[1]->name(), "Foam");
+    EXPECT_EQ(Resources::LoadAll<TestModule>("VFX").size(), 1u);
+    EXPECT_TRUE(Resources::LoadAll<TestModule>("NoSuchFolder").empty());
+}
+
+TEST_F(AssetsData, ResourcesRootCanBeSetApart) {
+    Resources::SetRoot(DataFolder() / "Configs");
+    TestModule* module = Resources::Load<TestModule>("TestModule");
+    ASSERT_NE(module, nullptr);
+    // Its references still name paths below the assets root.
+    ASSERT_NE(module->owner, nullptr);
+    EXPECT_EQ(module->owner->title, "Raft");
+}
+
+TEST_F(AssetsData, RegistryRefusesANameTakenByAnotherClass) {
+    EXPECT_NO_THROW(Engine::AssetRegistry::Register<TestSettings>("TestSettings"));
+    EXPECT_THROW(Engine::AssetRegistry::Register<TestModule>("TestSettings"), std::logic_error);
+    EXPECT_THROW(Engine::AssetRegistry::Register<TestModule>("OtherName"), std::logic_error);
+}
+
+TEST_F(AssetsData, FieldTableWritesWhatItReads) {
+    TestSettings* settings = Resources::Load<TestSettings>("Settings/TestSettings");
+    ASSERT_NE(settings, nullptr);
+    Engine::WriteContext write;
+    const Engine::Json written = Engine::FieldsOf<TestSettings>().Write(*settings, write);
+    EXPECT_EQ(written["module"], "Configs/TestModule");
+    EXPECT_EQ(written["vfx"], "Resources/VFX/Splash");
+    EXPECT_EQ(written["limit"]["_commonValue"], 4);
+
+    TestSettings copy;
+    Engine::ReadContext read("copy");
+    Engine::FieldsOf<TestSettings>().Read(written, copy, read);
+    EXPECT_EQ(read.errorCount(), 0);
+    EXPECT_EQ(Engine::FieldsOf<TestSettings>().Write(copy, write), written);
+}
+
+} // namespace

@@ -1,0 +1,213 @@
+#include "AssetsTestTypes.h"
+
+#include "platform/engine/assets/ObjectTreeWriter.h"
+#include "platform/engine/assets/SceneFile.h"
+#include "platform/log/Log.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace AssetsTest;
+using Engine::SceneObject;
+using Engine::Template;
+using testing::ElementsAre;
+
+class AssetsTemplate : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterTypes();
+        Engine::Assets::SetRoot(DataFolder());
+        Engine::Resources::SetRoot({});
+        Journal().clear();
+    }
+    void TearDown() override { Engine::Assets::UnloadAll(); }
+
+    static Template& Boat() {
+        Template* boat = Engine::Assets::Load<Template>("Templates/Boat");
+        if (boat == nullptr) {
+            throw std::runtime_error("Templates/Boat did not load");
+        }
+        return *boat;
+    }
+    static SceneObject* Child(SceneObject& object, std::size_t index) { return object.GetChildObject(index); }
+
+    Engine::World _world;
+};
+
+TEST_F(AssetsTemplate, InstanceHasTheExactNamePlacementAndFields) {
+    SceneObject* parent = SceneObject::Create("Sea");
+    parent->transform()->SetLocalPosition({10, 0, 0});
+    SceneObject* boat = Engine::Instantiate(Boat(), parent->transform());
+    ASSERT_NE(boat, nullptr);
+    EXPECT_EQ(boat->name(), "Boat");
+    EXPECT_EQ(boat->parent(), parent);
+    EXPECT_EQ(boat->layer(), 4);
+    EXPECT_EQ(boat->tag(), "Player");
+    // The template's placement is local to the parent.
+    EXPECT_EQ(boat->transform()->localPosition(), Engine::Vector3(1, 0, 2));
+    EXPECT_NEAR(boat->transform()->localEulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_EQ(boat->transform()->localScale(), Engine::Vector3(2, 2, 2));
+    ASSERT_EQ(boat->childCount(), 2u);
+    SceneObject* mast = Child(*Child(*boat, 0), 0);
+    EXPECT_EQ(mast->name(), "Mast");
+    EXPECT_FALSE(Child(*boat, 1)->activeSelf());
+
+    auto* mover = boat->GetComponent<TestMover>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_EQ(mover->_speed, 3.0f);
+    EXPECT_EQ(mover->_settings.get(), Engine::Resources::Load<TestSettings>("Settings/TestSettings"));
+    const std::vector<TestMover*> oars = Child(*boat, 1)->GetComponents<TestMover>();
+    ASSERT_EQ(oars.size(), 2u);
+    EXPECT_TRUE(oars[0]->enabled());
+    EXPECT_FALSE(oars[1]->enabled());
+}
+
+TEST_F(AssetsTemplate, ReferencesInsideTheTemplatePointIntoEachInstance) {
+    SceneObject* first = Engine::Instantiate(Boat());
+    SceneObject* second = Engine::Instantiate(Boat());
+    for (SceneObject* boat : {first, second}) {
+        auto* mover = boat->GetComponent<TestMover>();
+        SceneObject* oar = Child(*boat, 1);
+        EXPECT_EQ(mover->_target.get(), Child(*Child(*boat, 0), 0)->transform());
+        EXPECT_EQ(mover->_home.get(), boat);
+        EXPECT_EQ(mover->_partner.get(), oar->GetComponents<TestMover>()[0]);
+        EXPECT_EQ(oar->GetComponents<TestMover>()[0]->_partner.get(), mover);
+    }
+    EXPECT_NE(first->GetComponent<TestMover>()->_target.get(),
+              second->GetComponent<TestMover>()->_target.get());
+}
+
+TEST_F(AssetsTemplate, HooksRunAfterTheWholeTreeIsBuiltAndOnlyForActiveObjects) {
+    SceneObject* boat = Engine::Instantiate(Boat());
+    // Fields are set before the creation hook; the inactive oar's components wait.
+    EXPECT_THAT(Journal(), ElementsAre("Awake Boat speed 3", "OnEnable Boat"));
+    _world.Step(0.02f);
+    EXPECT_THAT(Journal(), ElementsAre("Awake Boat speed 3", "OnEnable Boat", "Start Boat"));
+
+    Journal().clear();
+    Child(*boat, 1)->SetActive(true);
+    // The disabled mover is created but not enabled.
+    EXPECT_THAT(Journal(), ElementsAre("Awake Oar speed 1", "OnEnable Oar", "Awake Oar speed 5"));
+}
+
+TEST_F(AssetsTemplate, CopyOfAnExistingObjectRemapsInnerReferencesAndKeepsOuterOnes) {
+    SceneObject* buoy = SceneObject::Create("Buoy");
+    SceneObject* original = Engine::Instantiate(Boat());
+    auto* originalMover = original->GetComponent<TestMover>();
+    originalMover->_speed = 8.0f;
+    originalMover->_stops = {Engine::Ref<SceneObject>(buoy), Engine::Ref<SceneObject>(Child(*original, 0))};
+    Child(*original, 0)->transform()->SetLocalPosition({0, 1, 0});
+
+    SceneObject* copy = Engine::Instantiate(*original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Boat");
+    EXPECT_NE(copy, original);
+    auto* mover = copy->GetComponent<TestMover>();
+    EXPECT_EQ(mover->_speed, 8.0f);
+    EXPECT_EQ(mover->_target.get(), Child(*Child(*copy, 0), 0)->transform());
+    EXPECT_EQ(mover->_home.get(), copy);
+    ASSERT_EQ(mover->_stops.size(), 2u);
+    EXPECT_EQ(mover->_stops[0].get(), buoy);
+    EXPECT_EQ(mover->_stops[1].get(), Child(*copy, 0));
+    EXPECT_EQ(mover->_settings.get(), originalMover->_settings.get());
+    EXPECT_EQ(Child(*copy, 0)->transform()->localPosition(), Engine::Vector3(0, 1, 0));
+    EXPECT_FALSE(Child(*copy, 1)->GetComponents<TestMover>()[1]->enabled());
+
+    // Copying a component gives the copy's counterpart.
+    auto* secondOar = Child(*original, 1)->GetComponents<TestMover>()[1];
+    TestMover* copiedOar = Engine::Instantiate(*secondOar);
+    ASSERT_NE(copiedOar, nullptr);
+    EXPECT_EQ(copiedOar->_speed, 5.0f);
+    EXPECT_EQ(copiedOar->sceneObject()->name(), "Oar");
+    EXPECT_NE(copiedOar, secondOar);
+}
+
+TEST_F(AssetsTemplate, WrittenTreeReadsBackToTheSameDescription) {
+    SceneObject* boat = Engine::Instantiate(Boat());
+    const Engine::Json written = Engine::ObjectTreeWriter().Write(*boat);
+    EXPECT_EQ(written["components"][0]["fields"]["_settings"], "Resources/Settings/TestSettings");
+
+    Engine::ObjectTreeReader reader("round trip");
+    SceneObject* rebuilt = reader.Add(written, nullptr);
+    EXPECT_EQ(reader.Finish(), 0);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(Engine::ObjectTreeWriter().Write(*rebuilt), written);
+    EXPECT_EQ(rebuilt->GetComponent<TestMover>()->_target.get(), Child(*Child(*rebuilt, 0), 0)->transform());
+}
+
+TEST_F(AssetsTemplate, MalformedTemplateIsLoggedPreciselyAndBuildsWhatItCan) {
+    Template* wreck = Engine::Assets::Load<Template>("Templates/Malformed");
+    ASSERT_NE(wreck, nullptr);
+    Log::Capture log;
+    SceneObject* instance = Engine::Instantiate(*wreck);
+    ASSERT_NE(instance, nullptr);
+
+    const std::string file = (DataFolder() / "Templates/Malformed.json").string();
+    const std::string expected[] = {
+        file + ": object \"Wreck\", field \"colour\": unknown object property",
+        file + ": object \"Wreck\", field \"components[0]\": unknown component type \"NoSuchComponent\"",
+        file + ": object \"Wreck\", field \"components[2]\": a component needs a \"type\" text",
+        file + ": object \"Wreck\": an object description must be a JSON object, found 42",
+        file + ": object \"Wreck/Plank\", field \"id\": id 1 is used twice in this file",
+        file + ": object \"Wreck/Plank\", field \"layer\": expected a layer index 0 to 31 or a layer name",
+        file + ": object \"Wreck/Plank\", field \"transform.position\": expected [x, y, z]",
+        file + ": object \"Wreck\", component TestMover, field \"_speed\": expected a number",
+        file +
+            ": object \"Wreck\", component TestMover, field \"_target\": no object or component with id 99",
+        file + ": object \"Wreck\", component TestMover, field \"_wings\": unknown field",
+    };
+    for (const std::string& message : expected) {
+        EXPECT_TRUE(log.Contains(Log::Level::Error, message)) << message;
+    }
+    EXPECT_EQ(log.Count(Log::Level::Error), std::size(expected));
+
+    // What was sound is built, with code defaults where the data was bad.
+    ASSERT_EQ(instance->childCount(), 2u);
+    EXPECT_EQ(Child(*instance, 1)->GetComponent<TestMover>()->_speed, 4.0f);
+    auto* mover = instance->GetComponent<TestMover>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_EQ(mover->_speed, 1.0f);
+    EXPECT_TRUE(mover->_target == nullptr);
+}
+
+TEST_F(AssetsTemplate, ComponentTemplateInstantiatesAsItsComponent) {
+    TestSettings* settings = Engine::Resources::Load<TestSettings>("Settings/TestSettings");
+    ASSERT_NE(settings, nullptr);
+    TestEffect* effect = settings->vfx.Instantiate();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->name(), "Splash");
+    EXPECT_EQ(effect->duration, 0.5f);
+
+    // A template without the component: logged, and the stray copy goes at the end of the frame.
+    Engine::TemplateOf<TestMover> wrong(settings->vfx.get());
+    Log::Capture log;
+    EXPECT_EQ(wrong.Instantiate(), nullptr);
+    EXPECT_EQ(log.Count(Log::Level::Error), 1u);
+    _world.Step(0.02f);
+    EXPECT_EQ(Engine::FindObjectsOfType<TestEffect>().size(), 1u);
+}
+
+TEST_F(AssetsTemplate, SceneFileFillsTheSceneWithReferencesAcrossRoots) {
+    Engine::Scene& harbour = _world.CreateScene("Harbour");
+    std::vector<std::string> created;
+    const auto roots = Engine::LoadSceneFile(DataFolder() / "Scenes/Harbour.json", [&](std::string name) {
+        created.push_back(name);
+        return SceneObject::Create(std::move(name));
+    });
+    ASSERT_TRUE(roots.has_value());
+    ASSERT_EQ(roots->size(), 2u);
+    EXPECT_THAT(created, ElementsAre("Pier", "Dinghy"));
+    EXPECT_EQ((*roots)[1]->GetComponent<TestMover>()->_home.get(), (*roots)[0]);
+    EXPECT_THAT(Journal(), ElementsAre("Awake Dinghy speed 2", "OnEnable Dinghy"));
+    (void)harbour;
+
+    Log::Capture log;
+    EXPECT_FALSE(Engine::LoadSceneFile(DataFolder() / "Scenes/Missing.json", [](std::string name) {
+                     return SceneObject::Create(std::move(name));
+                 }).has_value());
+    EXPECT_EQ(log.Count(Log::Level::Error), 1u);
+}
+
+} // namespace

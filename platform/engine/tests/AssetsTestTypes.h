@@ -1,0 +1,135 @@
+#pragma once
+
+#include "platform/engine/assets/Asset.h"
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/Instantiate.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/TypeRegistry.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Component and asset classes the asset tests author files for.
+namespace AssetsTest {
+
+// What the test components saw, in order.
+inline std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+struct Wave {
+    float height = 1.0f;
+    int crests = 2;
+    static void DescribeFields(Engine::FieldTable<Wave>& table) {
+        table.Field("height", &Wave::height).Field("crests", &Wave::crests);
+    }
+};
+
+// A per-platform value in the form the settings use.
+struct PlatformInt {
+    int _commonValue = 0;
+    int _androidValue = 0;
+    bool _decoupled = false;
+    static void DescribeFields(Engine::FieldTable<PlatformInt>& table) {
+        table.Field("_commonValue", &PlatformInt::_commonValue).Alias("_defaultValue");
+        table.Field("_androidValue", &PlatformInt::_androidValue)
+            .Field("_decoupled", &PlatformInt::_decoupled);
+    }
+};
+
+class TestEffect : public Engine::Behaviour {
+public:
+    float duration = 1.0f;
+    static void DescribeFields(Engine::FieldTable<TestEffect>& table) {
+        table.Field("duration", &TestEffect::duration);
+    }
+};
+
+class TestSettings;
+
+class TestModule : public Engine::Asset {
+public:
+    std::string label = "none";
+    TestSettings* owner = nullptr;
+    static void DescribeFields(Engine::FieldTable<TestModule>& table);
+};
+
+class TestSettings : public Engine::Asset {
+public:
+    float speed = 1.0f;
+    std::string title = "untitled";
+    int count = 1;
+    Engine::Vector3 offset{0.0f};
+    Engine::Color tint = Engine::Color::white();
+    PlatformInt limit;
+    std::vector<Wave> waves;
+    TestModule* module = nullptr;
+    Engine::TemplateOf<TestEffect> vfx;
+
+    static void DescribeFields(Engine::FieldTable<TestSettings>& table) {
+        table.Field("speed", &TestSettings::speed)
+            .Field("title", &TestSettings::title)
+            .Field("count", &TestSettings::count)
+            .Field("offset", &TestSettings::offset)
+            .Field("tint", &TestSettings::tint)
+            .Field("limit", &TestSettings::limit)
+            .Field("waves", &TestSettings::waves)
+            .Field("module", &TestSettings::module)
+            .Field("vfx", &TestSettings::vfx);
+    }
+};
+
+// A settings class with no fields of its own: it has its base's.
+class DerivedTestSettings : public TestSettings {};
+
+inline void TestModule::DescribeFields(Engine::FieldTable<TestModule>& table) {
+    table.Field("label", &TestModule::label).Field("owner", &TestModule::owner);
+}
+
+class TestMover : public Engine::Behaviour {
+public:
+    float _speed = 1.0f;
+    Engine::Ref<Engine::Transform> _target;
+    Engine::Ref<TestMover> _partner;
+    Engine::Ref<Engine::SceneObject> _home;
+    Engine::Ref<TestSettings> _settings;
+    std::vector<Engine::Ref<Engine::SceneObject>> _stops;
+
+    static void DescribeFields(Engine::FieldTable<TestMover>& table) {
+        table.Field("_speed", &TestMover::_speed)
+            .Field("_target", &TestMover::_target)
+            .Field("_partner", &TestMover::_partner)
+            .Field("_home", &TestMover::_home)
+            .Field("_settings", &TestMover::_settings)
+            .Field("_stops", &TestMover::_stops);
+    }
+
+protected:
+    void Awake() override {
+        Journal().push_back("Awake " + name() + " speed " + std::to_string(int(_speed)));
+    }
+    void OnEnable() override { Journal().push_back("OnEnable " + name()); }
+    void Start() override { Journal().push_back("Start " + name()); }
+};
+
+inline void RegisterTypes() {
+    Engine::ComponentRegistry::Register<TestMover>("TestMover");
+    Engine::ComponentRegistry::Register<TestEffect>("TestEffect");
+    Engine::AssetRegistry::Register<TestSettings>("TestSettings");
+    Engine::AssetRegistry::Register<DerivedTestSettings>("DerivedTestSettings");
+    Engine::AssetRegistry::Register<TestModule>("TestModule");
+}
+
+inline std::filesystem::path DataFolder() {
+    const char* source = std::getenv("OV_TEST_SOURCE_DIR");
+    return std::filesystem::path(source != nullptr ? source : ".") / "platform/engine/tests/data/Assets";
+}
+
+} // namespace AssetsTest
