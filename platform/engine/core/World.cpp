@@ -83,6 +83,11 @@ void World::Shutdown() {
     _destroyQueue.clear();
     _pendingStart.clear();
     _posted.clear();
+    std::vector<PendingResume> abandoned;
+    abandoned.swap(_pendingResumes);
+    for (const PendingResume& pending : abandoned) {
+        pending.coroutine.destroy();
+    }
     for (auto& hooks : _hooks) {
         hooks.clear();
     }
@@ -107,11 +112,7 @@ void World::Step(float unscaledDeltaTime) {
     UpdateBehaviours([](Behaviour& behaviour) { behaviour.Update(); });
     RunHooks(FramePhase::Update);
 
-    std::vector<std::function<void()>> posted;
-    posted.swap(_posted);
-    for (auto& work : posted) {
-        work();
-    }
+    RunPostedWork();
     _routines->ResumeFrame();
 
     UpdateBehaviours([](Behaviour& behaviour) { behaviour.LateUpdate(); });
@@ -209,6 +210,30 @@ void World::RunHooks(FramePhase phase) {
 
 void World::Post(std::function<void()> work) {
     _posted.push_back(std::move(work));
+}
+
+void World::ResumeLater(std::coroutine_handle<> coroutine, double realtimeDue) {
+    _pendingResumes.push_back(PendingResume{coroutine, realtimeDue, _clock.frameCount});
+}
+
+void World::RunPostedWork() {
+    std::vector<std::function<void()>> posted;
+    posted.swap(_posted);
+    for (auto& work : posted) {
+        work();
+    }
+    std::vector<std::coroutine_handle<>> due;
+    std::erase_if(_pendingResumes, [&](const PendingResume& pending) {
+        bool ready = pending.postedFrame < _clock.frameCount &&
+                     pending.realtimeDue <= _clock.realtimeSinceStartup + kFixedStepTolerance;
+        if (ready) {
+            due.push_back(pending.coroutine);
+        }
+        return ready;
+    });
+    for (std::coroutine_handle<> coroutine : due) {
+        coroutine.resume();
+    }
 }
 
 // ---- scenes ----

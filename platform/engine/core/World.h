@@ -1,5 +1,6 @@
 #pragma once
 
+#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,6 +59,10 @@ public:
     FrameHook AddHook(FramePhase phase, std::function<void()> hook);
     // Runs work on the main loop during the next frame's posted-work phase (step 5), in posting order.
     void Post(std::function<void()> work);
+    // Resumes a suspended task coroutine during the posted-work phase of the first frame whose real
+    // time has reached realtimeDue (the next frame for 0). Coroutines still waiting when the world
+    // shuts down are destroyed.
+    void ResumeLater(std::coroutine_handle<> coroutine, double realtimeDue = 0.0);
 
     // ---- scenes ----
     // The scene new objects go to. The world starts with one empty loaded scene, "Untitled".
@@ -157,6 +162,13 @@ private:
     std::vector<Hook> _hooks[5];
     std::uint64_t _nextHookId = 1;
     std::vector<std::function<void()>> _posted;
+    struct PendingResume {
+        std::coroutine_handle<> coroutine;
+        double realtimeDue;
+        int postedFrame;
+    };
+    std::vector<PendingResume> _pendingResumes;
+    void RunPostedWork();
     std::vector<Behaviour*> _updateList;
     bool _updateListHasGaps = false;
     std::vector<Ref<Behaviour>> _pendingStart;
