@@ -1,0 +1,21 @@
+#pragma once
+
+#include "foundation/declarations/ForwardDeclarations.h"
+#include "framework/kernel/controllers/InSceneController.h"
+#include "platform/di/Injections.h"
+
+namespace OrvelCore::Game::Controllers {
+
+// A scene controller that works on the level: it can be created only in a scene context (or an
+// object context below it) once the level's installers have bound the level.
+class ControllerInternal : public InSceneController {
+public:
+    OrvelCore::Game::Levels::Level* level = nullptr;
+
+    static auto Injections() {
+        return Di::Injections<ControllerInternal, InSceneController>(
+            Di::Inject("level", &ControllerInternal::level));
+    }
+};
+
+} // namespace OrvelCore::Game::Controllers

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "foundation/signals/SignalHub.h"
+#include "framework/kernel/controllers/CoreController.h"
+#include "platform/di/Injections.h"
+
+namespace OrvelCore::Game::Controllers {
+
+// A controller that talks on the default signal hub of the context that resolves it: "Project" in
+// the project context, "Scene" in a scene, a room's own hub in a room context that has one.
+class InSceneController : public CoreController {
+public:
+    OrvelSignals::SignalHub* hub = nullptr;
+
+    static auto Injections() {
+        return Di::Injections<InSceneController, CoreController>(Di::Inject("hub", &InSceneController::hub));
+    }
+};
+
+} // namespace OrvelCore::Game::Controllers
