@@ -8,6 +8,11 @@ AppVersionDisplay::AppVersionDisplay(std::string prefix, std::string suffix)
     : _prefix(std::move(prefix))
     , _suffix(std::move(suffix)) {}
 
+void AppVersionDisplay::DescribeFields(Engine::FieldTable<AppVersionDisplay>& table) {
+    table.Field("_prefix", &AppVersionDisplay::_prefix);
+    table.Field("_suffix", &AppVersionDisplay::_suffix);
+}
+
 void AppVersionDisplay::Awake() {
     text = _prefix + AppVersion::version() + _suffix;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Component.h"
 
 #include <string>
@@ -13,6 +14,8 @@ public:
     explicit AppVersionDisplay(std::string prefix = "v", std::string suffix = "");
 
     std::string text;
+
+    static void DescribeFields(Engine::FieldTable<AppVersionDisplay>& table);
 
 protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "foundation/tools/AppVersionDisplay.h"
 
 #include "foundation/tools/AppVersion.h"
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/World.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,18 @@ TEST_F(AppVersionDisplayText, WrapsTheVersionInTheAuthoredTextsWhenTheObjectCome
     EXPECT_EQ(display->text, "");
     object->SetActive(true);
     EXPECT_EQ(display->text, "Version " + AppVersion::version() + " beta");
+}
+
+TEST_F(AppVersionDisplayText, TakesItsTextsFromTheAuthoredFields) {
+    Engine::SceneObject* object = Engine::SceneObject::Create("Version");
+    object->SetActive(false);
+    auto* display = object->AddComponent<AppVersionDisplay>();
+    Engine::ReadContext context("Version.json");
+    Engine::FieldsOf<AppVersionDisplay>().Read(Engine::Json{{"_prefix", "ver. "}, {"_suffix", "!"}}, *display,
+                                               context);
+    EXPECT_EQ(context.errorCount(), 0);
+    object->SetActive(true);
+    EXPECT_EQ(display->text, "ver. " + AppVersion::version() + "!");
 }
 
 } // namespace

@@ -12,4 +12,10 @@ float Camera::aspect() const {
     return height > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(height) : 1.0f;
 }
 
+void Camera::DescribeFields(FieldTable<Camera>& table) {
+    table.Field("fieldOfView", &Camera::fieldOfView);
+    table.Field("orthographic", &Camera::orthographic);
+    table.Field("orthographicSize", &Camera::orthographicSize);
+}
+
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Component.h"
 
 #include <optional>
@@ -22,6 +23,8 @@ public:
     void SetAspect(float value) { _aspect = value; }
     // Back to following the screen's aspect.
     void ResetAspect() { _aspect.reset(); }
+
+    static void DescribeFields(FieldTable<Camera>& table);
 
 private:
     std::optional<float> _aspect;

@@ -1,6 +1,7 @@
 #include "platform/engine/camera/Camera.h"
 
 #include "platform/engine/app/Screen.h"
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/World.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,18 @@ TEST_F(EngineCamera, AspectFollowsTheScreenUntilSet) {
     EXPECT_FLOAT_EQ(camera->aspect(), 2.0f);
     camera->ResetAspect();
     EXPECT_FLOAT_EQ(camera->aspect(), 800.0f / 600.0f);
+}
+
+TEST_F(EngineCamera, ReadsItsAuthoredFields) {
+    auto* camera = Engine::SceneObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    Engine::ReadContext context("Camera.json");
+    Engine::FieldsOf<Engine::Camera>().Read(
+        Engine::Json{{"fieldOfView", 40.0}, {"orthographic", true}, {"orthographicSize", 12.5}}, *camera,
+        context);
+    EXPECT_EQ(context.errorCount(), 0);
+    EXPECT_EQ(camera->fieldOfView, 40.0f);
+    EXPECT_TRUE(camera->orthographic);
+    EXPECT_EQ(camera->orthographicSize, 12.5f);
 }
 
 } // namespace
