@@ -1,0 +1,121 @@
+#include "platform/engine/render/ParticleSystem.h"
+
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/World.h"
+
+namespace Engine {
+
+void ParticleSystem::DescribeFields(FieldTable<ParticleSystem>& table) {
+    table.Field("_duration", &ParticleSystem::_duration)
+        .Field("_loop", &ParticleSystem::_loop)
+        .Field("_startLifetime", &ParticleSystem::_startLifetime)
+        .Field("_playOnAwake", &ParticleSystem::_playOnAwake)
+        .Field("_stopAction", &ParticleSystem::_stopAction)
+        .Field("_useUnscaledTime", &ParticleSystem::_useUnscaledTime)
+        .Field("_startColor", &ParticleSystem::_startColor)
+        .Field("_startSize", &ParticleSystem::_startSize);
+}
+
+template <typename Action>
+void ParticleSystem::ForSystems(bool withChildren, Action action) {
+    if (!withChildren) {
+        action(*this);
+        return;
+    }
+    for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true)) {
+        action(*system);
+    }
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForSystems(withChildren, [](ParticleSystem& system) { system.PlaySelf(); });
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBehavior) {
+    ForSystems(withChildren, [stopBehavior](ParticleSystem& system) { system.StopSelf(stopBehavior); });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForSystems(withChildren, [](ParticleSystem& system) {
+        if (system._playing && !system._emitting) {
+            system.Finish();
+        }
+    });
+}
+
+void ParticleSystem::PlaySelf() {
+    if (_playing && _emitting) {
+        return;
+    }
+    _playing = true;
+    _emitting = true;
+    _time = 0.0f;
+}
+
+void ParticleSystem::StopSelf(ParticleSystemStopBehavior stopBehavior) {
+    if (!_playing) {
+        return;
+    }
+    if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) {
+        Finish();
+        return;
+    }
+    if (_emitting) {
+        _emitting = false;
+        _fadeLeft = _startLifetime;
+    }
+}
+
+void ParticleSystem::OnEnable() {
+    if (_playOnAwake) {
+        PlaySelf();
+    }
+}
+
+void ParticleSystem::OnDisable() {
+    _playing = false;
+    _emitting = false;
+    _time = 0.0f;
+}
+
+void ParticleSystem::Update() {
+    if (!_playing) {
+        return;
+    }
+    const float step = _useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    _time += step;
+    if (_emitting) {
+        if (_loop || _time < _duration) {
+            return;
+        }
+        _emitting = false;
+        _fadeLeft = _startLifetime - (_time - _duration);
+    } else {
+        _fadeLeft -= step;
+    }
+    if (_fadeLeft <= 0.0f) {
+        Finish();
+    }
+}
+
+void ParticleSystem::Finish() {
+    _playing = false;
+    _emitting = false;
+    switch (_stopAction) {
+    case ParticleSystemStopAction::None:
+        break;
+    case ParticleSystemStopAction::Disable:
+        sceneObject()->SetActive(false);
+        break;
+    case ParticleSystemStopAction::Destroy:
+        World::current().Destroy(sceneObject());
+        break;
+    case ParticleSystemStopAction::Callback:
+        for (IParticleSystemStoppedListener* listener : GetComponents<IParticleSystemStoppedListener>()) {
+            listener->OnParticleSystemStopped();
+        }
+        break;
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Color.h"
+
+namespace Engine {
+
+// What a particle system does once it has stopped and its last particles are gone.
+enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2, Callback = 3 };
+
+enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
+
+// Implemented by components that want to hear, through a Callback stop action, that the particle
+// system on their object has stopped.
+class IParticleSystemStoppedListener {
+public:
+    virtual ~IParticleSystemStoppedListener() = default;
+    virtual void OnParticleSystemStopped() = 0;
+};
+
+// A particle effect as data and timing (drawing comes with the renderer layer). Playing, it emits for
+// `duration` seconds (endlessly when looping); its particles live `startLifetime` seconds more. It
+// has stopped when it no longer emits and the last particle is gone; its stop action then runs.
+// It plays by itself whenever its object becomes active when `playOnAwake`; deactivating the object
+// clears it without a stop action.
+class ParticleSystem : public Behaviour {
+public:
+    // Play and Stop act on the particle systems of the children too unless withChildren is false.
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true,
+              ParticleSystemStopBehavior stopBehavior = ParticleSystemStopBehavior::StopEmitting);
+    // Removes the particles alive now.
+    void Clear(bool withChildren = true);
+
+    // From Play until it stops (also while the last particles die after Stop).
+    bool isPlaying() const { return _playing; }
+    bool isEmitting() const { return _playing && _emitting; }
+    bool isStopped() const { return !_playing; }
+    // Seconds since Play.
+    float time() const { return _time; }
+
+    float duration() const { return _duration; }
+    void SetDuration(float seconds) { _duration = seconds; }
+    bool loop() const { return _loop; }
+    void SetLoop(bool value) { _loop = value; }
+    float startLifetime() const { return _startLifetime; }
+    void SetStartLifetime(float seconds) { _startLifetime = seconds; }
+    bool playOnAwake() const { return _playOnAwake; }
+    ParticleSystemStopAction stopAction() const { return _stopAction; }
+    void SetStopAction(ParticleSystemStopAction action) { _stopAction = action; }
+    bool useUnscaledTime() const { return _useUnscaledTime; }
+    void SetUseUnscaledTime(bool value) { _useUnscaledTime = value; }
+    const Color& startColor() const { return _startColor; }
+    void SetStartColor(const Color& color) { _startColor = color; }
+    float startSize() const { return _startSize; }
+    void SetStartSize(float size) { _startSize = size; }
+
+    static void DescribeFields(FieldTable<ParticleSystem>& table);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    template <typename Action>
+    void ForSystems(bool withChildren, Action action);
+    void PlaySelf();
+    void StopSelf(ParticleSystemStopBehavior stopBehavior);
+    void Finish();
+
+    float _duration = 5.0f;
+    bool _loop = false;
+    float _startLifetime = 0.0f;
+    bool _playOnAwake = true;
+    ParticleSystemStopAction _stopAction = ParticleSystemStopAction::None;
+    bool _useUnscaledTime = false;
+    Color _startColor = Color::white();
+    float _startSize = 1.0f;
+
+    bool _playing = false;
+    bool _emitting = false;
+    float _time = 0.0f;
+    // Scaled or unscaled seconds left for the particles once emission ended.
+    float _fadeLeft = 0.0f;
+};
+
+} // namespace Engine
