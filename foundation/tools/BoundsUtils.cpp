@@ -1,5 +1,7 @@
 #include "foundation/tools/BoundsUtils.h"
 
+#include "platform/engine/render/Renderer.h"
+
 namespace OrvelCore::Tools::BoundsUtils {
 namespace {
 
@@ -21,6 +23,23 @@ constexpr int AxisX = 0;
 constexpr int AxisZ = 2;
 
 } // namespace
+
+Engine::Bounds Calculate(std::span<const Engine::Renderer* const> renderers) {
+    Engine::Bounds enclosing;
+    bool first = true;
+    for (const Engine::Renderer* renderer : renderers) {
+        if (renderer == nullptr) {
+            continue;
+        }
+        if (first) {
+            enclosing = renderer->bounds();
+            first = false;
+        } else {
+            enclosing.Encapsulate(renderer->bounds());
+        }
+    }
+    return enclosing;
+}
 
 Engine::Bounds ExpandBack(const Engine::Bounds& box, float amount, bool mul) {
     return Expanded(box, AxisZ, amount, mul, KeptFace::Maximum);

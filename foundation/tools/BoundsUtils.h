@@ -2,7 +2,17 @@
 
 #include "platform/engine/math/Bounds.h"
 
+#include <span>
+
+namespace Engine {
+class Renderer;
+}
+
 namespace OrvelCore::Tools::BoundsUtils {
+
+// The box around the world boxes of all the renderers: the first one's box grown by each following
+// one. The empty box for no renderers; null entries are passed over.
+Engine::Bounds Calculate(std::span<const Engine::Renderer* const> renderers);
 
 // Copies of the box grown along one axis: the new size is size x amount when mul, else size +
 // amount, and the centre moves so that one face stays where it was. Back and Front work on z

@@ -3,6 +3,7 @@
 
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,31 @@ TEST(BoundsUtilsExpand, KeepsTheNamedFace) {
         EXPECT_EQ(c.expanded.center(), c.center);
         EXPECT_EQ(c.expanded.size(), c.size);
     }
+}
+
+TEST(BoundsUtilsCalculate, EnclosesEveryRenderersWorldBox) {
+    Engine::World world;
+    EXPECT_EQ(BoundsUtils::Calculate({}), Bounds());
+
+    Engine::SceneObject* first = Engine::SceneObject::Create("First");
+    first->transform()->SetPosition({10, 0, 0});
+    auto* firstRenderer = first->AddComponent<Engine::Renderer>();
+    firstRenderer->SetLocalBounds(Bounds({0, 0, 0}, {2, 2, 2}));
+    Engine::SceneObject* second = Engine::SceneObject::Create("Second");
+    second->transform()->SetPosition({0, 5, 0});
+    auto* secondRenderer = second->AddComponent<Engine::Renderer>();
+    secondRenderer->SetLocalBounds(Bounds({0, 0, 0}, {2, 2, 2}));
+
+    const std::vector<const Engine::Renderer*> one{firstRenderer};
+    const Bounds alone = BoundsUtils::Calculate(one);
+    EXPECT_EQ(alone.center(), Vector3(10, 0, 0));
+    EXPECT_EQ(alone.size(), Vector3(2, 2, 2));
+
+    // The first box is the start, so the origin is not pulled in.
+    const std::vector<const Engine::Renderer*> both{nullptr, firstRenderer, secondRenderer};
+    const Bounds enclosing = BoundsUtils::Calculate(both);
+    EXPECT_EQ(enclosing.min(), Vector3(-1, -1, -1));
+    EXPECT_EQ(enclosing.max(), Vector3(11, 6, 1));
 }
 
 TEST(ArrangeUtilsLine, SpacingGrowsPerStep) {
