@@ -65,7 +65,7 @@ float InOutPower(float t, int exponent) {
 
 } // namespace
 
-float Evaluate(Ease ease, float t, EaseShape shape) {
+float EvaluateCurve(Ease ease, float t, EaseShape shape) {
     const float s = shape.overshoot;
     const float a = shape.amplitude;
     switch (ease) {

@@ -51,8 +51,20 @@ struct EaseShape {
     float period = defaultPeriod;
 };
 
+// Every curve but the two most used ones (see Evaluate).
+float EvaluateCurve(Ease ease, float t, EaseShape shape);
+
 // The eased progress for a linear progress t in [0, 1]: 0 at t = 0 and 1 at t = 1 for every curve
 // (Back and Elastic leave [0, 1] in between). `Unset` evaluates as Linear: callers resolve it first.
-float Evaluate(Ease ease, float t, EaseShape shape = {});
+// The default ease and Linear are worked out here, without a call: they run for most live tweens.
+inline float Evaluate(Ease ease, float t, EaseShape shape = {}) {
+    if (ease == Ease::OutQuad) {
+        return t * (2.0f - t);
+    }
+    if (ease == Ease::Linear) {
+        return t;
+    }
+    return EvaluateCurve(ease, t, shape);
+}
 
 } // namespace Tween

@@ -92,13 +92,13 @@ public:
     }
     Self& SetId(const Id& id) {
         if (TweenCore* c = core()) {
-            c->id = id;
+            c->extras().id = id;
         }
         return self();
     }
     Self& SetTarget(const void* target) {
         if (TweenCore* c = core()) {
-            c->target = target;
+            c->extras().target = target;
         }
         return self();
     }
@@ -106,7 +106,7 @@ public:
     // completing, when that object is destroyed.
     Self& SetLink(const Engine::Object& object) {
         if (TweenCore* c = core()) {
-            c->linkLife = object.life();
+            c->extras().linkLife = object.life();
         }
         return self();
     }
@@ -126,23 +126,23 @@ public:
     }
     // Each callback replaces the one set before.
     Self& OnStart(std::function<void()> callback) {
-        return SetCallback(&TweenCore::onStart, std::move(callback));
+        return SetCallback(&TweenExtras::onStart, std::move(callback));
     }
     Self& OnUpdate(std::function<void()> callback) {
-        return SetCallback(&TweenCore::onUpdate, std::move(callback));
+        return SetCallback(&TweenExtras::onUpdate, std::move(callback));
     }
     Self& OnComplete(std::function<void()> callback) {
-        return SetCallback(&TweenCore::onComplete, std::move(callback));
+        return SetCallback(&TweenExtras::onComplete, std::move(callback));
     }
     Self& OnKill(std::function<void()> callback) {
-        return SetCallback(&TweenCore::onKill, std::move(callback));
+        return SetCallback(&TweenExtras::onKill, std::move(callback));
     }
 
 private:
     Self& self() { return static_cast<Self&>(*this); }
-    Self& SetCallback(std::function<void()> TweenCore::*slot, std::function<void()> callback) {
+    Self& SetCallback(std::function<void()> TweenExtras::*slot, std::function<void()> callback) {
         if (TweenCore* c = core()) {
-            c->*slot = std::move(callback);
+            c->extras().*slot = std::move(callback);
         }
         return self();
     }

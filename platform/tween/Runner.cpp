@@ -46,7 +46,9 @@ Tweener Runner::DelayedCall(float delay, std::function<void()> callback, bool ig
     core.delay = delay > 0.0f ? delay : 0.0f;
     core.ease = Ease::Linear;
     core.ignoreTimeScale = ignoreTimeScale;
-    core.onComplete = std::move(callback);
+    if (callback) {
+        core.extras().onComplete = std::move(callback);
+    }
     return Tweener(&core);
 }
 
@@ -61,7 +63,7 @@ void Runner::Update(float scaledDeltaTime, float unscaledDeltaTime) {
         if (!core->alive || core->parent) {
             continue;
         }
-        if ((core->linkLife && !core->linkLife->alive) || (core->targetLife && !core->targetLife->alive)) {
+        if (const TweenExtras* extras = core->extrasOrNull(); extras && extras->lost()) {
             KillCore(*core, false);
             continue;
         }
@@ -78,14 +80,24 @@ void Runner::Update(float scaledDeltaTime, float unscaledDeltaTime) {
 }
 
 int Runner::Kill(const Id& id, bool complete) {
-    return KillWhere([&id](const TweenCore& core) { return core.id == id; }, complete);
+    return KillWhere(
+        [&id](const TweenCore& core) {
+            const TweenExtras* extras = core.extrasOrNull();
+            return extras && extras->id == id;
+        },
+        complete);
 }
 
 int Runner::KillTarget(const void* target, bool complete) {
     if (!target) {
         return 0;
     }
-    return KillWhere([target](const TweenCore& core) { return core.target == target; }, complete);
+    return KillWhere(
+        [target](const TweenCore& core) {
+            const TweenExtras* extras = core.extrasOrNull();
+            return extras && extras->target == target;
+        },
+        complete);
 }
 
 int Runner::KillAll(bool complete) {
@@ -98,7 +110,8 @@ int Runner::Complete(const Id& id) {
 
 bool Runner::IsTweening(const Id& id) const {
     const auto matches = [&id](const TweenCore* core) {
-        return core->alive && !core->parent && core->id == id;
+        const TweenExtras* extras = core->extrasOrNull();
+        return core->alive && !core->parent && extras && extras->id == id;
     };
     return std::any_of(_active.begin(), _active.end(), matches) ||
            std::any_of(_added.begin(), _added.end(), matches);
@@ -146,10 +159,10 @@ void Runner::KillCore(TweenCore& core, bool complete) {
             KillCore(*member.core, false);
         }
     }
-    if (core.onKill) {
-        // The core may be reused once it has been recycled, so the callback runs from a copy.
-        const std::function<void()> onKill = std::move(core.onKill);
-        core.onKill = nullptr;
+    if (core.extrasOrNull() && core.extras().onKill) {
+        // Taken out of the core first: the callback may start tweens, and runs once.
+        const std::function<void()> onKill = std::move(core.extras().onKill);
+        core.extras().onKill = nullptr;
         onKill();
     }
     if (!core.parent) {

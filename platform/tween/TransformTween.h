@@ -19,11 +19,15 @@ enum class RotateMode { Shortest, FullTurns };
 class TransformTweenBase : public TweenCore {
 public:
     Engine::Transform* transform = nullptr;
+    std::shared_ptr<const Engine::ObjectLife> transformLife;
 
-    Engine::Transform* liveTransform() const { return targetLife && targetLife->alive ? transform : nullptr; }
+    Engine::Transform* liveTransform() const {
+        return transformLife && transformLife->alive ? transform : nullptr;
+    }
     void Clear() override {
         TweenCore::Clear();
         transform = nullptr;
+        transformLife.reset();
     }
 };
 

@@ -11,8 +11,10 @@ template <typename Core>
 Core& Make(Engine::Transform& transform, float duration) {
     Core& core = Runner::shared().Spawn<Core>();
     core.transform = &transform;
-    core.target = &transform;
-    core.targetLife = transform.life();
+    core.transformLife = transform.life();
+    TweenExtras& extras = core.extras();
+    extras.target = &transform;
+    extras.targetLife = core.transformLife;
     core.duration = duration > 0.0f ? duration : 0.0f;
     return core;
 }

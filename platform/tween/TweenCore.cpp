@@ -15,6 +15,22 @@ double TweenCore::FullDuration() const {
     return static_cast<double>(delay) + static_cast<double>(duration) * loops;
 }
 
+TweenExtras& TweenCore::extras() {
+    if (!_extras) {
+        _extras = std::make_unique<TweenExtras>();
+    }
+    extrasInUse = true;
+    return *_extras;
+}
+
+void TweenCore::RunCallback(std::function<void()> TweenExtras::*callback) {
+    if (extrasInUse) {
+        if (const std::function<void()>& run = _extras.get()->*callback) {
+            run();
+        }
+    }
+}
+
 void TweenCore::GotoPosition(double newPosition) {
     const double full = FullDuration();
     newPosition = std::clamp(newPosition, 0.0, full);
@@ -29,53 +45,54 @@ void TweenCore::GotoPosition(double newPosition) {
         complete = false;
         return;
     }
+    const std::uint32_t ownGeneration = generation;
+    const auto gone = [this, ownGeneration] { return generation != ownGeneration || !alive; };
     if (!started) {
         started = true;
         if (ease == Ease::Unset) {
             ease = runner ? runner->defaultEase() : Ease::OutQuad;
         }
+        inverseDuration = duration > 0.0f ? 1.0 / duration : 0.0;
         Startup();
-        if (onStart) {
-            const std::uint32_t ownGeneration = generation;
-            onStart();
-            if (generation != ownGeneration || !alive) {
-                return;
-            }
-        }
-    }
-
-    int loop = 0;
-    double progress = 1.0;
-    if (duration > 0.0f) {
-        const double loopsDone = sinceDelay / duration;
-        loop = static_cast<int>(std::floor(loopsDone));
-        progress = loopsDone - loop;
-        if (!endless() && loop >= loops) {
-            loop = loops - 1;
-            progress = 1.0;
-        }
-    } else if (!endless()) {
-        loop = loops - 1;
-    }
-    completedLoops = loop;
-
-    const std::uint32_t ownGeneration = generation;
-    Render(loop, progress);
-    if (generation != ownGeneration || !alive) {
-        return;
-    }
-    if (onUpdate) {
-        onUpdate();
-        if (generation != ownGeneration || !alive) {
+        RunCallback(&TweenExtras::onStart);
+        if (gone()) {
             return;
         }
     }
+
     const bool reachedEnd = !endless() && newPosition >= full;
+    int loop = 0;
+    double progress = 1.0;
+    if (reachedEnd) {
+        loop = loops - 1;
+    } else if (duration > 0.0f) {
+        if (loops == 1) {
+            progress = sinceDelay * inverseDuration;
+        } else {
+            const double loopsDone = sinceDelay / duration;
+            loop = static_cast<int>(std::floor(loopsDone));
+            progress = loopsDone - loop;
+            if (!endless() && loop >= loops) {
+                loop = loops - 1;
+                progress = 1.0;
+            }
+        }
+    }
+    completedLoops = loop;
+
+    Render(loop, progress);
+    if (extrasInUse) {
+        if (gone()) {
+            return;
+        }
+        RunCallback(&TweenExtras::onUpdate);
+        if (gone()) {
+            return;
+        }
+    }
     if (reachedEnd && !complete) {
         complete = true;
-        if (onComplete) {
-            onComplete();
-        }
+        RunCallback(&TweenExtras::onComplete);
     } else if (!reachedEnd) {
         complete = false;
     }
@@ -106,37 +123,32 @@ void TweenCore::ForceComplete() {
 }
 
 void TweenCore::Clear() {
-    id = Id();
-    target = nullptr;
-    targetLife.reset();
-    linkLife.reset();
+    position = 0.0;
+    inverseDuration = 0.0;
     delay = 0.0f;
     duration = 0.0f;
     loops = 1;
-    loopType = LoopType::Restart;
+    completedLoops = 0;
     ease = Ease::Unset;
-    shape = EaseShape();
-    ignoreTimeScale = false;
-    relative = false;
-    onStart = nullptr;
-    onUpdate = nullptr;
-    onComplete = nullptr;
-    onKill = nullptr;
-    parent = nullptr;
+    loopType = LoopType::Restart;
     alive = false;
     playing = false;
     started = false;
     complete = false;
-    position = 0.0;
-    completedLoops = 0;
+    ignoreTimeScale = false;
+    relative = false;
+    shape = EaseShape();
+    parent = nullptr;
+    if (extrasInUse) {
+        _extras->Clear();
+        extrasInUse = false;
+    }
 }
 
 void TweenCore::Apply(float, int) {}
 
 void TweenCore::Render(int loop, double progress) {
-    const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
-    const auto t = static_cast<float>(backwards ? 1.0 - progress : progress);
-    Apply(Evaluate(ease, t, shape), loopType == LoopType::Incremental ? loop : 0);
+    Apply(EasedProgress(loop, progress), loopType == LoopType::Incremental ? loop : 0);
 }
 
 } // namespace Tween

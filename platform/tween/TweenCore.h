@@ -1,12 +1,10 @@
 #pragma once
 
-#include "platform/engine/core/Object.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/Id.h"
 #include "platform/tween/LoopType.h"
+#include "platform/tween/TweenExtras.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 namespace Tween {
@@ -28,42 +26,37 @@ public:
     TweenCore(const TweenCore&) = delete;
     TweenCore& operator=(const TweenCore&) = delete;
 
-    // Settings.
-    Id id;
-    const void* target = nullptr;
-    // The life of the engine object the tween writes to, and of the object it is linked to: a
-    // top-level tween is killed (without completing) once either is destroyed.
-    std::shared_ptr<const Engine::ObjectLife> targetLife;
-    std::shared_ptr<const Engine::ObjectLife> linkLife;
+    // State and settings read every frame, packed into the first cache line.
+    double position = 0.0;
+    double inverseDuration = 0.0; // set when the tween starts
     float delay = 0.0f;
     float duration = 0.0f;
     int loops = 1; // -1: endless
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::Unset;
-    EaseShape shape;
-    bool ignoreTimeScale = false;
-    bool relative = false;
-    std::function<void()> onStart;
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
-    std::function<void()> onKill;
-
-    // State.
-    Runner* runner = nullptr;
-    PoolBase* pool = nullptr;
-    SequenceCore* parent = nullptr;
+    int completedLoops = 0;
     std::uint32_t generation = 0;
+    Ease ease = Ease::Unset;
+    LoopType loopType = LoopType::Restart;
     bool alive = false;
     bool playing = false;
     bool started = false;
     bool complete = false;
-    double position = 0.0;
-    int completedLoops = 0;
+    bool ignoreTimeScale = false;
+    bool relative = false;
+    bool extrasInUse = false;
+
+    EaseShape shape;
+    Runner* runner = nullptr;
+    SequenceCore* parent = nullptr;
+    PoolBase* pool = nullptr;
 
     virtual bool isSequence() const { return false; }
     bool endless() const { return loops < 0; }
     // Delay plus every loop; infinite for endless loops.
     double FullDuration() const;
+
+    // The rarely read settings; `extras()` makes them on first use.
+    TweenExtras& extras();
+    const TweenExtras* extrasOrNull() const { return extrasInUse ? _extras.get() : nullptr; }
 
     // Moves the tween to `newPosition` (clamped), rendering its value and running its callbacks; a
     // callback may kill the tween, after which nothing more happens.
@@ -83,6 +76,18 @@ protected:
     virtual void Apply(float easedProgress, int incrementalLoops);
     // Shows the tween at a loop and a linear progress within it.
     virtual void Render(int loop, double progress);
+
+    // The progress of `Render` as the eased value to apply.
+    float EasedProgress(int loop, double progress) const {
+        const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
+        const auto t = static_cast<float>(backwards ? 1.0 - progress : progress);
+        return Evaluate(ease, t, shape);
+    }
+
+private:
+    void RunCallback(std::function<void()> TweenExtras::*callback);
+
+    std::unique_ptr<TweenExtras> _extras;
 };
 
 } // namespace Tween

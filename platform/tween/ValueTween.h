@@ -13,11 +13,12 @@ namespace Tween {
 template <typename Value>
 class ValueTween final : public TweenCore {
 public:
-    std::function<Value()> getter;
+    // The members written every frame first, next to the core's.
     std::function<void(const Value&)> setter;
-    Value endValue{};
     Value startValue{};
     Value change{};
+    Value endValue{};
+    std::function<Value()> getter;
 
     void Clear() override {
         TweenCore::Clear();
