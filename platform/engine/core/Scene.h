@@ -19,6 +19,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return _name; }
+    // A number unique among the scenes of the world, for telling apart scenes of the same name.
+    int handle() const { return _handle; }
     // False before its loading completes and after it is unloaded.
     bool isLoaded() const { return _isLoaded; }
     World& world() const { return *_world; }
@@ -44,12 +46,14 @@ private:
     friend class SceneObject;
     friend class Transform;
 
-    Scene(World& world, std::string name)
+    Scene(World& world, std::string name, int handle)
         : _name(std::move(name))
-        , _world(&world) {}
+        , _world(&world)
+        , _handle(handle) {}
 
     std::string _name;
     World* _world;
+    int _handle;
     bool _isLoaded = false;
     std::vector<std::unique_ptr<SceneObject>> _roots;
 };

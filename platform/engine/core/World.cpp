@@ -7,6 +7,7 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/routines/RoutineScheduler.h"
+#include "platform/engine/scenes/SceneLoading.h"
 #include "platform/log/Log.h"
 
 namespace Engine {
@@ -37,11 +38,12 @@ World::World()
     : _previous(currentWorld)
     , _token(std::make_shared<World*>(this))
     , _routines(std::make_unique<RoutineScheduler>(*this)) {
-    _keepAliveScene.reset(new Scene(*this, "DontDestroyOnLoad"));
+    _keepAliveScene.reset(new Scene(*this, "DontDestroyOnLoad", 0));
     _keepAliveScene->_isLoaded = true;
     Scene& first = CreateScene("Untitled");
     first._isLoaded = true;
     currentWorld = this;
+    _sceneLoading = std::make_unique<SceneLoading>(*this);
 }
 
 World::~World() {
@@ -68,6 +70,7 @@ void World::Shutdown() {
         return;
     }
     _shuttingDown = true;
+    _sceneLoading.reset();
     _routines->StopAll();
     for (std::size_t i = 0; i < _updateList.size(); ++i) {
         if (Behaviour* behaviour = _updateList[i]) {
@@ -239,7 +242,7 @@ void World::RunPostedWork() {
 // ---- scenes ----
 
 Scene& World::CreateScene(std::string name) {
-    _scenes.push_back(std::unique_ptr<Scene>(new Scene(*this, std::move(name))));
+    _scenes.push_back(std::unique_ptr<Scene>(new Scene(*this, std::move(name), _nextSceneHandle++)));
     Scene& scene = *_scenes.back();
     if (_activeScene == nullptr) {
         _activeScene = &scene;
@@ -260,9 +263,18 @@ bool World::SetActiveScene(Scene& scene) {
     return true;
 }
 
+Scene* World::GetSceneByHandle(int handle) {
+    for (const auto& scene : _scenes) {
+        if (scene->handle() == handle) {
+            return scene.get();
+        }
+    }
+    return nullptr;
+}
+
 Scene* World::GetSceneByName(const std::string& name) {
     for (const auto& scene : _scenes) {
-        if (scene->name() == name) {
+        if (scene->name() == name && scene->isLoaded()) {
             return scene.get();
         }
     }

@@ -18,6 +18,7 @@ namespace Engine {
 class Behaviour;
 class Component;
 class RoutineScheduler;
+class SceneLoading;
 
 // The running engine: its scenes, clock, layer names, frame hooks and the lifecycle of every scene
 // object. One world is current at a time (the last one constructed that still lives); the engine's
@@ -49,6 +50,7 @@ public:
     const Clock& clock() const { return _clock; }
     Layers& layers() { return _layers; }
     RoutineScheduler& routines() { return *_routines; }
+    SceneLoading& sceneLoading() { return *_sceneLoading; }
 
     // ---- frames ----
     void Step(float unscaledDeltaTime);
@@ -75,6 +77,7 @@ public:
     std::size_t sceneCount() const { return _scenes.size(); }
     Scene& GetSceneAt(std::size_t index) { return *_scenes[index]; }
     Scene* GetSceneByName(const std::string& name);
+    Scene* GetSceneByHandle(int handle);
     // Holds the objects kept across scene loads.
     Scene& dontDestroyOnLoadScene() { return *_keepAliveScene; }
     // Destroys every object of the scene (disable and destroy hooks) and removes it. The last
@@ -176,6 +179,8 @@ private:
     int _activationBatchDepth = 0;
     std::vector<Ref<SceneObject>> _batchedObjects;
     std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<SceneLoading> _sceneLoading;
+    int _nextSceneHandle = 1;
     bool _shuttingDown = false;
 };
 
