@@ -58,11 +58,15 @@ protected:
     // Runs the subscribers with the arguments and drops the spent ones. Returns false when a handler
     // destroyed the signal; the caller must then not touch it.
     template <typename... Args>
-    bool DispatchInternal(const Args&... args);
+    bool DispatchInternal(const Args&... args) {
+        return _callbacks.empty() || RunSubscribers(args...);
+    }
 
 private:
     class DispatchScope;
 
+    template <typename... Args>
+    bool RunSubscribers(const Args&... args);
     CallbackPtr Subscribe(const CallbackPtr& callback);
     std::size_t IndexOf(const Callback& callback) const;
     void RemoveAt(std::size_t index);
@@ -114,37 +118,40 @@ private:
         }
     }
     void EmitStart() {}
-    void EmitEnd() {
-        if (_countdown > 0) {
-            --_countdown;
-        }
-    }
+    // Lowers a positive countdown; true when that spent the handle.
+    bool EmitEnd() { return _countdown > 0 && --_countdown == 0; }
     void AfterTryEmit() {
         if (IsOffWhenLateFulfilled()) {
             Off();
         }
     }
-    bool IsWhenFulfilled() const { return AllHold(_whenPredicate); }
+    bool IsWhenFulfilled() const { return _conditions == nullptr || AllHold(_conditions->whenPredicate); }
     bool IsOffWhenEarlyFulfilled() const {
-        return !_offWhenEarlyPredicate.empty() && AllHold(_offWhenEarlyPredicate);
+        return _conditions != nullptr && !_conditions->offWhenEarlyPredicate.empty() &&
+               AllHold(_conditions->offWhenEarlyPredicate);
     }
     bool IsOffWhenLateFulfilled() const {
-        return !_offWhenLatePredicate.empty() && AllHold(_offWhenLatePredicate);
+        return _conditions != nullptr && !_conditions->offWhenLatePredicate.empty() &&
+               AllHold(_conditions->offWhenLatePredicate);
     }
     bool IsCountdownFulfilled() const { return _countdown == 0; }
     static bool AllHold(const std::vector<Api::Predicate>& predicates);
+    struct Conditions {
+        std::vector<Api::Predicate> whenPredicate;
+        std::vector<Api::Predicate> offWhenEarlyPredicate;
+        std::vector<Api::Predicate> offWhenLatePredicate;
+    };
+    Conditions& AddedConditions();
 
+    // What every dispatch reads comes first.
+    THandler _handler;
+    std::unique_ptr<Conditions> _conditions; // created by the first When or OffWhen
+    int _countdown = -1;
+    bool _added = false;
+    int _priority = 0;
     ABaseSignal* _signal; // null once the signal is gone
     Callback* _previousHandle = nullptr;
     Callback* _nextHandle = nullptr;
-    std::vector<Api::Predicate> _whenPredicate;
-    std::vector<Api::Predicate> _offWhenEarlyPredicate;
-    std::vector<Api::Predicate> _offWhenLatePredicate;
-    THandler _handler;
-    int _priority = 0;
-    int _countdown = -1;
-    bool _added = false;
-    bool _conditional = false; // has any condition: the dispatch takes the long way
 };
 
 // Keeps handles removed during a dispatch alive until the outermost dispatch of the signal ends, as
@@ -312,10 +319,7 @@ auto ABaseSignal<THandler>::Get(const THandler& handler) const -> CallbackPtr {
 
 template <typename THandler>
 template <typename... Args>
-bool ABaseSignal<THandler>::DispatchInternal(const Args&... args) {
-    if (_callbacks.empty()) {
-        return true;
-    }
+bool ABaseSignal<THandler>::RunSubscribers(const Args&... args) {
     DispatchScope scope(*this);
     std::vector<Callback*> snapshot = std::move(_spareSnapshot);
     snapshot.resize(_callbacks.size());
@@ -323,15 +327,16 @@ bool ABaseSignal<THandler>::DispatchInternal(const Args&... args) {
                    [](const CallbackPtr& callback) { return callback.get(); });
 
     for (Callback* callback : snapshot) {
-        if (!callback->_conditional) {
+        if (callback->_conditions == nullptr) {
             if (callback->_added && callback->_countdown != 0) {
                 callback->EmitStart();
                 callback->_handler(args...);
                 if (scope.signalGone()) {
                     return false;
                 }
-                callback->EmitEnd();
-                _hasSpent = _hasSpent || callback->_countdown == 0;
+                if (callback->EmitEnd()) {
+                    _hasSpent = true;
+                }
             }
             continue;
         }
@@ -349,8 +354,9 @@ bool ABaseSignal<THandler>::DispatchInternal(const Args&... args) {
             if (scope.signalGone()) {
                 return false;
             }
-            callback->EmitEnd();
-            _hasSpent = _hasSpent || callback->_countdown == 0;
+            if (callback->EmitEnd()) {
+                _hasSpent = true;
+            }
         }
         callback->AfterTryEmit();
         if (scope.signalGone()) {
@@ -439,9 +445,9 @@ void ABaseSignal<THandler>::RemoveSpent() {
 
 template <typename THandler>
 ABaseSignal<THandler>::Callback::Callback(Key, ABaseSignal& signal, THandler handler)
-    : _signal(&signal)
-    , _nextHandle(signal._handles)
-    , _handler(std::move(handler)) {
+    : _handler(std::move(handler))
+    , _signal(&signal)
+    , _nextHandle(signal._handles) {
     if (_nextHandle != nullptr) {
         _nextHandle->_previousHandle = this;
     }
@@ -486,15 +492,15 @@ void ABaseSignal<THandler>::Callback::Off() {
 
 template <typename THandler>
 auto ABaseSignal<THandler>::Callback::When(Api::Predicate predicate) -> Callback& {
-    _whenPredicate.push_back(std::move(predicate));
-    _conditional = true;
+    AddedConditions().whenPredicate.push_back(std::move(predicate));
     return *this;
 }
 
 template <typename THandler>
 auto ABaseSignal<THandler>::Callback::OffWhen(Api::Predicate predicate, bool late) -> Callback& {
-    (late ? _offWhenLatePredicate : _offWhenEarlyPredicate).push_back(std::move(predicate));
-    _conditional = true;
+    Conditions& conditions = AddedConditions();
+    (late ? conditions.offWhenLatePredicate : conditions.offWhenEarlyPredicate)
+        .push_back(std::move(predicate));
     return *this;
 }
 
@@ -514,6 +520,14 @@ auto ABaseSignal<THandler>::Callback::Countdown(int value) -> Callback& {
         _signal->_hasSpent = true;
     }
     return *this;
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::Callback::AddedConditions() -> Conditions& {
+    if (_conditions == nullptr) {
+        _conditions = std::make_unique<Conditions>();
+    }
+    return *_conditions;
 }
 
 template <typename THandler>

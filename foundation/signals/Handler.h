@@ -28,7 +28,7 @@ public:
         std::invocable<std::decay_t<Callable>&, const Args&...> Handler(
             Callable&& callable); // NOLINT(google-explicit-constructor): handlers are written in place
 
-    void operator()(const Args&... args) const { _ops->invoke(_binding, args...); }
+    void operator()(const Args&... args) const { _invoke(_binding, args...); }
     bool operator==(const Handler& other) const {
         return _ops == other._ops && _ops->equals(_binding, other._binding);
     }
@@ -39,9 +39,10 @@ private:
         void* target = nullptr;
         alignas(void*) unsigned char function[2 * sizeof(void*)] = {};
     };
+    using Invoke = void (*)(const Binding&, const Args&...);
     // One table per kind of binding and function type; its address tells the kinds apart.
     struct Ops {
-        void (*invoke)(const Binding&, const Args&...);
+        Invoke invoke;
         bool (*equals)(const Binding&, const Binding&);
     };
 
@@ -69,6 +70,7 @@ private:
     template <typename Callable>
     static constexpr Ops callableOps{&InvokeCallable<Callable>, &EqualsCallable};
 
+    Invoke _invoke; // the table's invoke, kept at hand for the dispatch
     const Ops* _ops;
     Binding _binding;
     std::shared_ptr<void> _callable; // owns a callable's state; its address is the callable's identity
@@ -87,7 +89,8 @@ template <typename... Args>
 template <typename Object, typename Method>
 requires std::is_member_function_pointer_v<Method> && std::invocable<Method, Object*, const Args&...>
 Handler<Args...>::Handler(Object* object, Method method)
-    : _ops(&memberOps<Method>) {
+    : _invoke(memberOps<Method>.invoke)
+    , _ops(&memberOps<Method>) {
     using Class = typename Detail::MemberClass<Method>::type;
     if (object == nullptr) {
         throw std::invalid_argument("A member function handler needs an object.");
@@ -108,12 +111,14 @@ requires(!std::same_as<std::remove_cvref_t<Callable>, Handler<Args...>>) &&
             throw std::invalid_argument("A function handler needs a function.");
         }
         _ops = &functionOps<Stored>;
+        _invoke = _ops->invoke;
         Store(_binding, static_cast<Stored>(callable));
     } else {
         auto state = std::make_shared<Stored>(std::forward<Callable>(callable));
         _binding.target = state.get();
         _callable = std::move(state);
         _ops = &callableOps<Stored>;
+        _invoke = _ops->invoke;
     }
 }
 
