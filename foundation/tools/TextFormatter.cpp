@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace OrvelCore::Tools::TextFormatter {
 namespace {
@@ -23,13 +22,23 @@ std::array<std::string, SuffixCount> BuildSuffixes() {
     return suffixes;
 }
 
-// The thousands group of a positive amount, log10(amount) / 3 cut toward zero. Out-of-range quotients
-// (only an infinite amount has one) are held at the int range.
+// log10 and powers of ten in the amount's own precision: the single form rounds the exact results to
+// single precision.
+template <typename Number>
+Number Log10(Number amount) {
+    return static_cast<Number>(std::log10(static_cast<double>(amount)));
+}
+
+template <typename Number>
+Number PowerOfTen(int exponent) {
+    return static_cast<Number>(std::pow(10.0, static_cast<double>(exponent)));
+}
+
+// The thousands group of a positive finite amount, log10(amount) / 3 cut toward zero (at most 102 for
+// a double, 12 for a single value).
 template <typename Number>
 int ThousandsGroup(Number amount) {
-    const Number quotient = std::trunc(std::log10(amount) / Number{3});
-    const auto limit = static_cast<Number>(std::numeric_limits<int>::max() / 3);
-    return static_cast<int>(std::clamp(quotient, -limit, limit));
+    return static_cast<int>(std::trunc(Log10(amount) / Number{3}));
 }
 
 template <typename Number>
@@ -41,7 +50,7 @@ std::string ShortNumber(Number amount, int digits, int skipThousand, const Cultu
         return culture.positiveInfinitySymbol;
     }
     const int group = ThousandsGroup(amount);
-    const Number mantissa = amount / std::pow(Number{10}, static_cast<Number>(3 * group));
+    const Number mantissa = amount / PowerOfTen<Number>(3 * group);
     const int decimals = group < skipThousand ? 0 : digits;
     return DotFormat(mantissa, decimals, culture) +
            prefix()[static_cast<std::size_t>(std::clamp(group, 0, LastSuffix))];
