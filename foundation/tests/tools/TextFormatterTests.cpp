@@ -54,6 +54,21 @@ TEST(TextFormatterIdleFormat, WritesShortNumbersWithDefaults) {
     EXPECT_EQ(TextFormatter::ToIdleFormat(1500), "1.5K");
 }
 
+TEST(TextFormatterIdleFormat, EveryExactPowerOfTenStartsItsGroup) {
+    // Powers of ten up to 10^22 are exact doubles (10^10 for single values); larger ones are stored
+    // as a neighbour that may lie below the power and is then cut like any other amount.
+    for (int exponent = 0; exponent <= 22; ++exponent) {
+        const std::string expected = "1" + std::string(static_cast<std::size_t>(exponent % 3), '0') +
+                                     TextFormatter::prefix()[static_cast<std::size_t>(exponent / 3)];
+        EXPECT_EQ(TextFormatter::ToIdleFormat(std::stod("1e" + std::to_string(exponent))), expected)
+            << exponent;
+        if (exponent <= 10) {
+            EXPECT_EQ(TextFormatter::ToIdleFormat(std::stof("1e" + std::to_string(exponent))), expected)
+                << exponent;
+        }
+    }
+}
+
 TEST(TextFormatterIdleFormat, SkipThousandAndDigitsChooseTheDecimals) {
     EXPECT_EQ(TextFormatter::ToIdleFormat(123.7, 2, 0), "123.7");
     EXPECT_EQ(TextFormatter::ToIdleFormat(123.7f, 2, 0), "123.7");
