@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -132,6 +133,14 @@ struct Codec<DateTime> {
     }
 };
 
+// An untyped value, kept as the JSON it is.
+template <>
+struct Codec<nlohmann::json> {
+    static std::string Tag() { return "any"; }
+    static nlohmann::json Encode(const nlohmann::json& value) { return value; }
+    static nlohmann::json Decode(const nlohmann::json& json) { return json; }
+};
+
 template <typename Item>
 struct Codec<std::vector<Item>> {
     static std::string Tag() { return "list<" + Codec<Item>::Tag() + ">"; }
@@ -189,6 +198,21 @@ struct Codec<std::optional<Item>> {
             return std::nullopt;
         }
         return Codec<Item>::Decode(json);
+    }
+};
+
+// A record held by reference (the save properties hold their records so); null is stored as null.
+template <typename Item>
+struct Codec<std::shared_ptr<Item>> {
+    static std::string Tag() { return Codec<Item>::Tag(); }
+    static nlohmann::json Encode(const std::shared_ptr<Item>& item) {
+        return item ? Codec<Item>::Encode(*item) : nlohmann::json(nullptr);
+    }
+    static std::shared_ptr<Item> Decode(const nlohmann::json& json) {
+        if (json.is_null()) {
+            return nullptr;
+        }
+        return std::make_shared<Item>(Codec<Item>::Decode(json));
     }
 };
 
