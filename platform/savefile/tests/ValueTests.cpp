@@ -95,6 +95,20 @@ TEST_F(ValueTest, RecordsKeepTheirStoredFieldsOnly) {
     EXPECT_EQ(empty._when, DateTime::min());
 }
 
+TEST_F(ValueTest, SharedRecordsAndUntypedValuesComeBack) {
+    auto shared = std::make_shared<Inner>(Inner{2, "two"});
+    SaveFile::Save("shared", shared);
+    SaveFile::Save("none", std::shared_ptr<Inner>());
+    SaveFile::Save("any", nlohmann::json{{"speed", 2.5}, {"tags", {"a", "b"}}});
+    Restart();
+    const auto loaded = SaveFile::Load("shared", std::shared_ptr<Inner>());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(*loaded, *shared);
+    EXPECT_EQ(SaveFile::Load("none", shared), nullptr);
+    EXPECT_EQ(SaveFile::Load("any", nlohmann::json()),
+              (nlohmann::json{{"speed", 2.5}, {"tags", {"a", "b"}}}));
+}
+
 TEST_F(ValueTest, AbsentKeysAndFilesGiveTheDefaultAndWriteNothing) {
     EXPECT_EQ(SaveFile::Load("missing", 5), 5);
     EXPECT_EQ(SaveFile::Load("missing", std::string("d"), SaveFile::FileSettings("Saves/Other.data")), "d");
