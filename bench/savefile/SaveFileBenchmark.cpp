@@ -1,5 +1,7 @@
 // Cost of one write-through save of a small value into a save file that holds 50 keys, with and
 // without flushing the file and its folder to the device.
+#include "platform/savefile/Document.h"
+#include "platform/savefile/Envelope.h"
 #include "platform/savefile/SaveFile.h"
 
 #include <benchmark/benchmark.h>
@@ -39,5 +41,20 @@ void WriteThroughSave(benchmark::State& state) {
 }
 
 BENCHMARK(WriteThroughSave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The share of a save spent in memory: encoding the 50 keys and sealing them, without the disk.
+void EncodeAndSeal(benchmark::State& state) {
+    SaveFile::Document::Entries entries;
+    for (int i = 0; i < keysInFile; ++i) {
+        entries["Key" + std::to_string(i)] = {SaveFile::Codec<int>::Tag(),
+                                              SaveFile::Codec<int>::Encode(i * 1000)};
+    }
+    const SaveFile::Envelope::Key key = SaveFile::Envelope::NewKey("benchmark", 1000);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SaveFile::Envelope::Seal(SaveFile::Document::Serialize(entries), key));
+    }
+}
+
+BENCHMARK(EncodeAndSeal)->Unit(benchmark::kMicrosecond);
 
 } // namespace
