@@ -11,9 +11,9 @@ void BoxCollider::SetSize(const Engine::Vector3& value) {
     MarkChanged();
 }
 
-Shape BoxCollider::MakeShape(const Engine::Vector3& worldCenter, const Engine::Quaternion& rotation,
+Shape BoxCollider::MakeShape(const Engine::Vector3& worldCenter, const Mat3& rotation,
                              const Engine::Vector3& scale) const {
-    return Box{worldCenter, rotation.value, _size * scale * 0.5f};
+    return Box{worldCenter, rotation, _size * scale * 0.5f};
 }
 
 Vec3 BoxCollider::UnitInertia(const Engine::Vector3& scale) const {

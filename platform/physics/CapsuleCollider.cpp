@@ -41,12 +41,10 @@ void CapsuleCollider::SetDirection(int value) {
     MarkChanged();
 }
 
-Shape CapsuleCollider::MakeShape(const Engine::Vector3& worldCenter, const Engine::Quaternion& rotation,
+Shape CapsuleCollider::MakeShape(const Engine::Vector3& worldCenter, const Mat3& rotation,
                                  const Engine::Vector3& scale) const {
     ScaledCapsule size = Scaled(_radius, _height, _direction, scale);
-    Engine::Vector3 axis(0.0f);
-    axis[_direction] = 1.0f;
-    Engine::Vector3 halfSegment = (rotation * axis) * (0.5f * size.height - size.radius);
+    Engine::Vector3 halfSegment = rotation[_direction] * (0.5f * size.height - size.radius);
     return Capsule{worldCenter - halfSegment, worldCenter + halfSegment, size.radius};
 }
 

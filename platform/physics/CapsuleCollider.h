@@ -18,7 +18,7 @@ public:
     void SetDirection(int value);
 
 protected:
-    Shape MakeShape(const Engine::Vector3& worldCenter, const Engine::Quaternion& rotation,
+    Shape MakeShape(const Engine::Vector3& worldCenter, const Mat3& rotation,
                     const Engine::Vector3& scale) const override;
     Vec3 UnitInertia(const Engine::Vector3& scale) const override;
 

@@ -6,6 +6,8 @@
 #include "platform/physics/geometry/ShapeQueries.h"
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
 
 namespace Physics {
 
@@ -35,9 +37,22 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 Shape Collider::WorldShape() const {
-    const Engine::Transform* placement = transform();
-    return MakeShape(placement->TransformPoint(_center), placement->rotation(),
-                     glm::abs(placement->lossyScale()));
+    return WorldShape(transform()->localToWorldMatrix());
+}
+
+Shape Collider::WorldShape(const Engine::Matrix4x4& world) const {
+    // The world matrix gives the centre, the axes and the scale along each.
+    Mat3 rotation(1.0f);
+    Engine::Vector3 scale(0.0f);
+    for (int axis = 0; axis < 3; ++axis) {
+        Engine::Vector3 column(world[axis]);
+        scale[axis] = glm::length(column);
+        if (scale[axis] > 1e-12f) {
+            rotation[axis] = column / scale[axis];
+        }
+    }
+    Engine::Vector3 center = Engine::Vector3(world * glm::vec4(_center, 1.0f));
+    return MakeShape(center, rotation, scale);
 }
 
 Engine::Bounds Collider::bounds() const {

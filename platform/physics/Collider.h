@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Matrix.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector.h"
 #include "platform/physics/geometry/Shapes.h"
@@ -37,8 +38,10 @@ public:
     // The world box around the collider as its transform places it now, also while the collider is
     // disabled or its object inactive.
     Engine::Bounds bounds() const;
-    // The collider's shape in world space as its transform places it now.
+    // The collider's shape in world space as its transform places it now, or as the given world
+    // matrix of its object places it.
     Shape WorldShape() const;
+    Shape WorldShape(const Engine::Matrix4x4& objectToWorld) const;
     // The point of the collider nearest to position (position itself when inside).
     Engine::Vector3 ClosestPoint(const Engine::Vector3& position) const;
 
@@ -46,8 +49,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    // The shape in world space given the object's world placement and scale.
-    virtual Shape MakeShape(const Engine::Vector3& worldCenter, const Engine::Quaternion& rotation,
+    // The shape in world space given the object's world placement: the world centre, the rotation
+    // (orthonormal axes) and the scale along each of the object's axes.
+    virtual Shape MakeShape(const Engine::Vector3& worldCenter, const Mat3& rotation,
                             const Engine::Vector3& scale) const = 0;
     // The solid shape's inertia for mass 1 about its centre, in the object's axes.
     virtual Vec3 UnitInertia(const Engine::Vector3& scale) const = 0;

@@ -27,10 +27,10 @@ namespace {
 PhysicsWorld* gExplicit = nullptr;
 std::unique_ptr<PhysicsWorld> gDefault;
 
-constexpr float kSleepSpeed = 0.05f;
-constexpr float kSleepAngularSpeed = 0.08f;
+constexpr float kSleepSpeed = 0.08f;
+constexpr float kSleepAngularSpeed = 0.15f;
 constexpr float kTimeToSleep = 0.5f;
-constexpr float kWakingSpeed = 0.1f;
+constexpr float kWakingSpeed = 0.25f;
 
 // Listener components of an object, held by handles so a listener destroyed by an earlier one is
 // skipped.
@@ -212,6 +212,7 @@ void PhysicsWorld::DeliverExits(const EndedPairs& ended) {
 }
 
 void PhysicsWorld::MarkChanged(Collider& collider) {
+    _colliders[static_cast<std::size_t>(collider._slot)].placed = false;
     if (std::find(_dirty.begin(), _dirty.end(), collider._slot) == _dirty.end()) {
         _dirty.push_back(collider._slot);
     }
@@ -307,9 +308,16 @@ bool PhysicsWorld::IsDynamic(int bodySlot) const {
 void PhysicsWorld::SyncCollider(int slot) {
     ColliderEntry& entry = _colliders[static_cast<std::size_t>(slot)];
     ResolveAttachment(entry);
-    entry.shape = entry.collider->WorldShape();
     entry.layer = entry.collider->sceneObject()->layer();
     entry.trigger = entry.collider->isTrigger();
+    // Most colliders do not move: their shape is made again only when their placement changed.
+    Engine::Matrix4x4 placement = entry.collider->transform()->localToWorldMatrix();
+    if (entry.placed && placement == entry.placement) {
+        return;
+    }
+    entry.placement = placement;
+    entry.placed = true;
+    entry.shape = entry.collider->WorldShape(placement);
     _grid.Update(entry.proxy, BoundsOf(entry.shape));
 }
 
@@ -348,6 +356,7 @@ void PhysicsWorld::Simulate(float deltaTime) {
     PrepareBodies(deltaTime);
     FindPairs(_newTriggers, _newCollisions);
     SolveContacts(_solverBodies, _solverContacts, deltaTime, _solverSettings);
+    KeepImpulses(_newCollisions);
     MoveBodies(deltaTime);
     UpdateSleep(deltaTime);
 
@@ -363,7 +372,7 @@ void PhysicsWorld::PrepareBodies(float deltaTime) {
         entry.inertiaSum = Vec3(0.0f);
         entry.centerSum = Vec3(0.0f);
         entry.solidCount = 0;
-        entry.contactSignature = 0;
+        entry.touching = false;
     }
     // Mass properties from the solid colliders attached to each body.
     for (ColliderEntry& entry : _colliders) {
@@ -467,6 +476,7 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& triggers, std::vector<Pair>& col
     triggers.clear();
     collisions.clear();
     _solverContacts.clear();
+    _contactOrigins.clear();
     ContactManifold manifold;
     for (const Candidate& candidate : _candidates) {
         ColliderEntry& a = _colliders[static_cast<std::size_t>(candidate.slotA)];
@@ -487,14 +497,15 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& triggers, std::vector<Pair>& col
             continue;
         }
         pair.manifold = manifold;
+        WarmStart(pair);
         collisions.push_back(pair);
         BodyEntry* bodyA = a.body >= 0 ? &_bodies[static_cast<std::size_t>(a.body)] : nullptr;
         BodyEntry* bodyB = b.body >= 0 ? &_bodies[static_cast<std::size_t>(b.body)] : nullptr;
         if (bodyA != nullptr) {
-            bodyA->contactSignature += b.serial * 2654435761u + 1;
+            bodyA->touching = true;
         }
         if (bodyB != nullptr) {
-            bodyB->contactSignature += a.serial * 2654435761u + 1;
+            bodyB->touching = true;
         }
         // A sleeping body touched by a moving one wakes for the next step.
         auto moving = [this](BodyEntry* body) {
@@ -518,15 +529,54 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& triggers, std::vector<Pair>& col
         }
         float friction = 0.5f * (a.collider->friction() + b.collider->friction());
         float restitution = 0.5f * (a.collider->bounciness() + b.collider->bounciness());
+        const Pair& listed = collisions.back();
         for (int i = 0; i < manifold.count; ++i) {
+            auto point = static_cast<std::size_t>(i);
             SolverContact contact;
             contact.bodyA = indexA;
             contact.bodyB = indexB;
-            contact.contact = manifold.points[static_cast<std::size_t>(i)];
+            contact.contact = manifold.points[point];
             contact.friction = friction;
             contact.restitution = restitution;
+            contact.normalImpulse = listed.normalImpulses[point];
+            contact.tangentImpulse[0] = listed.tangentImpulses[point][0];
+            contact.tangentImpulse[1] = listed.tangentImpulses[point][1];
             _solverContacts.push_back(contact);
+            _contactOrigins.push_back({static_cast<int>(collisions.size()) - 1, i});
         }
+    }
+}
+
+void PhysicsWorld::WarmStart(Pair& pair) const {
+    auto previous = std::lower_bound(_collisionPairs.begin(), _collisionPairs.end(), pair);
+    if (previous == _collisionPairs.end() || !previous->SameAs(pair)) {
+        return;
+    }
+    // A point takes over the impulses of the last step's nearest point, when that is close by.
+    constexpr float kSamePointDistanceSquared = 0.02f * 0.02f;
+    for (int i = 0; i < pair.manifold.count; ++i) {
+        auto point = static_cast<std::size_t>(i);
+        float nearest = kSamePointDistanceSquared;
+        for (int j = 0; j < previous->manifold.count; ++j) {
+            auto old = static_cast<std::size_t>(j);
+            Vec3 offset = previous->manifold.points[old].point - pair.manifold.points[point].point;
+            float distanceSquared = glm::dot(offset, offset);
+            if (distanceSquared < nearest) {
+                nearest = distanceSquared;
+                pair.normalImpulses[point] = previous->normalImpulses[old];
+                pair.tangentImpulses[point] = previous->tangentImpulses[old];
+            }
+        }
+    }
+}
+
+void PhysicsWorld::KeepImpulses(std::vector<Pair>& collisions) const {
+    for (std::size_t i = 0; i < _solverContacts.size(); ++i) {
+        const SolverContact& contact = _solverContacts[i];
+        Pair& pair = collisions[static_cast<std::size_t>(_contactOrigins[i].pair)];
+        auto point = static_cast<std::size_t>(_contactOrigins[i].point);
+        pair.normalImpulses[point] = contact.normalImpulse;
+        pair.tangentImpulses[point] = {contact.tangentImpulse[0], contact.tangentImpulse[1]};
     }
 }
 
@@ -555,15 +605,14 @@ void PhysicsWorld::UpdateSleep(float deltaTime) {
             continue;
         }
         if (body._sleeping) {
-            if (entry.touchedByMover || entry.contactSignature != entry.sleepSignature) {
+            if (entry.touchedByMover) {
                 body.WakeUp();
             }
         } else if (entry.solverIndex >= 0 && glm::length(body._velocity) < kSleepSpeed &&
                    glm::length(body._angularVelocity) < kSleepAngularSpeed) {
             body._stillTime += deltaTime;
-            if (body._stillTime >= kTimeToSleep && entry.contactSignature != 0) {
+            if (body._stillTime >= kTimeToSleep && entry.touching) {
                 body.Sleep();
-                entry.sleepSignature = entry.contactSignature;
             }
         } else {
             body._stillTime = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/FrameHook.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Matrix.h"
 #include "platform/engine/math/Vector.h"
 #include "platform/physics/QueryTriggerInteraction.h"
 #include "platform/physics/RaycastHit.h"
@@ -9,6 +10,7 @@
 #include "platform/physics/dynamics/ContactSolver.h"
 #include "platform/physics/geometry/ContactGeneration.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -141,6 +143,8 @@ private:
         bool trigger = false;
         int body = -1; // slot of the attached rigid body
         std::uint64_t attachEpoch = 0;
+        Engine::Matrix4x4 placement{0.0f}; // the object's world matrix the shape was made from
+        bool placed = false;               // false: the shape must be made again
     };
     struct BodyEntry {
         Rigidbody* body = nullptr;
@@ -150,9 +154,8 @@ private:
         Vec3 inertiaSum{0.0f};
         Vec3 centerSum{0.0f};
         int solidCount = 0;
-        std::uint64_t contactSignature = 0;
-        std::uint64_t sleepSignature = 0;
-        bool touchedByMover = false;
+        bool touching = false;       // has a solid contact this step
+        bool touchedByMover = false; // touched by a moving body or lost a contact: wakes it
     };
     // An overlapping pair, first the collider registered earlier.
     struct Pair {
@@ -161,6 +164,9 @@ private:
         int slotA = -1;
         int slotB = -1;
         ContactManifold manifold; // collision pairs only
+        // What the solver applied at each contact point in the step, for the next step's warm start.
+        std::array<float, ContactManifold::kCapacity> normalImpulses{};
+        std::array<std::array<float, 2>, ContactManifold::kCapacity> tangentImpulses{};
         bool operator<(const Pair& other) const {
             return serialA != other.serialA ? serialA < other.serialA : serialB < other.serialB;
         }
@@ -170,6 +176,11 @@ private:
     struct Event {
         Phase phase;
         Pair pair;
+    };
+    // Where the impulses of a solver contact go back to.
+    struct ContactOrigin {
+        int pair;
+        int point;
     };
     struct Candidate {
         int slotA;
@@ -202,6 +213,8 @@ private:
     bool IsDynamic(int bodySlot) const;
     void PrepareBodies(float deltaTime);
     void FindPairs(std::vector<Pair>& triggers, std::vector<Pair>& collisions);
+    void WarmStart(Pair& pair) const;
+    void KeepImpulses(std::vector<Pair>& collisions) const;
     void MoveBodies(float deltaTime);
     void UpdateSleep(float deltaTime);
     void Deliver(const std::vector<Pair>& previous, const std::vector<Pair>& now, bool collisions);
@@ -241,6 +254,7 @@ private:
     // Working storage kept between steps so that a step allocates nothing once warmed up.
     std::vector<SolverBody> _solverBodies;
     std::vector<SolverContact> _solverContacts;
+    std::vector<ContactOrigin> _contactOrigins;
     std::vector<Candidate> _candidates;
     std::vector<int> _found;
     std::vector<Pair> _newTriggers;

@@ -15,8 +15,9 @@ class PhysicsWorld;
 // its colliders still raise trigger events and push dynamic bodies away. The body's position and
 // rotation are its transform's; the simulation writes them back every physics step.
 //
-// A dynamic body whose speed stays tiny for a while falls asleep (stops being simulated) until a
-// force, a velocity change, a touch by a moving body or the loss of one of its contacts wakes it.
+// A dynamic body that rests on something with a tiny speed for half a second falls asleep (is no
+// longer moved) until a force, a velocity change, a touch by a moving dynamic body or a collider it
+// touches being removed wakes it. Moving a static collider by script does not wake the bodies on it.
 class Rigidbody : public Engine::Component {
 public:
     float mass() const { return _mass; }

@@ -11,7 +11,7 @@ void SphereCollider::SetRadius(float value) {
     MarkChanged();
 }
 
-Shape SphereCollider::MakeShape(const Engine::Vector3& worldCenter, const Engine::Quaternion& /*rotation*/,
+Shape SphereCollider::MakeShape(const Engine::Vector3& worldCenter, const Mat3& /*rotation*/,
                                 const Engine::Vector3& scale) const {
     return Sphere{worldCenter, _radius * glm::max(scale.x, glm::max(scale.y, scale.z))};
 }

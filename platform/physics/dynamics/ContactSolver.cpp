@@ -87,9 +87,10 @@ void SolveContacts(std::vector<SolverBody>& bodies, std::vector<SolverContact>& 
                                         std::max(contact.contact.depth - settings.allowedOverlap, 0.0f),
                                     settings.maxCorrectionSpeed);
         contact.targetSpeed = std::max(bounce, correction);
-        contact.normalImpulse = 0.0f;
-        contact.tangentImpulse[0] = 0.0f;
-        contact.tangentImpulse[1] = 0.0f;
+        // Warm start: the impulses this contact needed in the last step are applied again at once.
+        ApplyPair(a, b, contact,
+                  normal * contact.normalImpulse + contact.tangents[0] * contact.tangentImpulse[0] +
+                      contact.tangents[1] * contact.tangentImpulse[1]);
     }
     for (int iteration = 0; iteration < settings.iterations; ++iteration) {
         for (SolverContact& contact : contacts) {

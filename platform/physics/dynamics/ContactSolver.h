@@ -40,12 +40,14 @@ struct SolverContact {
     float normalMass = 0.0f;
     float tangentMass[2]{};
     float targetSpeed = 0.0f;
+    // Accumulated impulses; the values given on entry are applied first (warm start), so a
+    // contact that lasts starts each step from what it needed in the last one.
     float normalImpulse = 0.0f;
     float tangentImpulse[2]{};
 };
 
 struct SolverSettings {
-    int iterations = 12;
+    int iterations = 8;
     float positionCorrection = 0.2f; // share of the overlap removed per step
     float allowedOverlap = 0.005f;
     float bounceThreshold = 1.0f; // closing speeds below this do not bounce

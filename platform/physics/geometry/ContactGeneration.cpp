@@ -34,7 +34,7 @@ bool SpheresTouch(const Vec3& a, float radiusA, const Vec3& b, float radiusB, Co
 
 // A box and a sphere; the normal points from the box to the sphere.
 bool BoxSphereTouch(const Box& box, const Vec3& center, float radius, ContactManifold& manifold) {
-    Quat inverse = glm::conjugate(box.rotation);
+    Mat3 inverse = glm::transpose(box.rotation);
     Vec3 local = inverse * (center - box.center);
     Vec3 clamped = glm::clamp(local, -box.halfExtents, box.halfExtents);
     Vec3 offset = local - clamped;

@@ -59,8 +59,8 @@ Span SphereSpan(const Vec3& center, float radius, const Ray& ray) {
     return span;
 }
 
-Span BoxSpan(const Vec3& center, const Quat& rotation, const Vec3& halfExtents, const Ray& ray) {
-    Quat inverse = glm::conjugate(rotation);
+Span BoxSpan(const Vec3& center, const Mat3& rotation, const Vec3& halfExtents, const Ray& ray) {
+    Mat3 inverse = glm::transpose(rotation);
     Vec3 origin = inverse * (ray.origin - center);
     Vec3 direction = inverse * ray.direction;
     Span span;

@@ -13,7 +13,7 @@ namespace {
 constexpr float kEpsilon = 1e-7f;
 
 Vec3 ToBoxSpace(const Box& box, const Vec3& point) {
-    return glm::conjugate(box.rotation) * (point - box.center);
+    return glm::transpose(box.rotation) * (point - box.center);
 }
 
 Vec3 FromBoxSpace(const Box& box, const Vec3& local) {

@@ -22,12 +22,6 @@ Aabb Aabb::Merged(const Aabb& other) const {
     return {glm::min(min, other.min), glm::max(max, other.max)};
 }
 
-Vec3 Box::Axis(int index) const {
-    Vec3 unit(0.0f);
-    unit[index] = 1.0f;
-    return rotation * unit;
-}
-
 namespace {
 
 Aabb BoundsOfSphere(const Sphere& sphere) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>
 
 #include <variant>
@@ -10,6 +11,7 @@ namespace Physics {
 
 using Vec3 = glm::vec3;
 using Quat = glm::quat;
+using Mat3 = glm::mat3;
 
 // Axis-aligned box given by its corners.
 struct Aabb {
@@ -27,13 +29,14 @@ struct Sphere {
     float radius = 0.5f;
 };
 
-// Oriented box: centre, rotation and half of its size along each local axis.
+// Oriented box: centre, rotation (orthonormal columns: the box's axes) and half of its size along
+// each of its axes.
 struct Box {
     Vec3 center{0.0f};
-    Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Mat3 rotation{1.0f};
     Vec3 halfExtents{0.5f};
 
-    Vec3 Axis(int index) const;
+    Vec3 Axis(int index) const { return rotation[index]; }
 };
 
 // A segment swept by a sphere: pointA and pointB are the centres of the two end caps.

@@ -14,7 +14,7 @@ const Vec3 kGravity{0.0f, -9.81f, 0.0f};
 
 // A crate dropped on a large floor box, simulated with the solver alone.
 struct CrateDrop {
-    Box floor{Vec3(0, -1, 0), Quat(1, 0, 0, 0), Vec3(10, 1, 10)};
+    Box floor{Vec3(0, -1, 0), Mat3(1.0f), Vec3(10, 1, 10)};
     Vec3 halfExtents{0.25f, 0.1f, 0.25f};
     std::vector<SolverBody> bodies;
     std::vector<SolverContact> contacts;
@@ -35,7 +35,7 @@ struct CrateDrop {
         IntegrateVelocity(crate, kGravity, Vec3(0), 0.0f, 0.05f, kStep);
         contacts.clear();
         ContactManifold manifold;
-        if (Collide(floor, Box{crate.centerOfMass, crate.rotation, halfExtents}, manifold)) {
+        if (Collide(floor, Box{crate.centerOfMass, glm::mat3_cast(crate.rotation), halfExtents}, manifold)) {
             for (int i = 0; i < manifold.count; ++i) {
                 SolverContact contact;
                 contact.bodyA = -1;

@@ -19,12 +19,13 @@ void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = kTol
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-Quat AboutY(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0));
+Mat3 AboutY(float degrees) {
+    return glm::mat3_cast(glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)));
 }
+const Mat3 kUpright(1.0f);
 
 const Shape kUnitSphere = Sphere{Vec3(0), 1.0f};
-const Shape kUnitBox = Box{Vec3(0), Quat(1, 0, 0, 0), Vec3(1)};
+const Shape kUnitBox = Box{Vec3(0), kUpright, Vec3(1)};
 const Shape kUprightCapsule = Capsule{Vec3(0, -1, 0), Vec3(0, 1, 0), 0.5f};
 
 TEST(PhysicsGeometryTest, ContainsPointsOfEachShape) {
@@ -58,13 +59,15 @@ TEST(PhysicsGeometryTest, OverlapsEveryPairOfShapes) {
     const Case cases[] = {
         {kUnitSphere, Sphere{Vec3(1.9f, 0, 0), 1.0f}, true},
         {kUnitSphere, Sphere{Vec3(2.1f, 0, 0), 1.0f}, false},
-        {kUnitSphere, Box{Vec3(1.9f, 1.9f, 0), Quat(1, 0, 0, 0), Vec3(1)}, false}, // corner gap
-        {kUnitSphere, Box{Vec3(1.9f, 0, 0), Quat(1, 0, 0, 0), Vec3(1)}, true},
+        {kUnitSphere, Box{Vec3(1.9f, 1.9f, 0), kUpright, Vec3(1)}, false}, // corner gap
+        {kUnitSphere, Box{Vec3(1.9f, 0, 0), kUpright, Vec3(1)}, true},
         {kUnitSphere, Capsule{Vec3(1.4f, -5, 0), Vec3(1.4f, 5, 0), 0.5f}, true},
         {kUnitSphere, Capsule{Vec3(1.6f, -5, 0), Vec3(1.6f, 5, 0), 0.5f}, false},
         {kUnitBox, Box{Vec3(2.45f, 0, 0), AboutY(45), Vec3(1)}, false}, // rotated corner at x = 1.036
         {kUnitBox, Box{Vec3(2.35f, 0, 0), AboutY(45), Vec3(1)}, true},  // rotated corner at x = 0.936
-        {kUnitBox, Box{Vec3(2.45f, 2.45f, 0), glm::angleAxis(glm::radians(45.0f), Vec3(0, 0, 1)), Vec3(1)},
+        {kUnitBox,
+         Box{Vec3(2.45f, 2.45f, 0), glm::mat3_cast(glm::angleAxis(glm::radians(45.0f), Vec3(0, 0, 1))),
+             Vec3(1)},
          false},
         {kUnitBox, Capsule{Vec3(-3, 1.4f, 0), Vec3(3, 1.4f, 0), 0.5f}, true},
         {kUnitBox, Capsule{Vec3(-3, 1.6f, 0), Vec3(3, 1.6f, 0), 0.5f}, false},
@@ -90,10 +93,10 @@ TEST(PhysicsGeometryTest, RayHitsEachShapeFromOutside) {
         {kUnitSphere, {Vec3(-5, 0, 0), Vec3(1, 0, 0)}, Vec3(-1, 0, 0), Vec3(-1, 0, 0), 4.0f},
         {kUnitBox, {Vec3(0, 5, 0), Vec3(0, -1, 0)}, Vec3(0, 1, 0), Vec3(0, 1, 0), 4.0f},
         {Box{Vec3(0), AboutY(45), Vec3(1)},
-         {Vec3(-5, 0, 0), Vec3(1, 0, 0)},
-         Vec3(-std::sqrt(2.0f), 0, 0),
+         {Vec3(-5, 0, 0.3f), Vec3(1, 0, 0)},
+         Vec3(0.3f - std::sqrt(2.0f), 0, 0.3f), // off the edge, on the face turned to -x+z
          glm::normalize(Vec3(-1, 0, 1)),
-         5.0f - std::sqrt(2.0f)},
+         5.3f - std::sqrt(2.0f)},
         {kUprightCapsule, {Vec3(0, 5, 0), Vec3(0, -1, 0)}, Vec3(0, 1.5f, 0), Vec3(0, 1, 0), 3.5f},
         {kUprightCapsule, {Vec3(-5, 0.5f, 0), Vec3(1, 0, 0)}, Vec3(-0.5f, 0.5f, 0), Vec3(-1, 0, 0), 4.5f},
     };
@@ -151,7 +154,7 @@ TEST(PhysicsGeometryTest, SphereCastTouchesFacesEdgesAndSkipsStartOverlap) {
 }
 
 TEST(PhysicsGeometryTest, BoxRestingOnBoxGivesFourFootprintContacts) {
-    Shape floor = Box{Vec3(0, -1, 0), Quat(1, 0, 0, 0), Vec3(10, 1, 10)};
+    Shape floor = Box{Vec3(0, -1, 0), kUpright, Vec3(10, 1, 10)};
     Shape crate = Box{Vec3(2, 0.49f, 3), AboutY(30), Vec3(0.5f)};
     ContactManifold manifold;
     ASSERT_TRUE(Collide(floor, crate, manifold));
@@ -169,7 +172,7 @@ TEST(PhysicsGeometryTest, BoxRestingOnBoxGivesFourFootprintContacts) {
 }
 
 TEST(PhysicsGeometryTest, CollideReportsSpheresAndCapsulesOnBoxes) {
-    Shape floor = Box{Vec3(0, -1, 0), Quat(1, 0, 0, 0), Vec3(10, 1, 10)};
+    Shape floor = Box{Vec3(0, -1, 0), kUpright, Vec3(10, 1, 10)};
     ContactManifold manifold;
     ASSERT_TRUE(Collide(Sphere{Vec3(0, 0.4f, 0), 0.5f}, floor, manifold));
     ASSERT_EQ(manifold.count, 1);

@@ -144,7 +144,8 @@ std::vector<Vector3> ScatterCoins(int count) {
     std::vector<Vector3> placements;
     for (auto* coin : coins) {
         placements.push_back(coin->position());
-        EXPECT_TRUE(coin->IsSleeping());
+        EXPECT_TRUE(coin->IsSleeping()) << "speed " << glm::length(coin->velocity()) << ", turning "
+                                        << glm::length(coin->angularVelocity());
         EXPECT_GT(coin->position().y, 0.0f);
         EXPECT_LT(coin->position().y, 0.5f);
     }
