@@ -270,3 +270,34 @@ TEST(SignalHubOwnedSignals, HubSignalWithoutSubscribersStillPropagates) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace OrvelSignals;
+using namespace HubTestSignals;
+
+TEST(SignalHubExceptions, AHandlerExceptionEndsThePropagationAndLeavesTheTreeUsable) {
+    SignalHub project("Project");
+    auto first = project.CreateSub("First");
+    auto second = project.CreateSub("Second");
+    std::vector<std::string> heard;
+    bool fail = true;
+    first->Get<Win>().On([&] {
+        heard.push_back("first");
+        if (fail) {
+            first->Close(); // closed while the project walks its sub-hubs
+            throw std::runtime_error("failed");
+        }
+    });
+    second->Get<Win>().On([&heard] { heard.push_back("second"); });
+    EXPECT_THROW(project.Get<Win>().Dispatch(), std::runtime_error);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(project.subs(), (std::vector<SignalHub*>{second.get()}));
+
+    heard.clear();
+    fail = false;
+    project.Get<Win>().Dispatch();
+    EXPECT_EQ(heard, (std::vector<std::string>{"second"}));
+}
+
+} // namespace
