@@ -1,11 +1,16 @@
 #pragma once
 
 #include "platform/di/Container.h"
+#include "platform/di/CopyInjection.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/Interfaces.h"
 #include "platform/di/SceneInjection.h"
+#include "platform/engine/assets/Instantiate.h"
+#include "platform/engine/assets/Template.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 
 #include <functional>
 #include <memory>
@@ -141,6 +146,18 @@ public:
         return *this;
     }
 
+    // The first T of a new copy of the template under parent (the active scene's root when none).
+    ConcreteBinder& FromComponentInNewCopyOf(Engine::Template& original,
+                                             Engine::Transform* parent = nullptr) {
+        return FromComponentInNewCopy(CopyMaker(Engine::Ref<Engine::Template>(&original), parent));
+    }
+
+    // The first T of a new copy of an existing object tree under parent.
+    ConcreteBinder& FromComponentInNewCopyOf(Engine::SceneObject& original,
+                                             Engine::Transform* parent = nullptr) {
+        return FromComponentInNewCopy(CopyMaker(Engine::Ref<Engine::SceneObject>(&original), parent));
+    }
+
     // The first T found in the container's hierarchy (Container::hierarchyRoots), taken as it is:
     // the scene's context injects its behaviours itself.
     ConcreteBinder& FromComponentInHierarchy(bool includeInactive = false) {
@@ -212,6 +229,13 @@ public:
         return concrete;
     }
 
+    template <typename T = std::tuple_element_t<0, std::tuple<Contracts...>>, typename TOriginal>
+    ConcreteBinder<T> FromComponentInNewCopyOf(TOriginal& original, Engine::Transform* parent = nullptr) {
+        ConcreteBinder<T> concrete = To<T>();
+        concrete.FromComponentInNewCopyOf(original, parent);
+        return concrete;
+    }
+
     template <typename T = std::tuple_element_t<0, std::tuple<Contracts...>>>
     ConcreteBinder<T> FromComponentInHierarchy(bool includeInactive = false) {
         ConcreteBinder<T> concrete = To<T>();
@@ -276,23 +300,6 @@ private:
         return *this;
     }
 };
-
-// The first T of a new copy, with the copy's behaviours injected (T itself also when it is not an
-// injectable behaviour).
-template <typename T>
-void* InjectedComponentOfCopy(Container& owner, Binding& binding, Engine::SceneObject* copy) {
-    T* component = copy == nullptr ? nullptr : copy->GetComponentInChildren<T>(true);
-    if (component == nullptr) {
-        throw ResolveError("The copy made for " + TypeName<T>() + " in context '" + owner.name() +
-                           "' has no such component");
-    }
-    void* concrete = owner.AdoptInstance<T>(binding, std::shared_ptr<T>(std::shared_ptr<T>(), component));
-    InjectHierarchy(owner, *copy);
-    if constexpr (!std::is_base_of_v<IInjectable, T>) {
-        owner.Inject(*component);
-    }
-    return concrete;
-}
 
 template <typename... Contracts>
 Binder<Contracts...> Container::Bind() {

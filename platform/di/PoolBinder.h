@@ -2,10 +2,15 @@
 
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
+#include "platform/di/CopyInjection.h"
+#include "platform/di/TransformGroup.h"
+#include "platform/engine/assets/Template.h"
+#include "platform/engine/core/Ref.h"
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -22,11 +27,14 @@ class PoolBinder : public BindingOptions<PoolBinder<TPool>> {
 public:
     using Item = typename TPool::Item;
     using ItemMethod = std::function<Item*(Container&)>;
+    // Makes an item under the group's transform (nullptr without a group).
+    using GroupedItemMethod = std::function<Item*(Container&, Engine::Transform* group)>;
 
     struct Settings {
         std::size_t initialSize = 0;
         std::function<std::shared_ptr<TPool>()> makePool;
-        ItemMethod createItem;
+        GroupedItemMethod createItem;
+        std::string group;
     };
 
     PoolBinder(Container& container, Binding& binding, std::shared_ptr<Settings> settings)
@@ -50,15 +58,40 @@ public:
 
     // Items made by the method, from the pool's container.
     PoolBinder& FromItemMethod(ItemMethod method) {
-        _settings->createItem = std::move(method);
+        _settings->createItem = [method = std::move(method)](Container& owner, Engine::Transform*) {
+            return method(owner);
+        };
         return *this;
     }
 
     // Items made as new instances, injected and owned by the pool's container (the default).
     PoolBinder& FromNewItem() {
         if constexpr (std::is_default_constructible_v<Item>) {
-            _settings->createItem = [](Container& container) { return &container.Instantiate<Item>(); };
+            _settings->createItem = [](Container& owner, Engine::Transform*) {
+                return &owner.Instantiate<Item>();
+            };
         }
+        return *this;
+    }
+
+    // Items: the first Item of a new copy of the template (or object tree) under the pool's group,
+    // with the copy's behaviours injected. The scene graph owns them.
+    template <typename TOriginal>
+    PoolBinder& FromComponentInNewCopyOf(TOriginal& original) {
+        static_assert(std::is_base_of_v<Engine::Component, Item>, "the pool's items are not components");
+        _settings->createItem = [original = Engine::Ref<TOriginal>(&original)](Container& owner,
+                                                                               Engine::Transform* group) {
+            Engine::SceneObject* copy = CopyMaker(original, group)();
+            Item* item = ComponentOfCopy<Item>(owner, copy);
+            InjectCopy(owner, *copy, *item);
+            return item;
+        };
+        return *this;
+    }
+
+    // Keeps the items under the root object of that name in the active scene (made when missing).
+    PoolBinder& UnderTransformGroup(std::string name) {
+        _settings->group = std::move(name);
         return *this;
     }
 
@@ -88,7 +121,9 @@ PoolBinder<TPool> BindMemoryPool(Container& container) {
             throw ResolveError("The memory pool " + TypeName<TPool>() + " in context '" + owner.name() +
                                "' has no item source");
         }
-        raw->SetItemFactory([&owner, createItem] { return createItem(owner); });
+        raw->SetItemFactory([&owner, createItem, group = settings->group] {
+            return createItem(owner, TransformGroup(group));
+        });
         void* concrete = owner.CreateInjected<TPool>(binding, std::move(pool));
         raw->Reserve(settings->initialSize);
         return concrete;

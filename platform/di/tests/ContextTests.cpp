@@ -1,8 +1,11 @@
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
+#include "platform/di/MemoryPool.h"
 #include "platform/di/ObjectContext.h"
+#include "platform/di/PoolBinder.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/di/SceneContext.h"
+#include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -210,6 +213,48 @@ TEST_F(ContextTest, ComponentSources) {
     EXPECT_EQ(marker.name(), "copy");
     EXPECT_THAT(events, ElementsAre("construct copy", "construct part"));
     EXPECT_EQ(&container.Resolve<Marker>(), &marker);
+}
+
+} // namespace
+
+namespace {
+
+class Coin : public Engine::Behaviour, public Di::IInjectable {
+public:
+    Service* service = nullptr;
+    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
+    static auto Injections() { return Di::Injections<Coin>(Di::Inject("service", &Coin::service)); }
+};
+
+class CoinPool : public Di::MemoryPool<Coin> {};
+
+TEST(CopySourceTest, PoolItemsAreInjectedCopiesKeptUnderTheNamedGroup) {
+    Engine::World world;
+    Engine::ComponentRegistry::Register<Coin>("Coin");
+    Engine::SceneObject* original = Engine::SceneObject::Create("Coin");
+    original->AddComponent<Coin>();
+    Di::Container container("GameScene");
+    container.Bind<Service>().AsSingle();
+    Di::BindMemoryPool<CoinPool>(container)
+        .WithInitialSize(2)
+        .FromComponentInNewCopyOf(*original)
+        .UnderTransformGroup("GameCurrencyPool");
+    container.Bind<Coin>().WithId("single").FromComponentInNewCopyOf(*original).AsSingle();
+
+    CoinPool& pool = container.Resolve<CoinPool>();
+    EXPECT_EQ(pool.numInactive(), 2U);
+    Coin* coin = pool.Spawn();
+    EXPECT_NE(coin, original->GetComponent<Coin>());
+    EXPECT_NE(coin->service, nullptr);
+    ASSERT_NE(coin->transform()->parent(), nullptr);
+    Engine::SceneObject* group = coin->transform()->parent()->sceneObject();
+    EXPECT_EQ(group->name(), "GameCurrencyPool");
+    EXPECT_EQ(group->childCount(), 2U);
+    EXPECT_EQ(group->transform()->parent(), nullptr);
+
+    Coin& single = container.Resolve<Coin>("single");
+    EXPECT_EQ(single.sceneObject()->parent(), nullptr);
+    EXPECT_NE(single.service, nullptr);
 }
 
 } // namespace
