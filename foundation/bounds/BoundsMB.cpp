@@ -2,6 +2,15 @@
 
 namespace OrvelCore::Game::Misc {
 
+void BoundsMB::DescribeFields(Engine::FieldTable<BoundsMB>& table) {
+    table.Field("_center", &BoundsMB::_center)
+        .Field("_size", &BoundsMB::_size)
+        .Field("_copyData", &BoundsMB::_copyData)
+        .Field("_copyDataSource", &BoundsMB::_copyDataSource)
+        .Field("_copyDataAssign", &BoundsMB::_copyDataAssign)
+        .Field("_flipXZ", &BoundsMB::_flipXZ);
+}
+
 BoundsMBData* BoundsMB::copySource() const {
     if (BoundsMBData* cached = _copySourceCached.get()) {
         return cached;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/bounds/BoundsMBData.h"
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Bounds.h"
@@ -36,6 +37,8 @@ public:
     void SetCopyDataAssign(BoundsMBData* value) { _copyDataAssign = value; }
     bool flipXZ() const { return _flipXZ; }
     void SetFlipXZ(bool value) { _flipXZ = value; }
+
+    static void DescribeFields(Engine::FieldTable<BoundsMB>& table);
 
 private:
     // The data component in use: only while copying is on.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Vector.h"
 
@@ -10,6 +11,10 @@ class BoundsMBData : public Engine::Component {
 public:
     Engine::Vector3 center{0.0f};
     Engine::Vector3 size{0.0f};
+
+    static void DescribeFields(Engine::FieldTable<BoundsMBData>& table) {
+        table.Field("center", &BoundsMBData::center).Field("size", &BoundsMBData::size);
+    }
 };
 
 } // namespace OrvelCore::Game::Misc

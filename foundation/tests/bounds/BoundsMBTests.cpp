@@ -1,4 +1,6 @@
 #include "foundation/bounds/BoundsMB.h"
+#include "foundation/bounds/BoundsTypes.h"
+#include "platform/engine/assets/TypeRegistry.h"
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -84,6 +86,19 @@ TEST_F(BoundsMBTest, ADestroyedDataComponentIsLookedUpAgain) {
     bounds->SetSize({4, 4, 4});
     EXPECT_EQ(bounds->copySource(), nullptr);
     EXPECT_EQ(bounds->size(), Vector3(4, 4, 4));
+}
+
+TEST_F(BoundsMBTest, AuthoredFieldsAreRead) {
+    OrvelCore::Game::Misc::RegisterBoundsTypes();
+    EXPECT_NE(Engine::ComponentRegistry::Find("BoundsMB"), nullptr);
+    Engine::ReadContext context("Level.json");
+    Engine::FieldsOf<BoundsMB>().Read(
+        Engine::Json{{"_center", {1, 0, 0}}, {"_size", {1, 2, 3}}, {"_flipXZ", true}, {"_copyDataSource", 1}},
+        *bounds, context);
+    EXPECT_EQ(bounds->center(), Vector3(1, 0, 0));
+    EXPECT_EQ(bounds->size(), Vector3(1, 2, 3));
+    EXPECT_TRUE(bounds->flipXZ());
+    EXPECT_EQ(bounds->copyDataSource(), BoundsMB::CopySource::Assign);
 }
 
 } // namespace
