@@ -2,6 +2,7 @@
 
 #include "platform/di/SceneInjection.h"
 #include "platform/engine/core/World.h"
+#include "platform/log/Log.h"
 
 #include <stdexcept>
 
@@ -62,6 +63,14 @@ void Context::End() {
 
 void Context::OnDestroy() {
     End();
+}
+
+void Context::RunFromEngine() {
+    try {
+        Run();
+    } catch (const std::exception& error) {
+        Log::Error(Log::Format("Context '{0}' failed to start: {1}", name(), error.what()));
+    }
 }
 
 } // namespace Di

@@ -50,6 +50,10 @@ protected:
 
     void OnDestroy() override;
 
+    // Run, called from an engine hook: a set-up fault is logged as an error (the context stays
+    // unstarted) instead of leaving the engine's frame code.
+    void RunFromEngine();
+
 private:
     std::vector<IInstaller*> _installers;
     std::vector<std::unique_ptr<IInstaller>> _ownedInstallers;

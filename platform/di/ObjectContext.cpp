@@ -31,7 +31,7 @@ Context* ObjectContext::FindParentContext() const {
 
 void ObjectContext::Awake() {
     if (autoRun) {
-        Run();
+        RunFromEngine();
     }
 }
 

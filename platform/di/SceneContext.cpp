@@ -17,7 +17,7 @@ Container& SceneContext::container() {
 
 void SceneContext::Awake() {
     if (autoRun) {
-        Run();
+        RunFromEngine();
     }
 }
 

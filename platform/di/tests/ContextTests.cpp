@@ -10,6 +10,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
+#include "platform/log/Log.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -255,6 +256,25 @@ TEST(CopySourceTest, PoolItemsAreInjectedCopiesKeptUnderTheNamedGroup) {
     Coin& single = container.Resolve<Coin>("single");
     EXPECT_EQ(single.sceneObject()->parent(), nullptr);
     EXPECT_NE(single.service, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ContextFailureTest, AContextStartedByTheEngineLogsItsSetUpFault) {
+    Engine::World world;
+    Log::Capture log;
+    Engine::SceneObject* room = nullptr;
+    {
+        Engine::World::ActivationBatch batch(world);
+        room = Engine::SceneObject::Create("Room");
+        room->AddComponent<Di::ObjectContext>();
+        room->AddComponent<Marker>();
+    }
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Context 'Room' failed to start"));
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "for member 'service' of"));
+    EXPECT_FALSE(room->GetComponent<Di::ObjectContext>()->container().started());
 }
 
 } // namespace
