@@ -1,7 +1,9 @@
 #include "foundation/tools/AppVersionDisplay.h"
 
 #include "foundation/tools/AppVersion.h"
+#include "foundation/tools/ToolsTypes.h"
 #include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/World.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +42,14 @@ TEST_F(AppVersionDisplayText, TakesItsTextsFromTheAuthoredFields) {
     EXPECT_EQ(context.errorCount(), 0);
     object->SetActive(true);
     EXPECT_EQ(display->text, "ver. " + AppVersion::version() + "!");
+}
+
+TEST(AppVersionDisplayType, IsKnownToAuthoredFilesByName) {
+    OrvelCore::Tools::RegisterToolsTypes();
+    OrvelCore::Tools::RegisterToolsTypes();
+    const auto* entry = Engine::ComponentRegistry::Find("AppVersionDisplay");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_NE(dynamic_cast<AppVersionDisplay*>(entry->create().get()), nullptr);
 }
 
 } // namespace

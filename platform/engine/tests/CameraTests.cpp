@@ -1,5 +1,8 @@
 #include "platform/engine/camera/Camera.h"
 
+#include "platform/engine/assets/TypeRegistry.h"
+#include "platform/engine/camera/CameraTypes.h"
+
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/World.h"
@@ -43,6 +46,14 @@ TEST_F(EngineCamera, ReadsItsAuthoredFields) {
     EXPECT_EQ(camera->fieldOfView, 40.0f);
     EXPECT_TRUE(camera->orthographic);
     EXPECT_EQ(camera->orthographicSize, 12.5f);
+}
+
+TEST_F(EngineCamera, IsKnownToAuthoredFilesByName) {
+    Engine::RegisterCameraTypes();
+    Engine::RegisterCameraTypes();
+    const auto* entry = Engine::ComponentRegistry::Find("Camera");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_NE(dynamic_cast<Engine::Camera*>(entry->create().get()), nullptr);
 }
 
 } // namespace

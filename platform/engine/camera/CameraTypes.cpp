@@ -1,0 +1,12 @@
+#include "platform/engine/camera/CameraTypes.h"
+
+#include "platform/engine/assets/TypeRegistry.h"
+#include "platform/engine/camera/Camera.h"
+
+namespace Engine {
+
+void RegisterCameraTypes() {
+    ComponentRegistry::Register<Camera>("Camera");
+}
+
+} // namespace Engine
