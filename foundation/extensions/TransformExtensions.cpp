@@ -160,8 +160,9 @@ void MovePivotToBoundsCenter(Engine::Transform& transform) {
     PivotTo(transform, transform.position() + CalculateBounds(transform, false, {}).center());
 }
 
-void BillboardView(Engine::Transform& transform, const Engine::Transform& camera) {
-    transform.LookAt(transform.position() + camera.forward(), camera.up());
+void BillboardView(Engine::Transform& transform, const Engine::Camera& camera) {
+    const Engine::Transform& view = *camera.transform();
+    transform.LookAt(transform.position() + view.forward(), view.up());
 }
 
 void ScaleAroundRelative(Engine::Transform& target, const Engine::Vector3& pivot,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Bounds.h"
@@ -52,7 +53,7 @@ void PivotTo(Engine::Transform& transform, const Engine::Vector3& position);
 void MovePivotToBoundsCenter(Engine::Transform& transform);
 
 // Turns the object to look along the camera's forward, with the camera's up as up.
-void BillboardView(Engine::Transform& transform, const Engine::Transform& camera);
+void BillboardView(Engine::Transform& transform, const Engine::Camera& camera);
 
 // local position = pivot + factor * (local position - pivot); local scale = factor * local scale.
 void ScaleAroundRelative(Engine::Transform& target, const Engine::Vector3& pivot,

@@ -195,7 +195,7 @@ TEST_F(TransformExtensions, BillboardLooksAlongTheCamera) {
     camera->transform()->SetEulerAngles({30, 45, 0});
     SceneObject* sign = SceneObject::Create("Sign");
     sign->transform()->SetPosition({3, 1, 2});
-    TE::BillboardView(*sign->transform(), *camera->transform());
+    TE::BillboardView(*sign->transform(), *camera->AddComponent<Engine::Camera>());
     ExpectNear(sign->transform()->forward(), camera->transform()->forward());
     ExpectNear(sign->transform()->up(), camera->transform()->up());
 }
