@@ -23,6 +23,8 @@ struct ApplicationState {
     RuntimePlatform platform = RuntimePlatform::Android;
     std::optional<std::filesystem::path> persistentDataPath;
     std::optional<std::filesystem::path> temporaryCachePath;
+    bool persistentDataPathMade = false;
+    bool temporaryCachePathMade = false;
     std::optional<std::string> deviceUniqueIdentifier;
     std::optional<int> exitCode;
     Application::UrlOpener urlOpener;
@@ -58,11 +60,16 @@ std::filesystem::path UserFolder(const char* variable, const char* belowHome) {
     return std::filesystem::temp_directory_path();
 }
 
-const std::filesystem::path& EnsureFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        Log::Error(Log::Format("Can't create folder {0}: {1}", folder.string(), error.message()));
+// Creates the folder on first use (and again after a failure).
+const std::filesystem::path& EnsureFolder(const std::filesystem::path& folder, bool& made) {
+    if (!made) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            Log::Error(Log::Format("Can't create folder {0}: {1}", folder.string(), error.message()));
+        } else {
+            made = true;
+        }
     }
     return folder;
 }
@@ -126,7 +133,7 @@ const std::filesystem::path& Application::persistentDataPath() {
     if (!state.persistentDataPath) {
         state.persistentDataPath = UserFolder("XDG_DATA_HOME", ".local/share") / state.productName;
     }
-    return EnsureFolder(*state.persistentDataPath);
+    return EnsureFolder(*state.persistentDataPath, state.persistentDataPathMade);
 }
 
 const std::filesystem::path& Application::temporaryCachePath() {
@@ -134,7 +141,7 @@ const std::filesystem::path& Application::temporaryCachePath() {
     if (!state.temporaryCachePath) {
         state.temporaryCachePath = UserFolder("XDG_CACHE_HOME", ".cache") / state.productName;
     }
-    return EnsureFolder(*state.temporaryCachePath);
+    return EnsureFolder(*state.temporaryCachePath, state.temporaryCachePathMade);
 }
 
 const std::string& Application::deviceUniqueIdentifier() {
@@ -189,6 +196,8 @@ void Application::SetDataPaths(std::filesystem::path persistentDataPath,
     ApplicationState& state = State();
     state.persistentDataPath = std::move(persistentDataPath);
     state.temporaryCachePath = std::move(temporaryCachePath);
+    state.persistentDataPathMade = false;
+    state.temporaryCachePathMade = false;
     state.deviceUniqueIdentifier.reset();
 }
 
