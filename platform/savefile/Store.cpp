@@ -96,7 +96,12 @@ Store::File& Store::Open(const FileSettings& file) {
     const fs::path path = settings().baseFolder / RelativePathOf(file);
     const auto found = _files.find(path);
     if (found != _files.end()) {
-        return found->second;
+        std::error_code error;
+        if (!found->second.onDisk || fs::exists(path, error)) {
+            return found->second;
+        }
+        Log::Warning(Log::Format("Save file {0} was deleted; its values are forgotten", NameOf(file)));
+        _files.erase(found);
     }
     File& opened = _files[path];
     Load(opened, path, NameOf(file));
@@ -117,6 +122,7 @@ void Store::Load(File& file, const fs::path& path, const std::string& name) {
     std::string reason;
     if (auto entries = Decode(path, file, absent, reason)) {
         file.entries = std::move(*entries);
+        file.onDisk = true;
         return;
     }
     if (absent) {
@@ -198,7 +204,9 @@ void Store::Write(File& file, const fs::path& path, const std::string& name) {
     if (auto failure =
             Disk::WriteAtomically(path, sealed, WithSuffix(path, previousSuffix), settings().fsync)) {
         Log::Error(Log::Format("Could not write save file {0}: {1}", name, *failure));
+        return;
     }
+    file.onDisk = true;
 }
 
 } // namespace SaveFile::Detail

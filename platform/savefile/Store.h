@@ -13,8 +13,10 @@
 namespace SaveFile::Detail {
 
 // The layer's files: each one read once into memory on first use and written through, whole, on every
-// change. A file that cannot be read back is moved aside and replaced by its last good copy or by an
-// empty one; a write that fails is logged and the file's contents stay pending for its next write.
+// change. A file known to be on disk that has gone (the save wipe deleted it) is forgotten: its
+// values read as absent again. A file that cannot be read back is moved aside and replaced by its last good
+// copy or by an empty one; a write that fails is logged and the file's contents stay pending for its next
+// write.
 class Store {
 public:
     static Store& instance();
@@ -37,6 +39,8 @@ private:
         std::optional<Envelope::Key> key;
         // False when a damaged copy could not be moved aside: it must not be written over.
         bool writable = true;
+        // The entries are those of the file on disk (read from it or written to it).
+        bool onDisk = false;
     };
 
     std::filesystem::path RelativePathOf(const FileSettings& file) const;

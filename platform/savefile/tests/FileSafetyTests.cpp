@@ -143,6 +143,19 @@ TEST_F(FileSafetyTest, AFailedWriteIsLoggedAndWrittenWithTheNextSave) {
     EXPECT_EQ(SaveFile::Load("LastRunAppVersion", std::string(), app), "1.2");
 }
 
+TEST_F(FileSafetyTest, AFileDeletedFromOutsideIsForgotten) {
+    const SaveFile::FileSettings app("Saves/App.data");
+    SaveFile::Save("FirstRun", 1, app);
+    SaveFile::Save("Level", 4);
+    std::filesystem::remove_all(PathOf("Saves"));
+    EXPECT_FALSE(SaveFile::KeyExists("FirstRun", app));
+    SaveFile::Save("LastRunAppVersion", std::string("2.0"), app);
+    Restart();
+    EXPECT_FALSE(SaveFile::KeyExists("FirstRun", app));
+    EXPECT_EQ(SaveFile::Load("LastRunAppVersion", std::string(), app), "2.0");
+    EXPECT_EQ(SaveFile::Load("Level", 0), 4);
+}
+
 TEST_F(FileSafetyTest, ABackupCopiesTheDefaultFile) {
     EXPECT_FALSE(SaveFile::CreateBackup());
     SaveFile::Save("a", 1);
