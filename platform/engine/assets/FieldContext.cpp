@@ -43,7 +43,7 @@ void ReadContext::Error(std::string_view problem) {
     if (!_fieldPath.empty()) {
         std::string field;
         for (const std::string& part : _fieldPath) {
-            if (!field.empty() && part.front() != '[') {
+            if (!field.empty() && (part.empty() || part.front() != '[')) {
                 field += '.';
             }
             field += part;

@@ -12,7 +12,7 @@ namespace Engine {
 struct ObjectTreeReader::PendingComponent {
     Ref<Component> component;
     const ComponentRegistry::Entry* entry;
-    const Json* description;
+    Json fields; // null when the description has none
     std::string objectPath;
 };
 
@@ -213,7 +213,9 @@ void ObjectTreeReader::ReadComponents(const Json& description, SceneObject& obje
                 _context.Error("unknown component property");
             }
         }
-        _pending.push_back(PendingComponent{Ref<Component>(added), entry, &component, path});
+        const Json* fields = Member(component, "fields");
+        _pending.push_back(
+            PendingComponent{Ref<Component>(added), entry, fields != nullptr ? *fields : Json(), path});
     }
 }
 
@@ -239,8 +241,8 @@ int ObjectTreeReader::Finish() {
     _finished = true;
     for (const PendingComponent& pending : _pending) {
         Component* component = pending.component.get();
-        const Json* fields = Member(*pending.description, "fields");
-        if (component == nullptr || fields == nullptr) {
+        const Json* fields = &pending.fields;
+        if (component == nullptr || fields->is_null()) {
             continue;
         }
         _context.SetObject(pending.objectPath);

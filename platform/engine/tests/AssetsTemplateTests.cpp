@@ -157,6 +157,7 @@ TEST_F(AssetsTemplate, MalformedTemplateIsLoggedPreciselyAndBuildsWhatItCan) {
         file +
             ": object \"Wreck\", component TestMover, field \"_target\": no object or component with id 99",
         file + ": object \"Wreck\", component TestMover, field \"_wings\": unknown field",
+        file + ": object \"Wreck\", component TestMover, field \"\": unknown field",
     };
     for (const std::string& message : expected) {
         EXPECT_TRUE(log.Contains(Log::Level::Error, message)) << message;
