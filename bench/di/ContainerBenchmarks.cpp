@@ -1,0 +1,98 @@
+#include "foundation/di/ContainerExtensions.h"
+#include "platform/di/Binder.h"
+#include "platform/di/Container.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+using OrvelCore::Tools::Extensions::ContainerExtensions;
+
+class IService {
+public:
+    virtual ~IService() = default;
+    virtual int value() const = 0;
+};
+
+class Service : public IService {
+public:
+    using Interfaces = Di::Interfaces<IService>;
+    int value() const override { return 1; }
+};
+
+struct Piece {
+    int value = 0;
+};
+
+// The project context's container at the top, then the scene, then an object context: the lookup
+// from the bottom walks the whole chain.
+struct ContextChain {
+    Di::Container project{"ProjectContext"};
+    Di::Container scene{"GameScene", &project};
+    Di::Container room{"Room", &scene};
+
+    ContextChain() {
+        ContainerExtensions::BindDefault<Service>(project);
+        project.Bind<Piece>().AsTransient();
+        project.Start();
+        scene.Start();
+        room.Start();
+    }
+};
+
+void ResolveSingletonThroughThreeLevels(benchmark::State& state) {
+    ContextChain chain;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&chain.room.Resolve<IService>());
+    }
+}
+BENCHMARK(ResolveSingletonThroughThreeLevels);
+
+void ResolveTransientThroughThreeLevels(benchmark::State& state) {
+    auto chain = std::make_unique<ContextChain>();
+    int resolved = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&chain->room.Resolve<Piece>());
+        // Each transient stays owned by its container: start a fresh chain now and then.
+        if (++resolved == 10000) {
+            state.PauseTiming();
+            chain = std::make_unique<ContextChain>();
+            resolved = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(ResolveTransientThroughThreeLevels);
+
+template <int Id>
+class RoomController : public Di::IInitializable, public Di::IDisposable {
+public:
+    using Interfaces = Di::Interfaces<Di::IInitializable, Di::IDisposable>;
+    IService* service = nullptr;
+    void Initialize() override { benchmark::DoNotOptimize(service); }
+    void Dispose() override { benchmark::DoNotOptimize(service); }
+    static auto Injections() {
+        return Di::Injections<RoomController>(Di::Inject("service", &RoomController::service));
+    }
+};
+
+template <int... Ids>
+void BindControllers(Di::Container& container, std::integer_sequence<int, Ids...>) {
+    (ContainerExtensions::BindDefault<RoomController<Ids>>(container), ...);
+}
+
+void CreateAndDisposeObjectContextOf20Bindings(benchmark::State& state) {
+    ContextChain chain;
+    for (auto _ : state) {
+        Di::Container room("Room", &chain.scene);
+        BindControllers(room, std::make_integer_sequence<int, 20>());
+        room.Start();
+        room.Dispose();
+    }
+}
+BENCHMARK(CreateAndDisposeObjectContextOf20Bindings);
+
+} // namespace

@@ -1,0 +1,15 @@
+#include "foundation/di/ContainerAddonTypes.h"
+
+#include "foundation/di/ContextAutoFillerByChildren.h"
+#include "foundation/di/ParticleSystemMemoryPoolItem.h"
+#include "platform/engine/assets/TypeRegistry.h"
+
+namespace OrvelCore::Tools::ContainerAddons {
+
+void RegisterContainerAddonTypes() {
+    Engine::ComponentRegistry::Register<ParticleSystemMemoryPoolItem>("ParticleSystemMemoryPoolItem");
+    Engine::ComponentRegistry::Register<Game::Misc::ContextAutoFillerByChildren>(
+        "ContextAutoFillerByChildren");
+}
+
+} // namespace OrvelCore::Tools::ContainerAddons
