@@ -13,12 +13,14 @@
 #include <concepts>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 // How each kind of authored value is read from and written to JSON:
-//   bool, integers, floats, strings      as themselves (enumerations as their number)
+//   bool, integers, floats, strings      as themselves (enumerations as their number or name)
 //   vectors, colours                     as arrays of numbers ([x, y, z], [r, g, b, a])
 //   rotations                            as [x, y, z, w], or Euler degrees [x, y, z]
 //   bounds                               as {"center": [..], "size": [..]}
@@ -121,11 +123,36 @@ struct FieldCodec<V> {
     static Json Write(const V& value, WriteContext&) { return value; }
 };
 
+// Names an enumeration's values in authored files: specialise with a static `values` array of
+// {value, "Name"} pairs, e.g.
+//     template <> struct EnumNames<Ease> {
+//         static constexpr std::pair<Ease, std::string_view> values[] = {{Ease::Linear, "Linear"}, ...};
+//     };
+// Named enumerations read a name or a number and write the name; others are numbers.
+template <typename E>
+struct EnumNames;
+
+template <typename E>
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::values;
+};
+
 template <typename V>
 requires std::is_enum_v<V>
 struct FieldCodec<V> {
     using Underlying = std::underlying_type_t<V>;
     static bool Read(const Json& json, V& value, ReadContext& context) {
+        if constexpr (NamedEnum<V>) {
+            if (json.is_string()) {
+                for (const auto& [candidate, name] : EnumNames<V>::values) {
+                    if (name == json.get<std::string>()) {
+                        value = candidate;
+                        return true;
+                    }
+                }
+                return FieldCodecDetail::Mismatch(context, "one of the value names", json);
+            }
+        }
         Underlying number{};
         if (!FieldCodec<Underlying>::Read(json, number, context)) {
             return false;
@@ -133,7 +160,16 @@ struct FieldCodec<V> {
         value = static_cast<V>(number);
         return true;
     }
-    static Json Write(const V& value, WriteContext&) { return static_cast<Underlying>(value); }
+    static Json Write(const V& value, WriteContext&) {
+        if constexpr (NamedEnum<V>) {
+            for (const auto& [candidate, name] : EnumNames<V>::values) {
+                if (candidate == value) {
+                    return std::string(name);
+                }
+            }
+        }
+        return static_cast<Underlying>(value);
+    }
 };
 
 template <>

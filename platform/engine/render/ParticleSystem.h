@@ -9,6 +9,16 @@ namespace Engine {
 // What a particle system does once it has stopped and its last particles are gone.
 enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2, Callback = 3 };
 
+template <>
+struct EnumNames<ParticleSystemStopAction> {
+    static constexpr std::pair<ParticleSystemStopAction, std::string_view> values[] = {
+        {ParticleSystemStopAction::None, "None"},
+        {ParticleSystemStopAction::Disable, "Disable"},
+        {ParticleSystemStopAction::Destroy, "Destroy"},
+        {ParticleSystemStopAction::Callback, "Callback"},
+    };
+};
+
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 
 // Implemented by components that want to hear, through a Callback stop action, that the particle

@@ -44,6 +44,7 @@ TEST_F(AssetsData, SettingsAssetLoadsEveryAuthoredField) {
     EXPECT_EQ(settings->module->owner, settings);
     ASSERT_TRUE(settings->vfx);
     EXPECT_EQ(settings->vfx.get()->name(), "Splash");
+    EXPECT_EQ(settings->weather, Weather::Storm);
 }
 
 TEST_F(AssetsData, EachFileIsLoadedOnceAndMissingOnesGiveNothingQuietly) {
@@ -83,6 +84,7 @@ TEST_F(AssetsData, BadFieldsAreLoggedWithFileAndFieldAndKeepTheirDefaults) {
         file + ": field \"offset\": expected [x, y, z]",
         file + ": field \"waves[0].height\": expected a number",
         file + ": field \"module\": no loadable TestModule asset at \"Configs/Missing\"",
+        file + ": field \"weather\": expected one of the value names, found \"Hurricane\"",
     };
     for (const std::string& message : expected) {
         EXPECT_TRUE(log.Contains(Log::Level::Error, message)) << message;
@@ -114,6 +116,7 @@ TEST_F(AssetsData, AFileWithoutTypeLoadsAsTheClassAskedFor) {
     TestSettings* untyped = Resources::Load<TestSettings>("Settings/Untyped");
     ASSERT_NE(untyped, nullptr);
     EXPECT_EQ(untyped->count, 11);
+    EXPECT_EQ(untyped->weather, Weather::Storm); // a number still reads
     // A class without a field table of its own reads its base's fields.
     Engine::Assets::UnloadAll();
     DerivedTestSettings* derived = Resources::Load<DerivedTestSettings>("Settings/Untyped");
@@ -153,6 +156,7 @@ TEST_F(AssetsData, FieldTableWritesWhatItReads) {
     EXPECT_EQ(written["module"], "Configs/TestModule");
     EXPECT_EQ(written["vfx"], "Resources/VFX/Splash");
     EXPECT_EQ(written["limit"]["_commonValue"], 4);
+    EXPECT_EQ(written["weather"], "Storm");
 
     TestSettings copy;
     Engine::ReadContext read("copy");

@@ -52,6 +52,20 @@ public:
     }
 };
 
+enum class Weather { Calm, Storm };
+
+} // namespace AssetsTest
+
+template <>
+struct Engine::EnumNames<AssetsTest::Weather> {
+    static constexpr std::pair<AssetsTest::Weather, std::string_view> values[] = {
+        {AssetsTest::Weather::Calm, "Calm"},
+        {AssetsTest::Weather::Storm, "Storm"},
+    };
+};
+
+namespace AssetsTest {
+
 class TestSettings;
 
 class TestModule : public Engine::Asset {
@@ -72,6 +86,7 @@ public:
     std::vector<Wave> waves;
     TestModule* module = nullptr;
     Engine::TemplateOf<TestEffect> vfx;
+    Weather weather = Weather::Calm;
 
     static void DescribeFields(Engine::FieldTable<TestSettings>& table) {
         table.Field("speed", &TestSettings::speed)
@@ -82,7 +97,8 @@ public:
             .Field("limit", &TestSettings::limit)
             .Field("waves", &TestSettings::waves)
             .Field("module", &TestSettings::module)
-            .Field("vfx", &TestSettings::vfx);
+            .Field("vfx", &TestSettings::vfx)
+            .Field("weather", &TestSettings::weather);
     }
 };
 

@@ -81,6 +81,7 @@ TEST_F(RenderTest, MeshRendererTakesTheMeshBoxFromAnAuthoredTemplate) {
     auto* system = object->GetComponent<ParticleSystem>();
     EXPECT_EQ(system->duration(), 0.5f);
     EXPECT_EQ(system->startColor(), Engine::Color(1, 0, 0));
+    EXPECT_EQ(system->stopAction(), Engine::ParticleSystemStopAction::Callback);
     EXPECT_TRUE(system->isPlaying());
     Engine::Assets::UnloadAll();
 }
