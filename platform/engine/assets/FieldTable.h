@@ -19,7 +19,8 @@ namespace Engine {
 //         table.Field("_commonValue", &Mover::_commonValue).Alias("_defaultValue");
 //     }
 //
-// The same table reads authored files, copies objects when they are instantiated and lets debug panels
+// DescribeFields must be public (the member pointers may name private fields). The same table reads
+// authored files, copies objects when they are instantiated and lets debug panels
 // show and edit the values (as JSON). A class without DescribeFields of its own has its base's fields.
 template <typename T>
 class FieldTable {
