@@ -10,10 +10,16 @@
 namespace OrvelSignals {
 
 // A signal whose handlers take (Args...): ASignal<> is parameterless, up to three arguments. Hub
-// signal classes derive from it with no members of their own, one line each:
+// signal classes derive from it with no members of their own, one line each; the class is the key
+// and its full name the hash:
 //   struct Win : ASignal<> {};
+//   hub.Get<Win>().On({this, &LevelController::OnWin});  // Off({this, &LevelController::OnWin}) finds it
+//   onClick.On([this] { Close(); })->Priority(10);       // a lambda is found again only by its handle
+//   hub.Get<Win>().Dispatch();
 template <typename... Args>
-requires(sizeof...(Args) <= 3) class ASignal : public ABaseSignal<Handler<Args...>> {
+class ASignal : public ABaseSignal<Handler<Args...>> {
+    static_assert(sizeof...(Args) <= 3, "a signal carries up to three arguments");
+
 public:
     // Runs the signal's subscribers and then, for a hub signal, carries the dispatch through the hub
     // tree. A handler's exception ends the dispatch there and reaches the caller.

@@ -10,6 +10,20 @@
 
 namespace OrvelSignals {
 
+template <typename... Args>
+class Handler;
+
+namespace Detail {
+template <typename Method, typename Object, typename... Args>
+concept BindableMember =
+    std::is_member_function_pointer_v<Method> && std::invocable<Method, Object*, const Args&...>;
+
+// Any callable taking the arguments, other than a handler itself (which is copied).
+template <typename Callable, typename... Args>
+concept HandlerCallable = !std::same_as<std::remove_cvref_t<Callable>, Handler<Args...>> &&
+                          std::invocable<std::decay_t<Callable>&, const Args&...>;
+} // namespace Detail
+
 // The function a subscription calls, with an identity: two handlers are equal when they call the same
 // function on the same target object.
 //   Handler<int>{this, &Counter::OnChange}  a member function bound to an object: equal to every
@@ -19,14 +33,12 @@ namespace OrvelSignals {
 template <typename... Args>
 class Handler {
 public:
-    template <typename Object, typename Method>
-    requires std::is_member_function_pointer_v<Method> && std::invocable<Method, Object*, const Args&...>
+    template <typename Object, Detail::BindableMember<Object, Args...> Method>
     Handler(Object* object, Method method);
 
-    template <typename Callable>
-    requires(!std::same_as<std::remove_cvref_t<Callable>, Handler>) &&
-        std::invocable<std::decay_t<Callable>&, const Args&...> Handler(
-            Callable&& callable); // NOLINT(google-explicit-constructor): handlers are written in place
+    // Implicit, so that handlers are written in place: signal.On([&] { ... }).
+    template <Detail::HandlerCallable<Args...> Callable>
+    Handler(Callable&& callable); // NOLINT(bugprone-forwarding-reference-overload): copies are excluded
 
     void operator()(const Args&... args) const { _invoke(_binding, args...); }
     bool operator==(const Handler& other) const {
@@ -86,8 +98,7 @@ struct MemberClass<Signature Class::*> {
 } // namespace Detail
 
 template <typename... Args>
-template <typename Object, typename Method>
-requires std::is_member_function_pointer_v<Method> && std::invocable<Method, Object*, const Args&...>
+template <typename Object, Detail::BindableMember<Object, Args...> Method>
 Handler<Args...>::Handler(Object* object, Method method)
     : _invoke(memberOps<Method>.invoke)
     , _ops(&memberOps<Method>) {
@@ -102,9 +113,8 @@ Handler<Args...>::Handler(Object* object, Method method)
 }
 
 template <typename... Args>
-template <typename Callable>
-requires(!std::same_as<std::remove_cvref_t<Callable>, Handler<Args...>>) &&
-    std::invocable<std::decay_t<Callable>&, const Args&...> Handler<Args...>::Handler(Callable&& callable) {
+template <Detail::HandlerCallable<Args...> Callable>
+Handler<Args...>::Handler(Callable&& callable) {
     using Stored = std::decay_t<Callable>;
     if constexpr (std::is_pointer_v<Stored> && std::is_function_v<std::remove_pointer_t<Stored>>) {
         if (callable == nullptr) {

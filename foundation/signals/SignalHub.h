@@ -17,7 +17,7 @@
 namespace OrvelSignals {
 
 template <typename... Args>
-requires(sizeof...(Args) <= 3) class ASignal;
+class ASignal;
 
 // A registry of hub signals, one instance per signal class, and a node of the tree of hubs. A dispatch
 // on a hub signal runs its own subscribers, then, when the signal is marked dispatchToParent, the
@@ -44,11 +44,11 @@ public:
     bool propagateToSubs = true;
 
     // The hub's instance of SType, registered on first use.
-    template <typename SType>
+    template <SignalClass SType>
     SType& Get();
     // Registers a new instance of the class; when it is already registered, logs an error and returns
     // the registered one.
-    template <typename SType>
+    template <SignalClass SType>
     SType& Bind();
     Api::ISignal& Bind(const SignalType& signalType);
 
@@ -72,7 +72,7 @@ public:
 
 private:
     template <typename... Args>
-    requires(sizeof...(Args) <= 3) friend class ASignal;
+    friend class ASignal;
     class PropagationScope;
 
     // The travel of a dispatch of one of this hub's signals, after its own subscribers ran.
@@ -111,7 +111,7 @@ private:
     ActiveCalls::Scope _calls;
 };
 
-template <typename SType>
+template <SignalClass SType>
 SType& SignalHub::Get() {
     if (Api::ISignal* registered = Find(typeid(SType))) {
         return static_cast<SType&>(*registered);
@@ -119,7 +119,7 @@ SType& SignalHub::Get() {
     return Bind<SType>();
 }
 
-template <typename SType>
+template <SignalClass SType>
 SType& SignalHub::Bind() {
     return static_cast<SType&>(Bind(SignalType::Of<SType>()));
 }

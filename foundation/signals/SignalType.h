@@ -11,11 +11,14 @@
 
 namespace OrvelSignals {
 
+// A class a hub can hold: a signal that can be created without arguments.
+template <typename SType>
+concept SignalClass = std::derived_from<SType, Api::ISignal> && std::default_initializable<SType>;
+
 // A signal class known at run time: its identity and how to create an instance of it.
 class SignalType {
 public:
-    template <typename SType>
-    requires std::derived_from<SType, Api::ISignal> && std::default_initializable<SType>
+    template <SignalClass SType>
     static SignalType Of() {
         return SignalType(typeid(SType), [] { return std::unique_ptr<Api::ISignal>(new SType()); });
     }

@@ -16,7 +16,7 @@ using namespace OrvelSignals;
 class SignalDispatch : public ::testing::Test {
 protected:
     Handler<> Record(std::string name) {
-        return [this, name] { order.push_back(name); };
+        return [this, name = std::move(name)] { order.push_back(name); };
     }
     TheSignal<> signal;
     std::vector<std::string> order;
@@ -121,7 +121,7 @@ TEST_F(SignalDispatch, LateOffWhenNeedsAllItsConditionsAndIsAskedEvenWhenSkipped
 
 TEST_F(SignalDispatch, HandleAddedDuringADispatchRunsFromTheNextOne) {
     signal.On([this] {
-        order.push_back("adder");
+        order.emplace_back("adder");
         signal.On(Record("added"))->Priority(100);
     });
     signal.Dispatch();
@@ -134,7 +134,7 @@ TEST_F(SignalDispatch, HandleAddedDuringADispatchRunsFromTheNextOne) {
 TEST_F(SignalDispatch, HandleRemovedBeforeItsTurnIsSkipped) {
     std::shared_ptr<TheSignal<>::Callback> later;
     signal.On([this, &later] {
-        order.push_back("remover");
+        order.emplace_back("remover");
         later->Off();
     });
     later = signal.On(Record("later"));
@@ -158,7 +158,7 @@ TEST_F(SignalDispatch, HandlerRemovingItselfByHandlerKeepsRunningSafely) {
 TEST_F(SignalDispatch, NestedDispatchRunsAllCurrentSubscribersThenOuterContinues) {
     int depth = 0;
     signal.On([this, &depth] {
-        order.push_back("outer " + std::to_string(depth));
+        order.emplace_back("outer " + std::to_string(depth));
         if (depth++ == 0) {
             signal.On(Record("added"));
             signal.Dispatch();
@@ -201,14 +201,14 @@ TEST_F(SignalDispatch, HandlerExceptionReachesTheCallerAndLeavesTheListConsisten
 TEST_F(SignalDispatch, HandlerThrowingInsideANestedDispatch) {
     bool fail = false;
     signal.On([this, &fail] {
-        order.push_back("a");
+        order.emplace_back("a");
         if (!fail) {
             fail = true;
             EXPECT_THROW(signal.Dispatch(), std::logic_error);
         }
     });
     signal.On([this, &fail] {
-        order.push_back("b");
+        order.emplace_back("b");
         if (fail && order.size() == 3) {
             throw std::logic_error("nested");
         }

@@ -204,11 +204,11 @@ TEST_F(SignalHubTree, SubCreatedDuringPropagationHearsOnlyLaterDispatches) {
 TEST(SignalHubDispatchToHash, DeliversOnlyToTheMatchingForm) {
     SignalHub hub("Project");
     std::vector<std::string> heard;
-    hub.Get<Score>().On([&heard](int value) { heard.push_back("score " + std::to_string(value)); });
+    hub.Get<Score>().On([&heard](int value) { heard.emplace_back("score " + std::to_string(value)); });
     hub.Get<Pair>().On([&heard](int value, const std::string& text) {
-        heard.push_back("pair " + std::to_string(value) + " " + text);
+        heard.emplace_back("pair " + std::to_string(value) + " " + text);
     });
-    hub.Get<Win>().On([&heard] { heard.push_back("win"); });
+    hub.Get<Win>().On([&heard] { heard.emplace_back("win"); });
 
     hub.DispatchToHash<int>(hub.Get<Score>().hash(), 3);
     hub.DispatchToHash<int, std::string>(hub.Get<Pair>().hash(), 4, "four");
@@ -283,13 +283,13 @@ TEST(SignalHubExceptions, AHandlerExceptionEndsThePropagationAndLeavesTheTreeUsa
     std::vector<std::string> heard;
     bool fail = true;
     first->Get<Win>().On([&] {
-        heard.push_back("first");
+        heard.emplace_back("first");
         if (fail) {
             first->Close(); // closed while the project walks its sub-hubs
             throw std::runtime_error("failed");
         }
     });
-    second->Get<Win>().On([&heard] { heard.push_back("second"); });
+    second->Get<Win>().On([&heard] { heard.emplace_back("second"); });
     EXPECT_THROW(project.Get<Win>().Dispatch(), std::runtime_error);
     EXPECT_EQ(heard, (std::vector<std::string>{"first"}));
     EXPECT_EQ(project.subs(), (std::vector<SignalHub*>{second.get()}));
