@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/di/TypeId.h"
+#include "platform/engine/core/Object.h"
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,7 @@ struct Binding {
 
     void* single = nullptr; // the shared object of a single binding, once created
     bool creating = false;
+    std::shared_ptr<const Engine::ObjectLife> createdLife; // of the engine object just created
 
     const Contract* FindContract(TypeId type) const {
         for (const Contract& contract : contracts) {

@@ -149,6 +149,8 @@ void* Container::ObjectOf(Binding& binding) {
 }
 
 void Container::RegisterLifecycle(Binding& binding, void* concrete) {
+    const std::shared_ptr<const Engine::ObjectLife> life = std::move(binding.createdLife);
+    binding.createdLife.reset();
     for (const Contract& contract : binding.contracts) {
         void* object = contract.cast(concrete);
         if (contract.type == TypeIdOf<IInitializable>()) {
@@ -156,16 +158,27 @@ void Container::RegisterLifecycle(Binding& binding, void* concrete) {
             if (_started && !_starting) {
                 initializable->Initialize();
             } else {
-                _pendingInitialize.push_back({binding.initializationOrder, binding.index, initializable});
+                _pendingInitialize.push_back(
+                    {binding.initializationOrder, binding.index, {initializable, life}});
             }
         } else if (contract.type == TypeIdOf<ITickable>()) {
-            _tickables.push_back(static_cast<ITickable*>(object));
+            _tickables.push_back({static_cast<ITickable*>(object), life});
         } else if (contract.type == TypeIdOf<ILateTickable>()) {
-            _lateTickables.push_back(static_cast<ILateTickable*>(object));
+            _lateTickables.push_back({static_cast<ILateTickable*>(object), life});
         } else if (contract.type == TypeIdOf<IFixedTickable>()) {
-            _fixedTickables.push_back(static_cast<IFixedTickable*>(object));
+            _fixedTickables.push_back({static_cast<IFixedTickable*>(object), life});
         } else if (contract.type == TypeIdOf<IDisposable>()) {
-            _disposables.push_back(static_cast<IDisposable*>(object));
+            _disposables.push_back({static_cast<IDisposable*>(object), life});
+        }
+    }
+}
+
+template <typename TContract, typename Call>
+void Container::CallEach(const std::vector<Lifecycle<TContract>>& entries, Call call) {
+    // Indexed, up to the count at the start: a call may add entries or clear the list.
+    for (std::size_t i = 0, count = entries.size(); i < count && i < entries.size(); ++i) {
+        if (entries[i].alive()) {
+            call(*entries[i].object);
         }
     }
 }
@@ -204,27 +217,23 @@ void Container::Start() {
                      [](const PendingInitialize& a, const PendingInitialize& b) {
                          return a.order != b.order ? a.order < b.order : a.bindingIndex < b.bindingIndex;
                      });
-    for (const PendingInitialize& entry : pending) {
-        entry.object->Initialize();
+    for (const PendingInitialize& pendingEntry : pending) {
+        if (pendingEntry.entry.alive()) {
+            pendingEntry.entry.object->Initialize();
+        }
     }
 }
 
 void Container::Tick() {
-    for (std::size_t i = 0, count = _tickables.size(); i < count && i < _tickables.size(); ++i) {
-        _tickables[i]->Tick();
-    }
+    CallEach(_tickables, [](ITickable& object) { object.Tick(); });
 }
 
 void Container::LateTick() {
-    for (std::size_t i = 0, count = _lateTickables.size(); i < count && i < _lateTickables.size(); ++i) {
-        _lateTickables[i]->LateTick();
-    }
+    CallEach(_lateTickables, [](ILateTickable& object) { object.LateTick(); });
 }
 
 void Container::FixedTick() {
-    for (std::size_t i = 0, count = _fixedTickables.size(); i < count && i < _fixedTickables.size(); ++i) {
-        _fixedTickables[i]->FixedTick();
-    }
+    CallEach(_fixedTickables, [](IFixedTickable& object) { object.FixedTick(); });
 }
 
 void Container::Dispose() {
@@ -236,10 +245,12 @@ void Container::Dispose() {
     _lateTickables.clear();
     _fixedTickables.clear();
     _pendingInitialize.clear();
-    const std::vector<IDisposable*> disposables = std::move(_disposables);
+    const std::vector<Lifecycle<IDisposable>> disposables = std::move(_disposables);
     _disposables.clear();
     for (auto it = disposables.rbegin(); it != disposables.rend(); ++it) {
-        (*it)->Dispose();
+        if (it->alive()) {
+            it->object->Dispose();
+        }
     }
 }
 

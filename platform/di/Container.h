@@ -5,6 +5,7 @@
 #include "platform/di/Lifecycle.h"
 #include "platform/di/ResolveError.h"
 #include "platform/di/TypeId.h"
+#include "platform/engine/core/Object.h"
 
 #include <cstddef>
 #include <functional>
@@ -111,11 +112,23 @@ private:
         const Contract* contract = nullptr;
     };
 
+    // An object under a lifecycle contract; an engine object (a component from the scene) is
+    // skipped once the engine has destroyed it.
+    template <typename TContract>
+    struct Lifecycle {
+        TContract* object = nullptr;
+        std::shared_ptr<const Engine::ObjectLife> life;
+        bool alive() const { return life == nullptr || life->alive; }
+    };
+
     struct PendingInitialize {
         int order = 0;
         std::size_t bindingIndex = 0;
-        IInitializable* object = nullptr;
+        Lifecycle<IInitializable> entry;
     };
+
+    template <typename TContract, typename Call>
+    static void CallEach(const std::vector<Lifecycle<TContract>>& entries, Call call);
 
     template <typename T>
     void InjectMembers(T& object);
@@ -125,6 +138,8 @@ private:
     void InjectMember(const InjectedMember<Owner, Member>& member, T& object);
     template <typename T>
     static void CallConstruct(T& object);
+    template <typename T>
+    static void RecordLife(Binding& binding, T* object);
 
     // The object of a contract, as a pointer to that contract; nullptr when no binding supplies it.
     void* ResolveOne(TypeId contract, std::string (*contractName)(), std::string_view id,
@@ -145,10 +160,10 @@ private:
     std::unordered_map<TypeId, std::vector<Binding*>> _bindingsByContract;
     std::vector<std::shared_ptr<void>> _owned;
     std::vector<PendingInitialize> _pendingInitialize;
-    std::vector<ITickable*> _tickables;
-    std::vector<ILateTickable*> _lateTickables;
-    std::vector<IFixedTickable*> _fixedTickables;
-    std::vector<IDisposable*> _disposables;
+    std::vector<Lifecycle<ITickable>> _tickables;
+    std::vector<Lifecycle<ILateTickable>> _lateTickables;
+    std::vector<Lifecycle<IFixedTickable>> _fixedTickables;
+    std::vector<Lifecycle<IDisposable>> _disposables;
     std::function<std::vector<Engine::SceneObject*>()> _hierarchy;
     std::size_t _startedBindings = 0;
     bool _starting = false;
@@ -201,6 +216,7 @@ T& Container::Instantiate(Arguments&&... arguments) {
 template <typename T>
 void* Container::CreateInjected(Binding& binding, std::shared_ptr<T> object) {
     T* raw = object.get();
+    RecordLife(binding, raw);
     _owned.push_back(std::move(object));
     if (binding.scope == Scope::Single) {
         // Set before injection, so that a singleton injected into its own dependencies resolves to it.
@@ -224,11 +240,21 @@ void* Container::AdoptInstance(Binding& binding, std::shared_ptr<T> object) {
         throw ResolveError("The source of the binding of " + binding.ContractNames() + " in context '" +
                            _name + "' gave no object");
     }
+    RecordLife(binding, raw);
     _owned.push_back(std::move(object));
     if (binding.scope == Scope::Single) {
         binding.single = raw;
     }
     return raw;
+}
+
+template <typename T>
+void Container::RecordLife(Binding& binding, T* object) {
+    if constexpr (std::is_base_of_v<Engine::Object, T>) {
+        binding.createdLife = object->life();
+    } else {
+        binding.createdLife.reset();
+    }
 }
 
 template <typename T>

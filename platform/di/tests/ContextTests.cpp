@@ -278,3 +278,34 @@ TEST(ContextFailureTest, AContextStartedByTheEngineLogsItsSetUpFault) {
 }
 
 } // namespace
+
+namespace {
+
+class TickingView : public Engine::Behaviour, public Di::ITickable, public Di::IDisposable {
+public:
+    void Tick() override { ++ticks; }
+    void Dispose() override { events.push_back("dispose view"); }
+    int ticks = 0;
+};
+
+TEST(ComponentLifecycleTest, ComponentsDestroyedByTheEngineAreNeitherTickedNorDisposed) {
+    events.clear();
+    Engine::World world;
+    Engine::SceneObject* object = Engine::SceneObject::Create("View");
+    object->AddComponent<TickingView>();
+    Di::Container container("GameScene");
+    container.Bind<TickingView, Di::ITickable, Di::IDisposable>()
+        .FromComponentInHierarchy()
+        .AsSingle()
+        .NonLazy();
+    container.Start();
+    container.Tick();
+    EXPECT_EQ(object->GetComponent<TickingView>()->ticks, 1);
+
+    Engine::DestroyImmediate(object);
+    container.Tick();
+    container.Dispose();
+    EXPECT_TRUE(events.empty());
+}
+
+} // namespace
