@@ -52,6 +52,8 @@ TEST(SignalHubRegistry, BindingARegisteredClassLogsAndReturnsTheRegisteredOne) {
     Win& first = hub.Bind<Win>();
     EXPECT_EQ(&hub.Bind<Win>(), &first);
     EXPECT_EQ(&hub.Bind(SignalType::Of<Win>()), static_cast<Api::ISignal*>(&first));
+    Api::ISignal& boundAtRunTime = hub.Bind(SignalType::Of<Fail>());
+    EXPECT_EQ(&boundAtRunTime, static_cast<Api::ISignal*>(&hub.Get<Fail>()));
     EXPECT_EQ(log.Count(Log::Level::Error), 2u);
     EXPECT_TRUE(log.Contains(Log::Level::Error, "Signal already registered for type HubTestSignals::Win"));
 }
@@ -183,6 +185,14 @@ TEST_F(SignalHubTree, HandlerDestroyingAHubDuringPropagation) {
     heard.clear();
     project.Get<Win>().Dispatch();
     EXPECT_EQ(heard, (Heard{"Project win"}));
+}
+
+TEST_F(SignalHubTree, SceneHandlerEndingTheRoomAMarkedDispatchCameFrom) {
+    scene->Get<Interact>().On([this](int) { room1.reset(); });
+    room1->Get<Interact>().Dispatch(1);
+    EXPECT_EQ(room1, nullptr);
+    EXPECT_EQ(heard, (Heard{"Room1 interact", "Scene interact"}));
+    EXPECT_EQ(scene->subs(), (std::vector<SignalHub*>{room2.get()}));
 }
 
 TEST_F(SignalHubTree, SubCreatedDuringPropagationHearsOnlyLaterDispatches) {
