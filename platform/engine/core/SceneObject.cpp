@@ -41,7 +41,6 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent) {
 
 void SceneObject::SetActive(bool value) {
     if (_activeSelf == value || _beingDestroyed) {
-        _activeSelf = _beingDestroyed ? _activeSelf : value;
         return;
     }
     _activeSelf = value;

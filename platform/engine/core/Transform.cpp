@@ -192,7 +192,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             Log::Format("Cannot make '{0}' a child of itself or of one of its descendants.", object._name));
         return;
     }
-    if (newParent == parent() && newParent != nullptr) {
+    if (newParent == parent()) {
         return;
     }
     Vector3 worldPosition = position();

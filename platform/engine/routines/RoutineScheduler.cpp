@@ -16,6 +16,21 @@ enum Phase { kOutside = 0, kFixedStep = 1, kFrame = 2, kEndOfFrame = 3 };
 // Scaled and real times are sums of float frame steps: allow for their rounding.
 constexpr double kTimeTolerance = 1e-6;
 
+// Whether a wait of that kind can end in the phase.
+bool WaitsIn(RoutineWaitKind kind, int phase) {
+    switch (kind) {
+    case RoutineWaitKind::FixedStep:
+        return phase == kFixedStep;
+    case RoutineWaitKind::EndOfFrame:
+        return phase == kEndOfFrame;
+    case RoutineWaitKind::None:
+    case RoutineWaitKind::Routine:
+        return false;
+    default:
+        return phase == kFrame;
+    }
+}
+
 } // namespace
 
 RoutineScheduler::~RoutineScheduler() {
@@ -212,21 +227,24 @@ bool RoutineScheduler::IsDue(RoutineEntry& entry, int phase) {
 
 void RoutineScheduler::ResumeDue(int phase) {
     _phase = phase;
-    std::vector<std::shared_ptr<RoutineEntry>> snapshot = _entries;
-    for (const auto& entry : snapshot) {
-        if (entry->finished || entry->running) {
+    // By index over the routines present now: routines started meanwhile are appended (and wait for
+    // their own first resume), none is removed before Compact.
+    std::size_t count = _entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineEntry& entry = *_entries[i];
+        if (entry.finished || entry.running || !WaitsIn(entry.wait.kind, phase)) {
             continue;
         }
         bool due = false;
         try {
-            due = IsDue(*entry, phase);
+            due = IsDue(entry, phase);
         } catch (const std::exception& error) {
             Log::Error(Log::Format("Unhandled exception in a routine's wait condition: {0}", error.what()));
-            RequestStop(entry);
+            RequestStop(_entries[i]);
             continue;
         }
         if (due) {
-            Resume(entry);
+            Resume(_entries[i]);
         }
     }
     _phase = kOutside;
