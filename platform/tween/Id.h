@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@ namespace Tween {
 class Id {
 public:
     Id() = default;
+    Id(std::nullptr_t) {}
     template <typename Object>
     Id(const Object* object)
         : _kind(object ? Kind::Object : Kind::None)

@@ -80,6 +80,9 @@ void Runner::Update(float scaledDeltaTime, float unscaledDeltaTime) {
 }
 
 int Runner::Kill(const Id& id, bool complete) {
+    if (id.empty()) {
+        return 0;
+    }
     return KillWhere(
         [&id](const TweenCore& core) {
             const TweenExtras* extras = core.extrasOrNull();
@@ -109,6 +112,9 @@ int Runner::Complete(const Id& id) {
 }
 
 bool Runner::IsTweening(const Id& id) const {
+    if (id.empty()) {
+        return false;
+    }
     const auto matches = [&id](const TweenCore* core) {
         const TweenExtras* extras = core->extrasOrNull();
         return core->alive && !core->parent && extras && extras->id == id;
@@ -166,10 +172,8 @@ void Runner::KillCore(TweenCore& core, bool complete) {
         onKill();
     }
     if (!core.parent) {
+        // Recycled by the next Update, so that kills stay cheap however many come at once.
         _recycling.push_back(&core);
-    }
-    if (!_updating) {
-        Flush();
     }
 }
 

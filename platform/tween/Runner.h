@@ -49,7 +49,7 @@ public:
     void Update(float scaledDeltaTime, float unscaledDeltaTime);
 
     // The kills look at top-level tweens only and return how many they killed. A killed tween's
-    // completion never runs unless `complete` asks for it.
+    // completion never runs unless `complete` asks for it. An empty id matches no tween.
     int Kill(const Id& id, bool complete = false);
     int KillTarget(const void* target, bool complete = false);
     int KillAll(bool complete = false);

@@ -341,3 +341,40 @@ TEST_F(TweenTiming, KilledTweensAreReusedWithoutNewCores) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TweenRunner, KillsOutsideTheUpdateRecycleOnTheNextOne) {
+    Tween::Runner runner;
+    std::vector<float> values(600, 0.0f);
+    for (float& v : values) {
+        runner.To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f).SetId("many");
+    }
+    int kills = 0;
+    runner.To([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f).SetId("other").OnKill([&] {
+        ++kills;
+        runner.Kill("many"); // a kill from inside a kill
+    });
+    EXPECT_EQ(runner.Kill("other"), 1);
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(runner.activeCount(), 0);
+    const std::size_t made = runner.coresMade();
+    runner.Update(0.1f, 0.1f);
+    for (float& v : values) {
+        runner.To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f);
+    }
+    EXPECT_EQ(runner.coresMade(), made);
+    EXPECT_EQ(runner.activeCount(), 600);
+}
+
+TEST(TweenRunner, NullAndEmptyIdsMatchNothing) {
+    Tween::Runner runner;
+    runner.To([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f).SetId(nullptr);
+    EXPECT_TRUE(Tween::Id(nullptr).empty());
+    EXPECT_FALSE(runner.IsTweening(""));
+    EXPECT_FALSE(runner.IsTweening(Tween::Id()));
+    EXPECT_EQ(runner.Kill(Tween::Id()), 0);
+    EXPECT_EQ(runner.activeCount(), 1);
+}
+
+} // namespace
