@@ -305,6 +305,24 @@ void PhysicsWorld::PrepareBodies(float deltaTime) {
             continue;
         }
         Rigidbody& body = *entry.body;
+        if (body.isKinematic()) {
+            // A kinematic body moved by its script since the last step pushes and wakes what it
+            // touches: the solver sees it immovable, moving at the speed of that displacement.
+            Engine::Matrix4x4 placement = body.transform()->localToWorldMatrix();
+            Vec3 position(placement[3]);
+            entry.moved = entry.placed && placement != entry.lastPlacement;
+            SolverBody state;
+            state.centerOfMass = position;
+            state.linearFree = Vec3(0.0f);
+            state.angularFree = Vec3(0.0f);
+            state.velocity = entry.moved ? (position - Vec3(entry.lastPlacement[3])) / deltaTime : Vec3(0.0f);
+            entry.lastPlacement = placement;
+            entry.placed = true;
+            entry.solverIndex = static_cast<int>(_solverBodies.size());
+            _solverBodies.push_back(state);
+        } else {
+            entry.placed = false;
+        }
         if (body.isKinematic() || body._sleeping) {
             body._force = Vec3(0.0f);
             body._torque = Vec3(0.0f);
@@ -423,7 +441,13 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& triggers, std::vector<Pair>& col
         }
         // A sleeping body touched by a moving one wakes for the next step.
         auto moving = [this](BodyEntry* body) {
-            if (body == nullptr || body->solverIndex < 0) {
+            if (body == nullptr) {
+                return false;
+            }
+            if (body->body->isKinematic()) {
+                return body->moved;
+            }
+            if (body->solverIndex < 0) {
                 return false;
             }
             const SolverBody& state = _solverBodies[static_cast<std::size_t>(body->solverIndex)];
@@ -496,7 +520,7 @@ void PhysicsWorld::KeepImpulses(std::vector<Pair>& collisions) const {
 
 void PhysicsWorld::MoveBodies(float deltaTime) {
     for (BodyEntry& entry : _bodies) {
-        if (entry.body == nullptr || entry.solverIndex < 0) {
+        if (entry.body == nullptr || entry.solverIndex < 0 || entry.body->isKinematic()) {
             continue;
         }
         SolverBody& state = _solverBodies[static_cast<std::size_t>(entry.solverIndex)];

@@ -154,7 +154,10 @@ private:
         Vec3 inertiaSum{0.0f};
         Vec3 centerSum{0.0f};
         int solidCount = 0;
-        bool touching = false;       // has a solid contact this step
+        bool touching = false; // has a solid contact this step
+        bool moved = false;    // a kinematic body whose placement changed since the last step
+        bool placed = false;   // lastPlacement holds the kinematic body's placement at the last step
+        Engine::Matrix4x4 lastPlacement{0.0f};
         bool touchedByMover = false; // touched by a moving body or lost a contact: wakes it
     };
     // An overlapping pair, first the collider registered earlier.

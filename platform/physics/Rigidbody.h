@@ -16,8 +16,9 @@ class PhysicsWorld;
 // rotation are its transform's; the simulation writes them back every physics step.
 //
 // A dynamic body that rests on something with a tiny speed for half a second falls asleep (is no
-// longer moved) until a force, a velocity change, a touch by a moving dynamic body or a collider it
-// touches being removed wakes it. Moving a static collider by script does not wake the bodies on it.
+// longer moved) until a force, a velocity change, a touch by a moving body (a kinematic one moved
+// by its script counts) or a collider it touches being removed wakes it. Moving a static collider by script
+// does not wake the bodies on it.
 class Rigidbody : public Engine::Component {
 public:
     float mass() const { return _mass; }

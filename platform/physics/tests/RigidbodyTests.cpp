@@ -1,3 +1,4 @@
+#include "platform/log/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/tests/PhysicsTestScene.h"
 
@@ -117,6 +118,37 @@ TEST_F(PhysicsRigidbodyTest, SleepingBodyWakesWhenItsSupportGoes) {
     Steps(20);
     EXPECT_FALSE(coin->IsSleeping());
     EXPECT_LT(coin->transform()->position().y, -0.5f);
+}
+
+TEST_F(PhysicsRigidbodyTest, SleepingBodyWakesWhenAKinematicBodyIsMovedIntoIt) {
+    MakeFloor();
+    auto* coin = MakeCoin("Coin", Vector3(0, 0.05f, 0));
+    Steps(60);
+    ASSERT_TRUE(coin->IsSleeping());
+    auto* pusher = MakeBox("Pusher", Vector3(-2, 0.2f, 0), Vector3(0.4f));
+    pusher->sceneObject()->AddComponent<Physics::Rigidbody>()->SetIsKinematic(true);
+    Steps(5);
+    EXPECT_TRUE(coin->IsSleeping()); // standing still nearby wakes nothing
+    for (int step = 0; step < 40; ++step) {
+        pusher->transform()->SetPosition(pusher->transform()->position() + Vector3(0.05f, 0, 0));
+        Steps(1);
+    }
+    EXPECT_GT(coin->position().x, 0.2f); // pushed along
+}
+
+TEST_F(PhysicsRigidbodyTest, AStepAskedForFromAListenerIsRefused) {
+    struct Stepper : Engine::Component, Physics::ITriggerListener {
+        Physics::PhysicsWorld* physics = nullptr;
+        void OnTriggerEnter(Physics::Collider&) override { physics->Simulate(0.02f); }
+    };
+    auto* zone = MakeBox("Zone", Vector3(0), Vector3(2), true);
+    zone->sceneObject()->AddComponent<Stepper>()->physics = &physics;
+    auto* ball = MakeCollider<Physics::SphereCollider>("Ball", Vector3(0));
+    ball->sceneObject()->AddComponent<Physics::Rigidbody>()->SetIsKinematic(true);
+    Log::Capture capture;
+    Steps(1);
+    EXPECT_TRUE(
+        capture.Contains(Log::Level::Error, "Physics step requested while a physics step is running"));
 }
 
 // Coins thrown up and out over the floor, as the currency scatter does.
