@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/di/IInjectable.h"
+
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -23,7 +25,8 @@
 // receives every object bound under it (empty when there is none); a member of any other type
 // receives a copy of the object bound under that type. A required member the context cannot supply
 // fails the creation with a Di::ResolveError; an optional one is left as it is. A class without
-// members of its own inherits its base's declaration and needs none.
+// members of its own inherits its base's declaration and needs none. A scene behaviour (IInjectable)
+// that declares members of its own also overrides InjectFrom; the declaration checks it.
 namespace Di {
 
 struct NoBase {};
@@ -62,6 +65,11 @@ Injections(InjectedMember<Owners, Members>... members) {
                   "the base named in Injections is not a base of the class");
     static_assert((std::is_base_of_v<Owners, Self> && ...),
                   "an injected member does not belong to the class or its bases");
+    if constexpr (std::is_base_of_v<IInjectable, Self>) {
+        // Otherwise a context would inject the object as its base class and miss these members.
+        static_assert(std::is_same_v<decltype(&Self::InjectFrom), void (Self::*)(Container&)>,
+                      "a scene behaviour that declares injections of its own must override InjectFrom");
+    }
     return {std::tuple<InjectedMember<Owners, Members>...>(members...)};
 }
 
