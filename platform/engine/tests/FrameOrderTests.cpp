@@ -1,0 +1,114 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/World.h"
+
+namespace {
+
+using Engine::FramePhase;
+using ::testing::ElementsAre;
+
+class Phases : public Engine::Behaviour {
+public:
+    explicit Phases(std::vector<std::string>& out)
+        : _out(out) {}
+
+protected:
+    void FixedUpdate() override { _out.push_back("FixedUpdate"); }
+    void Update() override { _out.push_back("Update"); }
+    void LateUpdate() override { _out.push_back("LateUpdate"); }
+
+private:
+    std::vector<std::string>& _out;
+};
+
+Engine::Routine EveryPhase(std::vector<std::string>& out) {
+    while (true) {
+        co_await Engine::NextFrame{};
+        out.push_back("routine frame");
+        co_await Engine::WaitForEndOfFrame{};
+        out.push_back("routine end of frame");
+    }
+}
+
+TEST(EngineFrameOrder, PhasesRunInTheDocumentedOrder) {
+    Engine::World world;
+    std::vector<std::string> out;
+    auto* behaviour = Engine::SceneObject::Create("A")->AddComponent<Phases>(out);
+    behaviour->StartRoutine(EveryPhase(out));
+    Engine::FrameHook hooks[] = {
+        world.AddHook(FramePhase::BeforeUpdate, [&] { out.push_back("BeforeUpdate hook"); }),
+        world.AddHook(FramePhase::FixedStep, [&] { out.push_back("FixedStep hook"); }),
+        world.AddHook(FramePhase::Update, [&] { out.push_back("Update hook"); }),
+        world.AddHook(FramePhase::LateUpdate, [&] { out.push_back("LateUpdate hook"); }),
+        world.AddHook(FramePhase::EndOfFrame, [&] { out.push_back("EndOfFrame hook"); }),
+    };
+    world.Post([&] { out.push_back("posted"); });
+    world.Step(0.02f);
+    EXPECT_THAT(out, ElementsAre("BeforeUpdate hook", "FixedUpdate", "FixedStep hook", "Update",
+                                 "Update hook", "posted", "routine frame", "LateUpdate", "LateUpdate hook",
+                                 "routine end of frame", "EndOfFrame hook"));
+}
+
+TEST(EngineFrameOrder, HooksMayRemoveThemselvesAndAddOthersWhileRunning) {
+    Engine::World world;
+    std::vector<std::string> out;
+    Engine::FrameHook late;
+    Engine::FrameHook once;
+    once = world.AddHook(FramePhase::Update, [&] {
+        out.push_back("once");
+        once.Reset();
+        late = world.AddHook(FramePhase::Update, [&] { out.push_back("added"); });
+    });
+    world.RunFrames(2);
+    EXPECT_THAT(out, ElementsAre("once", "added"));
+    {
+        Engine::FrameHook scoped = world.AddHook(FramePhase::Update, [&] { out.push_back("scoped"); });
+    }
+    world.RunFrames(1);
+    EXPECT_THAT(out, ElementsAre("once", "added", "added"));
+}
+
+TEST(EngineFrameOrder, TimeInsideAPhysicsStepReportsTheStep) {
+    Engine::World world;
+    std::vector<float> deltas;
+    std::vector<float> times;
+    Engine::FrameHook hook = world.AddHook(FramePhase::FixedStep, [&] {
+        deltas.push_back(Engine::Time::deltaTime());
+        times.push_back(Engine::Time::time());
+    });
+    world.Step(0.05f);
+    ASSERT_EQ(2u, deltas.size());
+    EXPECT_FLOAT_EQ(0.02f, deltas[0]);
+    EXPECT_FLOAT_EQ(0.02f, times[0]);
+    EXPECT_FLOAT_EQ(0.04f, times[1]);
+    EXPECT_FLOAT_EQ(0.05f, Engine::Time::time());
+    EXPECT_FLOAT_EQ(0.05f, Engine::Time::deltaTime());
+    EXPECT_EQ(1, Engine::Time::frameCount());
+    // A long frame is cut to the maximum frame time in scaled time only.
+    world.Step(1.0f);
+    EXPECT_FLOAT_EQ(1.0f / 3.0f, Engine::Time::deltaTime());
+    EXPECT_FLOAT_EQ(1.0f, Engine::Time::unscaledDeltaTime());
+    EXPECT_NEAR(1.05, Engine::Time::realtimeSinceStartup(), 1e-6);
+}
+
+TEST(EngineFrameOrder, RunFramesUsesTheTargetFrameRate) {
+    Engine::World world;
+    EXPECT_EQ(60, Engine::Time::targetFrameRate());
+    Engine::Time::SetTargetFrameRate(30);
+    world.RunFrames(30);
+    EXPECT_NEAR(1.0, Engine::Time::realtimeSinceStartup(), 1e-5);
+    Engine::Time::SetTargetFrameRate(-1);
+    EXPECT_EQ(60, Engine::Time::targetFrameRate());
+}
+
+TEST(EngineFrameOrder, NoWorldIsAClearError) {
+    EXPECT_THROW(static_cast<void>(Engine::Time::deltaTime()), std::logic_error);
+}
+
+} // namespace
