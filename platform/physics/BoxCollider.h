@@ -2,6 +2,11 @@
 
 #include "platform/physics/Collider.h"
 
+namespace Engine {
+template <typename T>
+class FieldTable;
+}
+
 namespace Physics {
 
 // A box of the given size around the centre, turned with its object and scaled per axis.
@@ -9,6 +14,9 @@ class BoxCollider : public Collider {
 public:
     const Engine::Vector3& size() const { return _size; }
     void SetSize(const Engine::Vector3& value);
+
+    // Authored fields: those of Collider, then "_size".
+    static void DescribeFields(Engine::FieldTable<BoxCollider>& table);
 
 protected:
     Shape MakeShape(const Engine::Vector3& worldCenter, const Mat3& rotation,

@@ -2,6 +2,11 @@
 
 #include "platform/physics/Collider.h"
 
+namespace Engine {
+template <typename T>
+class FieldTable;
+}
+
 namespace Physics {
 
 // A capsule around the centre along one local axis (direction: 0 x, 1 y, 2 z): height is its full
@@ -16,6 +21,9 @@ public:
     int direction() const { return _direction; }
     // Values other than 0, 1 and 2 are refused with an error.
     void SetDirection(int value);
+
+    // Authored fields: those of Collider, then "_radius", "_height", "_direction".
+    static void DescribeFields(Engine::FieldTable<CapsuleCollider>& table);
 
 protected:
     Shape MakeShape(const Engine::Vector3& worldCenter, const Mat3& rotation,

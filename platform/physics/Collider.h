@@ -9,6 +9,11 @@
 
 #include <cstdint>
 
+namespace Engine {
+template <typename T>
+class FieldTable;
+}
+
 namespace Physics {
 
 class PhysicsWorld;
@@ -44,6 +49,9 @@ public:
     Shape WorldShape(const Engine::Matrix4x4& objectToWorld) const;
     // The point of the collider nearest to position (position itself when inside).
     Engine::Vector3 ClosestPoint(const Engine::Vector3& position) const;
+
+    // Authored fields: "_center", "_isTrigger", "_friction", "_bounciness".
+    static void DescribeFields(Engine::FieldTable<Collider>& table);
 
 protected:
     void OnEnable() override;

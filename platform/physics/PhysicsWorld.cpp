@@ -6,6 +6,7 @@
 #include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/dynamics/Integration.h"
 #include "platform/physics/geometry/ShapeQueries.h"
@@ -36,6 +37,7 @@ constexpr float kWakingSpeed = 0.25f;
 PhysicsWorld::PhysicsWorld(Engine::World& engine)
     : _engine(&engine)
     , _previous(gExplicit) {
+    RegisterPhysicsTypes();
     _hook =
         engine.AddHook(Engine::FramePhase::FixedStep, [this] { Simulate(Engine::Time::fixedDeltaTime()); });
     gExplicit = this;

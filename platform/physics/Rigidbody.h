@@ -6,6 +6,11 @@
 #include "platform/physics/ForceMode.h"
 #include "platform/physics/RigidbodyConstraints.h"
 
+namespace Engine {
+template <typename T>
+class FieldTable;
+}
+
 namespace Physics {
 
 class PhysicsWorld;
@@ -49,6 +54,10 @@ public:
 
     Engine::Vector3 position() const;
     Engine::Quaternion rotation() const;
+
+    // Authored fields: "_mass", "_useGravity", "_isKinematic", "_drag", "_angularDrag",
+    // "_constraints" (the flags' number).
+    static void DescribeFields(Engine::FieldTable<Rigidbody>& table);
 
     bool IsSleeping() const { return _sleeping; }
     void Sleep();

@@ -2,6 +2,11 @@
 
 #include "platform/physics/Collider.h"
 
+namespace Engine {
+template <typename T>
+class FieldTable;
+}
+
 namespace Physics {
 
 // A ball of the given radius around the centre; the largest scale component scales the radius.
@@ -9,6 +14,9 @@ class SphereCollider : public Collider {
 public:
     float radius() const { return _radius; }
     void SetRadius(float value);
+
+    // Authored fields: those of Collider, then "_radius".
+    static void DescribeFields(Engine::FieldTable<SphereCollider>& table);
 
 protected:
     Shape MakeShape(const Engine::Vector3& worldCenter, const Mat3& rotation,
