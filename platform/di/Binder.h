@@ -26,7 +26,8 @@
 //     container.Bind<Level>().FromMethod([](Di::Container&) { return std::make_shared<Level>(); });
 //
 // A binding is transient and lazy until told otherwise. A binding of one concrete class needs no
-// source: it makes new objects of that class.
+// source: it makes new objects of that class (components excepted: they come from the component
+// sources, on scene objects). Bindings of existing objects are shared and created at start.
 namespace Di {
 
 // The options every binding has, whatever its source.
@@ -177,7 +178,8 @@ public:
     // Sets the default source: new instances made with the parameterless constructor, when T has
     // one; otherwise the binding has no source until WithArguments.
     void SetNewInstanceSource() {
-        if constexpr (std::is_default_constructible_v<T>) {
+        // A component lives on a scene object: it needs one of the component sources.
+        if constexpr (std::is_default_constructible_v<T> && !std::is_base_of_v<Engine::Component, T>) {
             this->_binding.create = [](Container& owner, Binding& binding) {
                 return owner.CreateInjected<T>(binding, std::make_shared<T>());
             };

@@ -205,6 +205,8 @@ void Container::Inject(T& object) {
 
 template <typename T, typename... Arguments>
 T& Container::Instantiate(Arguments&&... arguments) {
+    static_assert(!std::is_base_of_v<Engine::Object, T>,
+                  "engine objects are made by the engine, not the container");
     CheckNotDisposed();
     auto object = std::make_shared<T>(std::forward<Arguments>(arguments)...);
     T& result = *object;

@@ -64,9 +64,10 @@ public:
         return *this;
     }
 
-    // Items made as new instances, injected and owned by the pool's container (the default).
+    // Items made as new instances, injected and owned by the pool's container (the default, except
+    // for components: they need FromComponentInNewCopyOf).
     PoolBinder& FromNewItem() {
-        if constexpr (std::is_default_constructible_v<Item>) {
+        if constexpr (std::is_default_constructible_v<Item> && !std::is_base_of_v<Engine::Object, Item>) {
             _settings->createItem = [](Container& owner, Engine::Transform*) {
                 return &owner.Instantiate<Item>();
             };

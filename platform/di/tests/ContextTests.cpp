@@ -309,3 +309,14 @@ TEST(ComponentLifecycleTest, ComponentsDestroyedByTheEngineAreNeitherTickedNorDi
 }
 
 } // namespace
+
+namespace {
+
+TEST(ComponentBindingTest, AComponentBindingWithoutAComponentSourceFailsTheStart) {
+    Engine::World world;
+    Di::Container container("GameScene");
+    container.Bind<Camera>().AsSingle().NonLazy();
+    EXPECT_THROW(container.Start(), Di::ResolveError);
+}
+
+} // namespace
