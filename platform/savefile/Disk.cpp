@@ -86,21 +86,20 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     return result;
 }
 
-// Keeps the target's current contents under `previous`: a hard link when the file system allows one
-// (no copy, and the target never goes missing), a copy otherwise.
+// Keeps the target's current contents under `previous`: a second hard link to the target when the file
+// system allows one (no copy, no rename: renaming over a file makes some file systems flush at once),
+// a copy renamed into place otherwise. The target itself is never touched, so a crash here can only
+// lose the older previous copy.
 void KeepPrevious(const fs::path& target, const fs::path& previous, bool fsync) {
-    const fs::path staged = TemporaryOf(previous);
-    ::unlink(staged.c_str());
-    if (::link(target.c_str(), staged.c_str()) != 0) {
-        const ReadResult current = ReadAll(target);
-        if (current.status != ReadResult::Status::Read || WriteFile(staged, current.bytes, fsync)) {
-            Log::Warning(Log::Format("Could not keep the previous copy of {0}", target.string()));
-            ::unlink(staged.c_str());
-            return;
-        }
+    ::unlink(previous.c_str());
+    if (::link(target.c_str(), previous.c_str()) == 0) {
+        return;
     }
-    if (::rename(staged.c_str(), previous.c_str()) != 0) {
-        Log::Warning(SystemError("could not keep the previous copy as", previous));
+    const fs::path staged = TemporaryOf(previous);
+    const ReadResult current = ReadAll(target);
+    if (current.status != ReadResult::Status::Read || WriteFile(staged, current.bytes, fsync) ||
+        ::rename(staged.c_str(), previous.c_str()) != 0) {
+        Log::Warning(Log::Format("Could not keep the previous copy of {0}", target.string()));
         ::unlink(staged.c_str());
     }
 }
