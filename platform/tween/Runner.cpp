@@ -70,7 +70,7 @@ void Runner::Update(float scaledDeltaTime, float unscaledDeltaTime) {
         if (!core->playing) {
             continue;
         }
-        core->GotoPosition(core->position + (core->ignoreTimeScale ? unscaled : scaled));
+        core->Advance(core->ignoreTimeScale ? unscaled : scaled);
         if (core->alive && core->complete) {
             KillCore(*core, false);
         }

@@ -61,6 +61,18 @@ public:
     // Moves the tween to `newPosition` (clamped), rendering its value and running its callbacks; a
     // callback may kill the tween, after which nothing more happens.
     void GotoPosition(double newPosition);
+    // GotoPosition(position + deltaTime), with a short way for the usual frame of a started,
+    // single-loop tween without callbacks that has not reached its end.
+    void Advance(double deltaTime) {
+        const double next = position + deltaTime;
+        const double sinceDelay = next - delay;
+        if (started && !extrasInUse && loops == 1 && sinceDelay >= 0.0 && sinceDelay < duration) {
+            position = next;
+            Render(0, sinceDelay * inverseDuration);
+            return;
+        }
+        GotoPosition(next);
+    }
     // Shows the start values again without running callbacks (used when a sequence rewinds).
     void RewindToStart();
     // Goes to the end (the end of the current loop when endless) and runs the completion.
