@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/log/Log.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Id.h"
 #include "platform/tween/LoopType.h"
@@ -76,15 +77,16 @@ public:
         }
         return self();
     }
+    // The delay and the loops fix a member's place in a sequence: set them before adding it.
     Self& SetDelay(float seconds) {
-        if (TweenCore* c = core()) {
+        if (TweenCore* c = Timing()) {
             c->delay = seconds > 0.0f ? seconds : 0.0f;
         }
         return self();
     }
     // loops: the number of plays, -1 for endless (0 counts as 1).
     Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
-        if (TweenCore* c = core()) {
+        if (TweenCore* c = Timing()) {
             c->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
             c->loopType = type;
         }
@@ -140,6 +142,15 @@ public:
 
 private:
     Self& self() { return static_cast<Self&>(*this); }
+    // The core when its timing may still change (not a member of a sequence).
+    TweenCore* Timing() {
+        TweenCore* c = core();
+        if (c && c->parent) {
+            Log::Warning("Tween: the delay and loops of a sequence member are fixed once it is added");
+            return nullptr;
+        }
+        return c;
+    }
     Self& SetCallback(std::function<void()> TweenExtras::*slot, std::function<void()> callback) {
         if (TweenCore* c = core()) {
             c->extras().*slot = std::move(callback);

@@ -216,6 +216,17 @@ TEST_F(TweenSequence, RefusedMembersAreLogged) {
     EXPECT_FLOAT_EQ(endless.Duration(), 1.0f);
 }
 
+TEST_F(TweenSequence, MemberTimingIsFixedOnceAdded) {
+    auto member = Linear(a, 10.0f, 1.0f);
+    auto sequence = runner.NewSequence().Append(member);
+    Log::Capture log;
+    member.SetDelay(1.0f).SetLoops(3);
+    EXPECT_EQ(log.Count(Log::Level::Warning), 2u);
+    EXPECT_FLOAT_EQ(sequence.Duration(), 1.0f);
+    Step(1.0f);
+    EXPECT_FLOAT_EQ(a, 10.0f);
+}
+
 TEST_F(TweenSequence, EmptyEndlessSequenceStaysAlive) {
     auto sequence = runner.NewSequence().SetLoops(-1);
     Step(1.0f, 3);
