@@ -59,6 +59,20 @@ TEST_F(PhysicsTriggerTest, MovingKinematicSensorEntersStaysAndLeavesEachGate) {
     EXPECT_EQ(perStep, expected);
 }
 
+TEST_F(PhysicsTriggerTest, StayComesOncePerStepForEveryColliderInside) {
+    SetUpSensorAndGates(4.5f);
+    gateA->SetSize(Vector3(4, 1, 1)); // x 1 to 5
+    gateB->SetSize(Vector3(4, 1, 1)); // x 4 to 8
+    MakeBox("C", Vector3(4.5f, 0, 0), Vector3(0.2f), true);
+    Steps(1);
+    EXPECT_EQ(TakeLog(), (Strings{"Sensor trigger-enter A", "A trigger-enter Sensor",
+                                  "Sensor trigger-enter B", "Sensor trigger-enter C"}));
+    Steps(2);
+    EXPECT_EQ(TakeLog(), (Strings{"Sensor trigger-stay A", "A trigger-stay Sensor", "Sensor trigger-stay B",
+                                  "Sensor trigger-stay C", "Sensor trigger-stay A", "A trigger-stay Sensor",
+                                  "Sensor trigger-stay B", "Sensor trigger-stay C"}));
+}
+
 TEST_F(PhysicsTriggerTest, PairsWithoutRigidBodyOrWithoutTriggerStaySilent) {
     auto* staticSensor = MakeCollider<Physics::SphereCollider>("Static", Vector3(0), true);
     Listen(staticSensor->sceneObject());
