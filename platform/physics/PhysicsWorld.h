@@ -35,7 +35,8 @@ class ICollisionListener;
 //
 // Each step, in order: collider placements are read from their transforms; dynamic bodies gain
 // gravity and the forces added since the last step; overlapping pairs are found; solid contacts of
-// dynamic bodies are solved and the bodies moved (their transforms written back); then the events
+// dynamic bodies are solved (a kinematic body moved by its script pushes at the speed of that move)
+// and the dynamic bodies moved (their transforms written back); then the events
 // are delivered: trigger events, then collision events, each in the order of the pair's colliders'
 // registration, to the first collider's side, then the second's.
 //
