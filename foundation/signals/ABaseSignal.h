@@ -142,12 +142,18 @@ private:
         std::vector<Api::Predicate> offWhenLatePredicate;
     };
     Conditions& AddedConditions();
+    void SetAdded(bool added) {
+        _added = added;
+        RefreshPlain();
+    }
+    void RefreshPlain() { _plain = _added && _countdown < 0 && _conditions == nullptr; }
 
     // What every dispatch reads comes first.
     THandler _handler;
     std::unique_ptr<Conditions> _conditions; // created by the first When or OffWhen
     int _countdown = -1;
     bool _added = false;
+    bool _plain = false; // subscribed, unlimited, no conditions: the dispatch just calls it
     int _priority = 0;
     ABaseSignal* _signal; // null once the signal is gone
     Callback* _previousHandle = nullptr;
@@ -183,7 +189,7 @@ template <typename THandler>
 ABaseSignal<THandler>::~ABaseSignal() {
     for (Callback* handle = _handles; handle != nullptr; handle = handle->_nextHandle) {
         handle->_signal = nullptr;
-        handle->_added = false;
+        handle->SetAdded(false);
     }
     if (_activeCalls.running()) {
         // A handler is destroying the signal: its closure must outlive the call it is in.
@@ -288,7 +294,7 @@ auto ABaseSignal<THandler>::Off(const CallbackPtr& callback) -> CallbackPtr {
 template <typename THandler>
 void ABaseSignal<THandler>::OffAll() {
     for (const CallbackPtr& callback : _callbacks) {
-        callback->_added = false;
+        callback->SetAdded(false);
     }
     if (_activeCalls.running()) {
         _released.insert(_released.end(), std::make_move_iterator(_callbacks.begin()),
@@ -327,6 +333,14 @@ bool ABaseSignal<THandler>::RunSubscribers(const Args&... args) {
                    [](const CallbackPtr& callback) { return callback.get(); });
 
     for (Callback* callback : snapshot) {
+        if (callback->_plain) {
+            callback->EmitStart();
+            callback->_handler(args...);
+            if (scope.signalGone()) {
+                return false;
+            }
+            continue;
+        }
         if (callback->_conditions == nullptr) {
             if (callback->_added && callback->_countdown != 0) {
                 callback->EmitStart();
@@ -385,7 +399,7 @@ auto ABaseSignal<THandler>::Subscribe(const CallbackPtr& callback) -> CallbackPt
         std::partition_point(_callbacks.begin(), _callbacks.end(),
                              [priority](const auto& other) { return other->_priority >= priority; });
     _callbacks.insert(position, callback);
-    callback->_added = true;
+    callback->SetAdded(true);
     _hasSpent = _hasSpent || callback->_countdown == 0;
     return callback;
 }
@@ -403,7 +417,7 @@ void ABaseSignal<THandler>::RemoveAt(std::size_t index) {
     const auto position = _callbacks.begin() + static_cast<std::ptrdiff_t>(index);
     CallbackPtr callback = std::move(*position);
     _callbacks.erase(position);
-    callback->_added = false;
+    callback->SetAdded(false);
     if (_activeCalls.running()) {
         _released.push_back(std::move(callback));
     }
@@ -516,6 +530,7 @@ auto ABaseSignal<THandler>::Callback::Priority(int value) -> Callback& {
 template <typename THandler>
 auto ABaseSignal<THandler>::Callback::Countdown(int value) -> Callback& {
     _countdown = value;
+    RefreshPlain();
     if (value == 0 && _signal != nullptr) {
         _signal->_hasSpent = true;
     }
@@ -526,6 +541,7 @@ template <typename THandler>
 auto ABaseSignal<THandler>::Callback::AddedConditions() -> Conditions& {
     if (_conditions == nullptr) {
         _conditions = std::make_unique<Conditions>();
+        _plain = false;
     }
     return *_conditions;
 }

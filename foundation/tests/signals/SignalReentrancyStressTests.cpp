@@ -36,7 +36,7 @@ protected:
         if (target == nullptr) {
             return; // released by the signal
         }
-        switch (Draw(9)) {
+        switch (Draw(10)) {
         case 0:
             if (handles.size() < 64) {
                 Subscribe();
@@ -70,6 +70,11 @@ protected:
             break;
         case 7:
             signal.Off(target->handler());
+            break;
+        case 8:
+            if (Draw(4) == 0) { // a condition that always holds while the order is checked
+                target->When([this] { return checking || Draw(4) != 0; });
+            }
             break;
         default:
             break;
