@@ -32,6 +32,22 @@ void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
 
 } // namespace
 
+// Code of the system run by the engine (hooks of components, frame hooks, posted work) that raises is
+// logged as an error; the frame goes on with the next one, and the engine's own state stays whole.
+template <typename Work>
+void World::Guarded(const char* what, const Component* component, Work&& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        std::string where = component != nullptr && component->sceneObject() != nullptr
+                                ? Log::Format(" of '{0}'", component->sceneObject()->name())
+                                : std::string();
+        Log::Error(Log::Format("Exception in {0}{1}: {2}", what, where, error.what()));
+    } catch (...) {
+        Log::Error(Log::Format("Exception in {0}.", what));
+    }
+}
+
 // ---- construction and the current world ----
 
 World::World()
@@ -74,7 +90,7 @@ void World::Shutdown() {
     _routines->StopAll();
     for (std::size_t i = 0; i < _updateList.size(); ++i) {
         if (Behaviour* behaviour = _updateList[i]) {
-            behaviour->OnApplicationQuit();
+            Guarded("OnApplicationQuit", behaviour, [&] { behaviour->OnApplicationQuit(); });
         }
     }
     while (!_scenes.empty()) {
@@ -112,13 +128,13 @@ void World::Step(float unscaledDeltaTime) {
     RunFixedSteps();
 
     RunPendingStarts();
-    UpdateBehaviours([](Behaviour& behaviour) { behaviour.Update(); });
+    UpdateBehaviours("Update", [](Behaviour& behaviour) { behaviour.Update(); });
     RunHooks(FramePhase::Update);
 
     RunPostedWork();
     _routines->ResumeFrame();
 
-    UpdateBehaviours([](Behaviour& behaviour) { behaviour.LateUpdate(); });
+    UpdateBehaviours("LateUpdate", [](Behaviour& behaviour) { behaviour.LateUpdate(); });
     RunHooks(FramePhase::LateUpdate);
 
     _routines->ResumeEndOfFrame();
@@ -145,20 +161,20 @@ void World::RunFixedSteps() {
     while (_clock.fixedTime + step <= _clock.time + kFixedStepTolerance) {
         _clock.fixedTime += step;
         _clock.inFixedStep = true;
-        UpdateBehaviours([](Behaviour& behaviour) { behaviour.FixedUpdate(); });
+        UpdateBehaviours("FixedUpdate", [](Behaviour& behaviour) { behaviour.FixedUpdate(); });
         RunHooks(FramePhase::FixedStep);
         _routines->ResumeAfterFixedStep();
         _clock.inFixedStep = false;
     }
 }
 
-void World::UpdateBehaviours(void (*call)(Behaviour&)) {
+void World::UpdateBehaviours(const char* hook, void (*call)(Behaviour&)) {
     // Behaviours enabled during this pass join from the next one.
     std::size_t count = _updateList.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = _updateList[i];
         if (behaviour != nullptr && behaviour->_started) {
-            call(*behaviour);
+            Guarded(hook, behaviour, [&] { call(*behaviour); });
         }
     }
 }
@@ -177,7 +193,7 @@ void World::RunPendingStarts() {
             }
             behaviour->_started = true;
             behaviour->_startPending = false;
-            behaviour->Start();
+            Guarded("Start", behaviour, [&] { behaviour->Start(); });
         }
     }
 }
@@ -205,7 +221,7 @@ void World::RunHooks(FramePhase phase) {
         if (hooks[i].id != 0) {
             // A copy: the hook may remove itself or add others while it runs.
             std::function<void()> run = hooks[i].run;
-            run();
+            Guarded("a frame hook", nullptr, run);
         }
     }
     std::erase_if(hooks, [](const Hook& hook) { return hook.id == 0; });
@@ -223,7 +239,7 @@ void World::RunPostedWork() {
     std::vector<std::function<void()>> posted;
     posted.swap(_posted);
     for (auto& work : posted) {
-        work();
+        Guarded("posted work", nullptr, work);
     }
     std::vector<std::coroutine_handle<>> due;
     std::erase_if(_pendingResumes, [&](const PendingResume& pending) {
@@ -373,7 +389,7 @@ void World::DestroyObjectNow(SceneObject& object) {
         for (std::size_t i = 0; i < member->_components.size(); ++i) {
             Component& component = *member->_components[i];
             if (component._awoken) {
-                component.OnDestroy();
+                Guarded("OnDestroy", &component, [&] { component.OnDestroy(); });
             }
         }
     }
@@ -411,7 +427,7 @@ void World::DestroyComponentNow(Component& component) {
     }
     if (component._awoken) {
         component._awoken = false;
-        component.OnDestroy();
+        Guarded("OnDestroy", &component, [&] { component.OnDestroy(); });
     }
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
         if (behaviour->_updateSlot >= 0) {
@@ -569,7 +585,7 @@ void World::Synchronize(SceneObject& object) {
         if (object._activeInHierarchy) {
             if (!component._awoken) {
                 component._awoken = true;
-                component.Awake();
+                Guarded("Awake", &component, [&] { component.Awake(); });
             }
             if (self == nullptr || handle == nullptr || object._beingDestroyed) {
                 return;
@@ -606,7 +622,7 @@ void World::EnableComponent(Component& component) {
             _pendingStart.emplace_back(behaviour);
         }
     }
-    component.OnEnable();
+    Guarded("OnEnable", &component, [&] { component.OnEnable(); });
 }
 
 void World::DisableComponent(Component& component) {
@@ -618,7 +634,7 @@ void World::DisableComponent(Component& component) {
             _updateListHasGaps = true;
         }
     }
-    component.OnDisable();
+    Guarded("OnDisable", &component, [&] { component.OnDisable(); });
 }
 
 void World::SetComponentEnabled(Component& component, bool value) {

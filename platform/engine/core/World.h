@@ -132,11 +132,13 @@ private:
         bool atFrameEnd;
     };
 
+    template <typename Work>
+    static void Guarded(const char* what, const Component* component, Work&& work);
     void RemoveHook(FramePhase phase, std::uint64_t id);
     void RunHooks(FramePhase phase);
     void RunPendingStarts();
     void RunFixedSteps();
-    void UpdateBehaviours(void (*call)(Behaviour&));
+    void UpdateBehaviours(const char* hook, void (*call)(Behaviour&));
     void ProcessDestroyQueue();
     void CompactUpdateList();
 

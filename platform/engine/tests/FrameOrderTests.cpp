@@ -112,3 +112,53 @@ TEST(EngineFrameOrder, NoWorldIsAClearError) {
 }
 
 } // namespace
+
+#include <stdexcept>
+
+#include "platform/log/Log.h"
+
+namespace {
+
+class Faulty : public Engine::Behaviour {
+public:
+    int updates = 0;
+
+protected:
+    void Awake() override { throw std::runtime_error("awake failed"); }
+    void Update() override {
+        ++updates;
+        throw std::runtime_error("update failed");
+    }
+    void OnDestroy() override { throw std::runtime_error("destroy failed"); }
+};
+
+class Counter : public Engine::Behaviour {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+TEST(EngineFrameOrder, FailuresInHooksAreLoggedAndTheFrameGoesOn) {
+    Engine::World world;
+    Log::Capture capture;
+    Engine::SceneObject* object = Engine::SceneObject::Create("Faulty");
+    auto* faulty = object->AddComponent<Faulty>();
+    auto* counter = Engine::SceneObject::Create("Counter")->AddComponent<Counter>();
+    Engine::FrameHook hook =
+        world.AddHook(FramePhase::Update, [] { throw std::runtime_error("hook failed"); });
+    EXPECT_TRUE(capture.Contains(Log::Level::Error, "Exception in Awake of 'Faulty': awake failed"));
+    world.RunFrames(2);
+    EXPECT_EQ(2, faulty->updates);
+    EXPECT_EQ(2, counter->updates);
+    EXPECT_TRUE(capture.Contains(Log::Level::Error, "Exception in Update of 'Faulty': update failed"));
+    EXPECT_TRUE(capture.Contains(Log::Level::Error, "hook failed"));
+    Engine::Ref<Engine::SceneObject> handle(object);
+    Engine::Destroy(object);
+    world.RunFrames(1);
+    EXPECT_TRUE(handle == nullptr); // destruction completes despite the failing hook
+    EXPECT_TRUE(capture.Contains(Log::Level::Error, "destroy failed"));
+}
+
+} // namespace
