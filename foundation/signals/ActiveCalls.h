@@ -11,11 +11,20 @@ class ActiveCalls {
 public:
     class Scope {
     public:
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
         explicit Scope(ActiveCalls& calls)
             : _calls(&calls)
             , _outer(calls._innermost) {
+            // The owner holds this address only while the call runs: the scope takes it back when it
+            // ends, or the owner's destructor lets go of it first.
             calls._innermost = this;
         }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         ~Scope() {
             if (_calls != nullptr) {
                 _calls->_innermost = _outer;
@@ -24,8 +33,12 @@ public:
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-        bool ownerGone() const { return _calls == nullptr; }
-        bool outermost() const { return _outer == nullptr; }
+        bool ownerGone() const {
+            return _calls == nullptr;
+        }
+        bool outermost() const {
+            return _outer == nullptr;
+        }
 
     private:
         friend ActiveCalls;
@@ -43,7 +56,9 @@ public:
         }
     }
 
-    bool running() const { return _innermost != nullptr; }
+    bool running() const {
+        return _innermost != nullptr;
+    }
 
     // Hands state that running calls may still be executing (a handler's own closure) to the
     // outermost running call, to be released when that call ends.

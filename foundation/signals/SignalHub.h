@@ -61,7 +61,8 @@ public:
     // The registered signal whose hash is that text, or null.
     Api::ISignal* GetSignalByHash(std::string_view hash) const;
     // Delivers a propagated dispatch to this hub (see the class comment). Nothing happens when the
-    // signal found is not of the form ASignal<Args...>.
+    // signal found is not of the form ASignal<Args...>. The form is named, not deduced:
+    //   hub.DispatchToHash<int>(hash, 5);
     template <typename... Args>
     void DispatchToHash(std::string_view hash, const std::type_identity_t<Args>&... args);
 
