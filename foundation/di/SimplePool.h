@@ -37,8 +37,6 @@ public:
         _pool.push_back(std::move(item));
     }
 
-    std::size_t freeCount() const { return _pool.size(); }
-
 private:
     std::deque<T> _pool;
     std::function<T()> _create;

@@ -35,7 +35,6 @@ TEST(SimplePoolTest, DespawningAFreeItemTwiceLogsOnceAndKeepsOneEntry) {
     pool.Despawn(item);
     EXPECT_EQ(log.Count(Log::Level::Error), 1U);
     EXPECT_TRUE(log.Contains(Log::Level::Error, "Already in pool!"));
-    EXPECT_EQ(pool.freeCount(), 1U);
     EXPECT_EQ(pool.Spawn(), item);
     EXPECT_NE(pool.Spawn(), item);
 }
