@@ -86,7 +86,6 @@ void World::Shutdown() {
         return;
     }
     _shuttingDown = true;
-    _sceneLoading.reset();
     _routines->StopAll();
     for (std::size_t i = 0; i < _updateList.size(); ++i) {
         if (Behaviour* behaviour = _updateList[i]) {

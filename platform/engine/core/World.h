@@ -67,8 +67,9 @@ public:
     void ResumeLater(std::coroutine_handle<> coroutine, double realtimeDue = 0.0);
 
     // ---- scenes ----
-    // The scene new objects go to. The world starts with one empty loaded scene, "Untitled".
-    Scene& activeScene() { return *_activeScene; }
+    // The scene new objects go to. The world starts with one empty loaded scene, "Untitled"; while
+    // the world shuts down it is the keep-alive scene (torn down last).
+    Scene& activeScene() { return _activeScene != nullptr ? *_activeScene : *_keepAliveScene; }
     bool SetActiveScene(Scene& scene);
     // A new empty scene; it counts as loaded once MarkLoaded is called (the scene manager does).
     Scene& CreateScene(std::string name);

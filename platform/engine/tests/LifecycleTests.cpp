@@ -297,3 +297,20 @@ TEST_F(EngineLifecycle, HandlesCompareAndThrowAfterDestruction) {
 }
 
 } // namespace
+
+namespace {
+
+class CreatesOnDestroy : public Engine::Behaviour {
+protected:
+    void OnDestroy() override { Engine::SceneObject::Create("Late")->AddComponent<Recorder>("late"); }
+};
+
+TEST_F(EngineLifecycle, ObjectsMadeDuringShutdownAreTornDownToo) {
+    {
+        World inner;
+        SceneObject::Create("A")->AddComponent<CreatesOnDestroy>();
+    }
+    EXPECT_THAT(Take(), ElementsAre("late:Awake", "late:OnEnable", "late:OnDisable", "late:OnDestroy"));
+}
+
+} // namespace
