@@ -1,9 +1,12 @@
+#include "foundation/di/ContainerAddonTypes.h"
 #include "foundation/di/ContextAutoFillerByChildren.h"
 #include "foundation/di/SceneObjectWithComponentFactory.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
 #include "platform/di/Installer.h"
 #include "platform/di/ObjectContext.h"
+#include "platform/engine/assets/ObjectTreeReader.h"
+#include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -85,6 +88,29 @@ TEST(ContextAutoFillerByChildrenTest, HasNoEffectOnAContextThatAlreadyRan) {
     room->AddComponent<ContextAutoFillerByChildren>();
     EXPECT_TRUE(installed.empty());
     EXPECT_TRUE(room->GetComponent<Di::ObjectContext>()->installers().empty());
+}
+
+TEST(ContextAutoFillerByChildrenTest, AuthoredContainerAndInactiveSearchAreHonoured) {
+    installed.clear();
+    Engine::World world;
+    OrvelCore::Tools::ContainerAddons::RegisterContainerAddonTypes();
+    Engine::ComponentRegistry::Register<Di::ObjectContext>("ObjectContext");
+    Engine::ComponentRegistry::Register<NamedInstaller>("NamedInstaller");
+    const Engine::Json room = Engine::Json::parse(R"({"name": "Room", "components": [
+        {"type": "ContextAutoFillerByChildren",
+         "fields": {"_useContainer": true, "_container": {"ref": 5}, "_includeInactive": true}},
+        {"type": "ObjectContext"},
+        {"type": "NamedInstaller"}],
+      "children": [
+        {"name": "Installers", "id": 5, "components": [{"type": "NamedInstaller"}], "children": [
+          {"name": "hidden", "active": false, "components": [{"type": "NamedInstaller"}]}]},
+        {"name": "outside", "components": [{"type": "NamedInstaller"}]}]})");
+    Engine::ObjectTreeReader reader("Room.json");
+    Engine::SceneObject* object = reader.Add(room, nullptr);
+    EXPECT_EQ(reader.Finish(), 0);
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->GetComponent<ContextAutoFillerByChildren>()->UseContainer());
+    EXPECT_THAT(installed, ElementsAre("Installers", "hidden"));
 }
 
 } // namespace
