@@ -333,7 +333,7 @@ bool ABaseSignal<THandler>::RunSubscribers(const Args&... args) {
                    [](const CallbackPtr& callback) { return callback.get(); });
 
     for (Callback* callback : snapshot) {
-        if (callback->_plain) {
+        if (callback->_plain) { // the common case: nothing to ask, nothing to count
             callback->EmitStart();
             callback->_handler(args...);
             if (scope.signalGone()) {
@@ -341,19 +341,7 @@ bool ABaseSignal<THandler>::RunSubscribers(const Args&... args) {
             }
             continue;
         }
-        if (callback->_conditions == nullptr) {
-            if (callback->_added && callback->_countdown != 0) {
-                callback->EmitStart();
-                callback->_handler(args...);
-                if (scope.signalGone()) {
-                    return false;
-                }
-                if (callback->EmitEnd()) {
-                    _hasSpent = true;
-                }
-            }
-            continue;
-        }
+        // Conditions run any code, the signal's destruction included.
         callback->BeforeTryEmit();
         if (scope.signalGone()) {
             return false;
