@@ -1,10 +1,12 @@
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
+#include "platform/di/ContextTypes.h"
 #include "platform/di/MemoryPool.h"
 #include "platform/di/ObjectContext.h"
 #include "platform/di/PoolBinder.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/di/SceneContext.h"
+#include "platform/engine/assets/ObjectTreeReader.h"
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/SceneObject.h"
@@ -317,6 +319,26 @@ TEST(ComponentBindingTest, AComponentBindingWithoutAComponentSourceFailsTheStart
     Di::Container container("GameScene");
     container.Bind<Camera>().AsSingle().NonLazy();
     EXPECT_THROW(container.Start(), Di::ResolveError);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ContextTypesTest, AnAuthoredSceneContextRunsWhenItsTreeIsBuilt) {
+    Engine::World world;
+    Di::RegisterContextTypes();
+    Di::RegisterContextTypes();
+    Engine::ComponentRegistry::Register<Marker>("Marker");
+    Log::Capture log;
+    Engine::ObjectTreeReader reader("GameScene.json");
+    reader.Add(Engine::Json::parse(R"({"name": "Context", "components": [{"type": "SceneContext"}],
+        "children": [{"name": "marker", "components": [{"type": "Marker"}]}]})"),
+               nullptr);
+    EXPECT_EQ(reader.Finish(), 0);
+    // No installer binds the marker's service: the context ran, and its start failed saying why.
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "for member 'service' of"));
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "in context 'Untitled'"));
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+#include "platform/di/ContextTypes.h"
+
+#include "platform/di/ObjectContext.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/di/SceneContext.h"
+#include "platform/engine/assets/TypeRegistry.h"
+
+namespace Di {
+
+void RegisterContextTypes() {
+    Engine::ComponentRegistry::Register<SceneContext>("SceneContext");
+    Engine::ComponentRegistry::Register<ObjectContext>("ObjectContext");
+    Engine::ComponentRegistry::Register<ProjectContext>("ProjectContext");
+}
+
+} // namespace Di

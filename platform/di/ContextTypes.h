@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Di {
+
+// Registers the context components with the engine's component registry, for scene files and
+// templates: "SceneContext", "ObjectContext", "ProjectContext". Repeated calls do nothing.
+void RegisterContextTypes();
+
+} // namespace Di
