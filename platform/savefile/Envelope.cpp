@@ -136,7 +136,8 @@ std::vector<std::uint8_t> Seal(std::string_view plainText, const Key& key) {
         EVP_EncryptFinal_ex(context.get(), cipherText + written, &finalWritten) == 1 &&
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, ToInt(tagSize),
                             file.data() + headerSize + plainText.size()) == 1;
-    if (!sealed || static_cast<std::size_t>(written + finalWritten) != plainText.size()) {
+    if (!sealed ||
+        static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten) != plainText.size()) {
         throw std::runtime_error("libcrypto could not seal the save file");
     }
     return file;

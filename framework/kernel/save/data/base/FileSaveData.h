@@ -16,9 +16,12 @@ public:
 
 protected:
     FileSaveData() = default;
+    // A copy holds the same data but belongs to no property until it is loaded through one.
     FileSaveData(const FileSaveData&)
         : std::enable_shared_from_this<T>() {}
-    FileSaveData& operator=(const FileSaveData&) { return *this; }
+    FileSaveData& operator=(const FileSaveData&) {
+        return *this;
+    } // NOLINT(bugprone-unhandled-self-assignment)
 
     // Marks the owning property dirty, saves it (the whole record) and announces this record.
     void DispatchChange() {
