@@ -4,6 +4,16 @@
 
 namespace Tween {
 
+namespace {
+
+// A member whose target or linked object is gone is left alone (it would write into that object).
+bool Lost(const TweenCore& member) {
+    const TweenExtras* extras = member.extrasOrNull();
+    return extras && extras->lost();
+}
+
+} // namespace
+
 void SequenceCore::Insert(double time, TweenCore* member) {
     const auto place = std::upper_bound(_members.begin(), _members.end(), time,
                                         [](double t, const Member& m) { return t < m.start; });
@@ -69,7 +79,7 @@ void SequenceCore::MoveMembers(double from, double to) {
         for (std::size_t i = 0; i < _members.size(); ++i) {
             TweenCore* member = _members[i].core;
             const double start = _members[i].start;
-            if (start > to || member->complete) {
+            if (start > to || member->complete || Lost(*member)) {
                 continue;
             }
             member->GotoPosition(to - start);
@@ -82,7 +92,7 @@ void SequenceCore::MoveMembers(double from, double to) {
     for (std::size_t i = _members.size(); i-- > 0;) {
         TweenCore* member = _members[i].core;
         const double start = _members[i].start;
-        if (!member->started && !member->complete && member->position <= 0.0) {
+        if ((!member->started && !member->complete && member->position <= 0.0) || Lost(*member)) {
             continue;
         }
         if (to <= start) {

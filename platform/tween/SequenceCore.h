@@ -8,7 +8,8 @@ namespace Tween {
 
 // A tween made of other tweens placed at times on its own timeline. Members start (and capture
 // their start values) when the sequence's time first reaches them; moving forward renders them in
-// timeline order, moving backward (back-and-forth loops, rewinds) in reverse order.
+// timeline order, moving backward (back-and-forth loops, rewinds) in reverse order. Members whose
+// target or linked object has been destroyed are skipped.
 class SequenceCore final : public TweenCore {
 public:
     struct Member {

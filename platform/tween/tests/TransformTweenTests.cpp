@@ -221,6 +221,27 @@ TEST_F(TransformTweens, TweensDieWithTheirTargetOrLinkedObject) {
     EXPECT_FALSE(completed);
 }
 
+TEST_F(TransformTweens, SequenceMembersOfDestroyedObjectsAreSkipped) {
+    auto* other = Engine::SceneObject::Create("Link");
+    float linkedValue = 0.0f;
+    float kept = 0.0f;
+    auto sequence =
+        Tween::NewSequence()
+            .Append(Tween::To([&] { return linkedValue; }, [&](float v) { linkedValue = v; }, 1.0f, 1.0f)
+                        .SetEase(Ease::Linear)
+                        .SetLink(*other))
+            .Join(Tween::MoveLocalX(*transform, 1.0f, 1.0f))
+            .Join(Tween::To([&] { return kept; }, [&](float v) { kept = v; }, 1.0f, 1.0f)
+                      .SetEase(Ease::Linear));
+    Run(0.25f);
+    Engine::DestroyImmediate(other);
+    Engine::DestroyImmediate(object);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(linkedValue, 0.25f);
+    EXPECT_FLOAT_EQ(kept, 0.5f);
+    EXPECT_TRUE(sequence.IsActive());
+}
+
 TEST_F(TransformTweens, KillTweensOfATargetOnly) {
     auto* other = Engine::SceneObject::Create("Other");
     Tween::MoveLocal(*transform, Vector3(1.0f), 1.0f);
