@@ -37,8 +37,8 @@ private:
         std::function<void()> handler;
     };
 
-    static constexpr std::array<Engine::FramePhase, 3> phases{
-        Engine::FramePhase::Update, Engine::FramePhase::LateUpdate, Engine::FramePhase::FixedStep};
+    static constexpr std::array<Engine::FramePhase, 2> phases{Engine::FramePhase::Update,
+                                                              Engine::FramePhase::FixedStep};
 
     bool Follow(Engine::World* world) {
         if (!world) {
@@ -88,9 +88,9 @@ private:
         }
     }
 
-    std::array<std::vector<std::shared_ptr<Observer>>, 3> _observers;
-    std::array<int, 3> _running{};
-    std::array<Engine::FrameHook, 3> _hooks;
+    std::array<std::vector<std::shared_ptr<Observer>>, phases.size()> _observers;
+    std::array<int, phases.size()> _running{};
+    std::array<Engine::FrameHook, phases.size()> _hooks;
     const Engine::World* _world = nullptr;
 };
 
@@ -100,12 +100,8 @@ Subscription EveryUpdate(std::function<void()> handler) {
     return FrameDispatcher::shared().Add(0, std::move(handler));
 }
 
-Subscription EveryLateUpdate(std::function<void()> handler) {
-    return FrameDispatcher::shared().Add(1, std::move(handler));
-}
-
 Subscription EveryFixedUpdate(std::function<void()> handler) {
-    return FrameDispatcher::shared().Add(2, std::move(handler));
+    return FrameDispatcher::shared().Add(1, std::move(handler));
 }
 
 } // namespace Reactive

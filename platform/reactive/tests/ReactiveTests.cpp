@@ -100,12 +100,12 @@ TEST_F(ReactiveFrames, EveryUpdateRunsEachFrameUntilDisposed) {
 
 TEST_F(ReactiveFrames, EveryFixedUpdateRunsEachPhysicsStep) {
     int steps = 0;
-    int lateFrames = 0;
+    int frames = 0;
     Reactive::EveryFixedUpdate([&] { ++steps; });
-    Reactive::EveryLateUpdate([&] { ++lateFrames; });
+    Reactive::EveryUpdate([&] { ++frames; });
     world.Step(0.1f); // five steps of 0.02 s
     EXPECT_EQ(steps, 5);
-    EXPECT_EQ(lateFrames, 1);
+    EXPECT_EQ(frames, 1);
 }
 
 TEST_F(ReactiveFrames, SubscriptionsAddedToAnObjectEndWithIt) {
