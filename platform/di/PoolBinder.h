@@ -2,7 +2,6 @@
 
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
-#include "platform/di/CopyInjection.h"
 #include "platform/di/TransformGroup.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/core/Ref.h"
