@@ -7,6 +7,10 @@
 
 namespace Di {
 
+void ObjectContext::DescribeFields(Engine::FieldTable<ObjectContext>& table) {
+    table.Field("autoRun", &ObjectContext::autoRun);
+}
+
 Container& ObjectContext::container() {
     if (_container == nullptr) {
         _container = std::make_unique<Container>(name(), &FindParentContext()->container());

@@ -6,6 +6,10 @@
 
 namespace Di {
 
+void SceneContext::DescribeFields(Engine::FieldTable<SceneContext>& table) {
+    table.Field("autoRun", &SceneContext::autoRun);
+}
+
 Container& SceneContext::container() {
     if (_container == nullptr) {
         Engine::Scene* scene = sceneObject()->scene();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/di/Context.h"
+#include "platform/engine/assets/FieldTable.h"
 
 #include <memory>
 #include <vector>
@@ -16,6 +17,9 @@ public:
     bool autoRun = true;
 
     Container& container() override;
+
+    // The authored field "autoRun".
+    static void DescribeFields(Engine::FieldTable<SceneContext>& table);
 
 protected:
     void Awake() override;

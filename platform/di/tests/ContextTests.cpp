@@ -341,4 +341,22 @@ TEST(ContextTypesTest, AnAuthoredSceneContextRunsWhenItsTreeIsBuilt) {
     EXPECT_TRUE(log.Contains(Log::Level::Error, "in context 'Untitled'"));
 }
 
+TEST(ContextTypesTest, AContextAuthoredNotToRunWaitsForItsInstallers) {
+    Engine::World world;
+    Di::RegisterContextTypes();
+    Engine::ComponentRegistry::Register<Marker>("Marker");
+    Engine::ObjectTreeReader reader("GameScene.json");
+    Engine::SceneObject* root = reader.Add(
+        Engine::Json::parse(
+            R"({"name": "Context", "components": [{"type": "SceneContext", "fields": {"autoRun": false}}],
+            "children": [{"name": "marker", "components": [{"type": "Marker"}]}]})"),
+        nullptr);
+    EXPECT_EQ(reader.Finish(), 0);
+    auto* context = root->GetComponent<Di::SceneContext>();
+    EXPECT_FALSE(context->hasRun());
+    context->AddInstaller(Installer([](Di::Container& container) { container.Bind<Service>().AsSingle(); }));
+    context->Run();
+    EXPECT_NE(root->GetComponentInChildren<Marker>()->service, nullptr);
+}
+
 } // namespace
