@@ -52,6 +52,8 @@ void DecodeDocument(std::string_view text) {
         TryDecode<std::vector<int>>(entry.value);
         TryDecode<std::map<std::string, int>>(entry.value);
         TryDecode<Sample>(entry.value);
+        TryDecode<std::shared_ptr<Sample>>(entry.value);
+        TryDecode<std::optional<std::vector<std::string>>>(entry.value);
         if (SaveFile::Document::IsStorable(entry)) {
             (void)SaveFile::Document::Serialize({{key, entry}});
         }
