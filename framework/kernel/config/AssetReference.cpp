@@ -1,0 +1,53 @@
+#include "framework/kernel/config/AssetReference.h"
+
+#include "platform/engine/assets/Assets.h"
+
+#include <filesystem>
+
+namespace Engine {
+
+using OrvelCore::Game::Configs::AssetReference;
+
+namespace {
+
+bool IsFileBelowAssetsRoot(const std::string& path) {
+    const std::filesystem::path relative(path);
+    if (relative.is_absolute() || relative.has_root_name()) {
+        return false;
+    }
+    for (const auto& part : relative) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::path file = Assets::root() / relative;
+    file += ".json";
+    return std::filesystem::is_regular_file(file, error);
+}
+
+} // namespace
+
+bool FieldCodec<AssetReference>::Read(const Json& json, AssetReference& value, ReadContext& context) {
+    if (json.is_null()) {
+        value = AssetReference();
+        return true;
+    }
+    if (!json.is_string()) {
+        context.Error("expected an asset path or null, found " + json.dump());
+        return false;
+    }
+    const std::string path = json.get<std::string>();
+    if (!path.empty() && !IsFileBelowAssetsRoot(path)) {
+        context.Error("no asset at " + json.dump());
+        return false;
+    }
+    value = AssetReference(path);
+    return true;
+}
+
+Json FieldCodec<AssetReference>::Write(const AssetReference& value, WriteContext&) {
+    return value.empty() ? Json(nullptr) : Json(value.path());
+}
+
+} // namespace Engine

@@ -1,0 +1,15 @@
+#include "framework/kernel/config/GameCurrencyScatterDataConfig.h"
+
+namespace OrvelCore::Game::Configs::DataConfigs {
+
+void GameCurrencyScatterDataConfig::DescribeFields(Engine::FieldTable<GameCurrencyScatterDataConfig>& table) {
+    using Self = GameCurrencyScatterDataConfig;
+    table.Field("maxCount", &Self::maxCount)
+        .Field("radius", &Self::radius)
+        .Field("force", &Self::force)
+        .Field("forceAbsY", &Self::forceAbsY)
+        .Field("torque", &Self::torque)
+        .Field("vfx", &Self::vfx);
+}
+
+} // namespace OrvelCore::Game::Configs::DataConfigs

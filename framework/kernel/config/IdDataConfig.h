@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/kernel/config/DataConfig.h"
+#include "platform/engine/assets/FieldTable.h"
+
+#include <string>
+
+namespace OrvelCore::Game::Configs::DataConfigs {
+
+// A data config that names something by a typed id.
+class IdDataConfig : public DataConfig {
+public:
+    std::string id;
+
+    static void DescribeFields(Engine::FieldTable<IdDataConfig>& table) {
+        table.Field("id", &IdDataConfig::id);
+    }
+};
+
+} // namespace OrvelCore::Game::Configs::DataConfigs

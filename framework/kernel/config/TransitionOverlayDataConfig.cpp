@@ -1,0 +1,15 @@
+#include "framework/kernel/config/TransitionOverlayDataConfig.h"
+
+namespace OrvelCore::Game::Configs::DataConfigs {
+
+void TransitionOverlayDataConfig::DescribeFields(Engine::FieldTable<TransitionOverlayDataConfig>& table) {
+    using Self = TransitionOverlayDataConfig;
+    table.Field("showDuration", &Self::showDuration)
+        .Field("hideDuration", &Self::hideDuration)
+        .Field("showDelay", &Self::showDelay)
+        .Field("hideDelay", &Self::hideDelay)
+        .Field("showEase", &Self::showEase)
+        .Field("hideEase", &Self::hideEase);
+}
+
+} // namespace OrvelCore::Game::Configs::DataConfigs

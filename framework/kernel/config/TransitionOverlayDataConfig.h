@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/kernel/config/DataConfig.h"
+#include "framework/kernel/config/EaseNames.h"
+#include "platform/engine/assets/FieldTable.h"
+#include "platform/tween/Ease.h"
+
+namespace OrvelCore::Game::Configs::DataConfigs {
+
+// The timings of the scene transition overlay, in seconds.
+class TransitionOverlayDataConfig : public DataConfig {
+public:
+    float showDuration = 0.35f;
+    float hideDuration = 0.5f;
+    float showDelay = 0.0f;
+    float hideDelay = 0.35f;
+    Tween::Ease showEase = Tween::Ease::OutQuad;
+    Tween::Ease hideEase = Tween::Ease::OutQuad;
+
+    static void DescribeFields(Engine::FieldTable<TransitionOverlayDataConfig>& table);
+};
+
+} // namespace OrvelCore::Game::Configs::DataConfigs

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/kernel/config/GroupDataConfig.h"
+#include "framework/kernel/config/UpgradePropertyDataConfig.h"
+
+#include <string_view>
+
+namespace OrvelCore::Game::Configs::DataConfigs::Groups {
+
+// The upgrades shown together (in one upgrades window).
+class UpgradesGroupDataConfig : public GroupDataConfig<UpgradePropertyDataConfig> {
+public:
+    // True when some upgrade carries the id (exact comparison).
+    bool Has(std::string_view id) const;
+};
+
+} // namespace OrvelCore::Game::Configs::DataConfigs::Groups

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/kernel/settings/DoNotAutoCreateSettingsAssetAttribute.h"
+#include "framework/kernel/settings/Settings.h"
+#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/Template.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Color.h"
+
+#include <vector>
+
+namespace OrvelCore::Game::GameSettings {
+
+// The colour roulette control: the template of one sector and the sector colours.
+class ColorRouletteSettings : public Settings<ColorRouletteSettings>,
+                              public DoNotAutoCreateSettingsAssetAttribute {
+public:
+    Engine::Ref<Engine::Template> sectorTemplate;
+    std::vector<Engine::Color> colors;
+
+    static void DescribeFields(Engine::FieldTable<ColorRouletteSettings>& table) {
+        table.Field("sectorTemplate", &ColorRouletteSettings::sectorTemplate)
+            .Field("colors", &ColorRouletteSettings::colors);
+    }
+};
+
+} // namespace OrvelCore::Game::GameSettings

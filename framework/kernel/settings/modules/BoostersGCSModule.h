@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/kernel/config/BoosterDataConfig.h"
+#include "framework/kernel/config/PlatformDecoupledConfigs.h"
+#include "framework/kernel/settings/GameCoreSettingsModule.h"
+#include "platform/engine/assets/FieldTable.h"
+
+#include <vector>
+
+namespace OrvelCore::Game::GameSettings {
+
+// Boosters: bound only when the module is present and enabled.
+class BoostersGCSModule : public GameCoreSettingsModule {
+public:
+    Configs::BoolPlatformDecoupledConfig enable{false};
+    std::vector<Configs::DataConfigs::BoosterDataConfig*> dataConfigs;
+
+    std::string label() const override { return "Boosters"; }
+    std::string description() const override { return "Boosters settings"; }
+
+    static void DescribeFields(Engine::FieldTable<BoostersGCSModule>& table) {
+        table.Field("enable", &BoostersGCSModule::enable)
+            .Field("dataConfigs", &BoostersGCSModule::dataConfigs);
+    }
+};
+
+} // namespace OrvelCore::Game::GameSettings
