@@ -106,7 +106,13 @@ void World::Shutdown() {
     for (const PendingResume& pending : abandoned) {
         pending.coroutine.destroy();
     }
-    for (auto& hooks : _hooks) {
+    // Moved out before they are destroyed: a hook's function may own a FrameHook whose destructor
+    // removes hooks from these lists.
+    decltype(_hooks) released;
+    for (std::size_t phase = 0; phase < std::size(_hooks); ++phase) {
+        released[phase].swap(_hooks[phase]);
+    }
+    for (auto& hooks : released) {
         hooks.clear();
     }
 }
@@ -199,16 +205,19 @@ void World::RunPendingStarts() {
 
 FrameHook World::AddHook(FramePhase phase, std::function<void()> hook) {
     std::uint64_t id = _nextHookId++;
-    _hooks[PhaseIndex(phase)].push_back(Hook{id, std::move(hook)});
+    _hooks[PhaseIndex(phase)].push_back(Hook{id, std::make_shared<std::function<void()>>(std::move(hook))});
     return FrameHook(_token, phase, id);
 }
 
 void World::RemoveHook(FramePhase phase, std::uint64_t id) {
     for (Hook& hook : _hooks[PhaseIndex(phase)]) {
         if (hook.id == id) {
-            // Cleared, not erased: the hook list may be running right now.
+            // Cleared, not erased: the hook list may be running right now. The function is released
+            // through a local, since its destruction may remove further hooks from this list.
             hook.id = 0;
-            hook.run = nullptr;
+            std::shared_ptr<std::function<void()>> released = std::move(hook.run);
+            released.reset();
+            return;
         }
     }
 }
@@ -218,9 +227,9 @@ void World::RunHooks(FramePhase phase) {
     std::size_t count = hooks.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (hooks[i].id != 0) {
-            // A copy: the hook may remove itself or add others while it runs.
-            std::function<void()> run = hooks[i].run;
-            Guarded("a frame hook", nullptr, run);
+            // Held while it runs: the hook may remove itself or add others (which may move the list).
+            std::shared_ptr<std::function<void()>> run = hooks[i].run;
+            Guarded("a frame hook", nullptr, *run);
         }
     }
     std::erase_if(hooks, [](const Hook& hook) { return hook.id == 0; });

@@ -125,7 +125,9 @@ private:
 
     struct Hook {
         std::uint64_t id;
-        std::function<void()> run;
+        // Shared so that a running hook stays alive while it removes itself, without a copy of
+        // the function on every frame.
+        std::shared_ptr<std::function<void()>> run;
     };
     struct PendingDestroy {
         Ref<Object> target;

@@ -162,3 +162,36 @@ TEST(EngineFrameOrder, FailuresInHooksAreLoggedAndTheFrameGoesOn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EngineFrameOrder, HooksOwningOtherHooksAreReleasedSafelyWhenTheWorldEnds) {
+    // A hook whose function owns the registrations of other hooks (as a layer's service does) must
+    // not tear those lists apart while the world releases them.
+    auto world = std::make_unique<Engine::World>();
+    int runs = 0;
+    auto inner = std::make_shared<Engine::FrameHook>(world->AddHook(FramePhase::LateUpdate, [&] { ++runs; }));
+    std::vector<int> payload(64, 1);
+    auto sameList = std::make_shared<Engine::FrameHook>(
+        world->AddHook(FramePhase::Update, [&runs, payload] { runs += payload.front(); }));
+    Engine::FrameHook outer = world->AddHook(FramePhase::Update, [inner, sameList, &runs] { ++runs; });
+    inner.reset();
+    sameList.reset();
+    world->Step(0.02f);
+    EXPECT_EQ(runs, 3);
+    world.reset();
+    EXPECT_FALSE(outer.registered());
+}
+
+TEST(EngineFrameOrder, RemovingAHookThatOwnsAnotherRemovesBoth) {
+    Engine::World world;
+    int innerRuns = 0;
+    auto inner = std::make_shared<Engine::FrameHook>(world.AddHook(FramePhase::Update, [&] { ++innerRuns; }));
+    Engine::FrameHook outer = world.AddHook(FramePhase::Update, [inner] {});
+    inner.reset();
+    outer.Reset();
+    world.Step(0.02f);
+    EXPECT_EQ(innerRuns, 0);
+}
+
+} // namespace
