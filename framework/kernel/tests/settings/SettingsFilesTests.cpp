@@ -1,6 +1,9 @@
 #include "SettingsTestFixture.h"
 
+#include "framework/kernel/config/AssetRef.h"
+#include "framework/kernel/config/BoosterDataConfig.h"
 #include "framework/kernel/config/UpgradePropertyDataConfig.h"
+#include "framework/kernel/config/UpgradesGroupDataConfig.h"
 #include "framework/kernel/settings/GameCoreNewSettings.h"
 #include "framework/kernel/settings/GameCoreSettings.h"
 #include "framework/kernel/settings/GameCoreStartupSettings.h"
@@ -15,7 +18,9 @@
 namespace {
 
 using namespace OrvelCore::Game::GameSettings;
+using OrvelCore::Game::Configs::DataConfigs::BoosterDataConfig;
 using OrvelCore::Game::Configs::DataConfigs::UpgradePropertyDataConfig;
+using OrvelCore::Game::Configs::DataConfigs::Groups::UpgradesGroupDataConfig;
 using testing::HasSubstr;
 
 std::vector<std::string> Errors(const Log::Capture& log) {
@@ -120,6 +125,26 @@ TEST_F(SettingsFiles, RecordsOfLaterLayersMustBeObjects) {
     EXPECT_EQ(upgrade->valueConfig.fields(), Engine::Json({{"startValue", 2}}));
     EXPECT_EQ(upgrade->maxLevel, -1);
     EXPECT_EQ(upgrade->id, "Speed");
+}
+
+TEST_F(SettingsFiles, DataConfigsReferToEachOtherByPath) {
+    Log::Capture log;
+    const auto* group = Engine::Assets::Load<UpgradesGroupDataConfig>("DataConfigs/RaftUpgrades");
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->Count(), 2);
+    EXPECT_EQ((*group)[0]->maxLevel, 5);
+    EXPECT_TRUE(group->Has("Capacity"));
+
+    // A reference by path gives its asset only as the class it names.
+    const OrvelCore::Game::Configs::AssetRef<BoosterDataConfig> booster(
+        Engine::Assets::Load<Engine::Asset>("DataConfigs/Magnet"));
+    ASSERT_NE(booster.get(), nullptr);
+    EXPECT_EQ(booster.get()->earnAmount, 2);
+    const OrvelCore::Game::Configs::AssetRef<BoosterDataConfig> notABooster(
+        Engine::Assets::Load<Engine::Asset>("DataConfigs/SpeedUpgrade"));
+    EXPECT_NE(notABooster.asset(), nullptr);
+    EXPECT_EQ(notABooster.get(), nullptr);
+    EXPECT_TRUE(log.entries().empty());
 }
 
 TEST_F(SettingsFiles, FileThatIsNotJsonGivesNothingAndSaysWhy) {
