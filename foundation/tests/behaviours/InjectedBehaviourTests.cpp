@@ -1,0 +1,54 @@
+#include "foundation/behaviours/InjCoreBehaviour.h"
+#include "foundation/behaviours/InjCoreBehaviourWithValidate.h"
+#include "platform/di/Binder.h"
+#include "platform/di/Container.h"
+#include "platform/di/Injections.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using OrvelCore::Game::Core::InjCoreBehaviour;
+using OrvelCore::Game::Core::InjCoreBehaviourWithValidate;
+
+struct Service {};
+
+// Declares nothing of its own: the base's injection step is enough.
+class PlainInjected : public InjCoreBehaviour {
+public:
+    int constructs = 0;
+    void Construct() override { ++constructs; }
+};
+
+// Declares a member of its own, so it names its full type for the container.
+class ServiceUser : public InjCoreBehaviourWithValidate {
+public:
+    Service* service = nullptr;
+    int constructs = 0;
+    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
+    void Construct() override { ++constructs; }
+    static auto Injections() {
+        return Di::Injections<ServiceUser>(Di::Inject("service", &ServiceUser::service));
+    }
+};
+
+TEST(InjectedBehaviours, AreFilledAndConstructedOnceThroughTheInjectableInterface) {
+    Engine::World world;
+    Service service;
+    Di::Container container{"Scene"};
+    container.Bind<Service>().FromInstance(&service);
+
+    Engine::SceneObject* object = Engine::SceneObject::Create("Injected");
+    Di::IInjectable* plain = object->AddComponent<PlainInjected>();
+    auto* user = object->AddComponent<ServiceUser>();
+    plain->InjectFrom(container);
+    static_cast<Di::IInjectable*>(user)->InjectFrom(container);
+
+    EXPECT_EQ(static_cast<PlainInjected*>(plain)->constructs, 1);
+    EXPECT_EQ(user->constructs, 1);
+    EXPECT_EQ(user->service, &service);
+}
+
+} // namespace
