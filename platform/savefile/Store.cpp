@@ -145,6 +145,12 @@ void Store::Load(File& file, const fs::path& path, const std::string& name) {
     if (auto entries = Decode(previous, file, previousAbsent, previousReason)) {
         file.entries = std::move(*entries);
         Log::Warning(Log::Format("Save file {0} was restored from its last good copy", name));
+        // Put the restored contents back in place now: a run that ends before its next save would
+        // otherwise find no file and start from the defaults, and later writes would replace the last
+        // good copy.
+        if (file.writable) {
+            Write(file, path, name);
+        }
         return;
     }
     if (!previousAbsent) {
