@@ -59,7 +59,7 @@ protected:
     // destroyed the signal; the caller must then not touch it.
     template <typename... Args>
     bool DispatchInternal(const Args&... args) {
-        return _callbacks.empty() || RunSubscribers(args...);
+        return _callbacks.empty() || RunSubscribers<Args...>(args...);
     }
 
 private:
@@ -333,28 +333,29 @@ bool ABaseSignal<THandler>::RunSubscribers(const Args&... args) {
                    [](const CallbackPtr& callback) { return callback.get(); });
 
     for (Callback* callback : snapshot) {
-        if (callback->_plain) { // the common case: nothing to ask, nothing to count
-            callback->EmitStart();
-            callback->_handler(args...);
+        // The common case, a plain handle, has nothing to ask before its call.
+        bool canEmit = callback->_plain;
+        if (!canEmit) {
+            // Conditions run any code, the signal's destruction included.
+            callback->BeforeTryEmit();
             if (scope.signalGone()) {
                 return false;
             }
-            continue;
-        }
-        // Conditions run any code, the signal's destruction included.
-        callback->BeforeTryEmit();
-        if (scope.signalGone()) {
-            return false;
-        }
-        const bool canEmit = callback->CanEmit();
-        if (scope.signalGone()) {
-            return false;
+            canEmit = callback->CanEmit();
+            if (scope.signalGone()) {
+                return false;
+            }
         }
         if (canEmit) {
             callback->EmitStart();
             callback->_handler(args...);
             if (scope.signalGone()) {
                 return false;
+            }
+            // Still plain: nothing to count, nothing to ask. The handler may have given its own handle
+            // a countdown or a removal condition, which apply from this call on.
+            if (callback->_plain) {
+                continue;
             }
             if (callback->EmitEnd()) {
                 _hasSpent = true;

@@ -32,11 +32,13 @@ private:
     friend SignalHub;
 
     void DispatchArguments(const Args&... args) {
-        if (!this->DispatchInternal(args...)) {
+        // The forms are named, not deduced, so that reference arguments stay references and the
+        // propagation looks for this very form.
+        if (!this->template DispatchInternal<Args...>(args...)) {
             return;
         }
         if (SignalHub* hub = this->hub()) {
-            hub->Propagate(*this, args...);
+            hub->Propagate<Args...>(*this, args...);
         }
     }
 };
