@@ -278,8 +278,24 @@ void PhysicsWorld::Simulate(float deltaTime) {
 
     std::swap(_triggerPairs, _newTriggers);
     std::swap(_collisionPairs, _newCollisions);
-    Deliver(_newTriggers, _triggerPairs, false);
-    Deliver(_newCollisions, _collisionPairs, true);
+    // Both lists are made before any listener runs, so that a collider leaving during the trigger
+    // events also settles its collision events.
+    MakeEvents(_newTriggers, _triggerPairs, _triggerEvents);
+    MakeEvents(_newCollisions, _collisionPairs, _collisionEvents);
+    _nextTriggerEvent = 0;
+    _nextCollisionEvent = 0;
+    struct Delivering {
+        PhysicsWorld& world;
+        ~Delivering() {
+            world._delivering = false;
+            world._currentEvent = nullptr;
+            world._triggerEvents.clear();
+            world._collisionEvents.clear();
+        }
+    } delivering{*this};
+    _delivering = true;
+    Deliver(_triggerEvents, _nextTriggerEvent, false);
+    Deliver(_collisionEvents, _nextCollisionEvent, true);
 }
 
 void PhysicsWorld::PrepareBodies(float deltaTime) {

@@ -180,6 +180,7 @@ private:
     struct Event {
         Phase phase;
         Pair pair;
+        bool cancelled = false; // its pair was ended by a listener before or while it went out
     };
     // Where the impulses of a solver contact go back to.
     struct ContactOrigin {
@@ -221,9 +222,13 @@ private:
     void KeepImpulses(std::vector<Pair>& collisions) const;
     void MoveBodies(float deltaTime);
     void UpdateSleep(float deltaTime);
-    void Deliver(const std::vector<Pair>& previous, const std::vector<Pair>& now, bool collisions);
-    void DeliverTrigger(Phase phase, Collider& a, Collider& b);
-    void DeliverCollision(Phase phase, const Pair& pair, Collider& a, Collider& b);
+    static void MakeEvents(const std::vector<Pair>& previous, const std::vector<Pair>& now,
+                           std::vector<Event>& events);
+    void SettlePendingEvents(const std::function<bool(const Pair&)>& ends, EndedPairs& ended);
+    void Deliver(std::vector<Event>& events, std::size_t& next, bool collisions);
+    void DeliverTrigger(Phase phase, Collider& a, Collider& b, const Event* event = nullptr);
+    void DeliverCollision(Phase phase, const Pair& pair, Collider& a, Collider& b,
+                          const Event* event = nullptr);
     bool StillRegistered(int slot, std::uint64_t serial) const;
 
     bool Accepts(const ColliderEntry& entry, int layerMask, QueryTriggerInteraction triggers) const;
@@ -263,7 +268,14 @@ private:
     std::vector<int> _found;
     std::vector<Pair> _newTriggers;
     std::vector<Pair> _newCollisions;
-    std::vector<Event> _events;
+    // The events of the step being delivered; a collider or body leaving meanwhile settles the
+    // ones not yet out (see SettlePendingEvents).
+    std::vector<Event> _triggerEvents;
+    std::vector<Event> _collisionEvents;
+    std::size_t _nextTriggerEvent = 0;
+    std::size_t _nextCollisionEvent = 0;
+    Event* _currentEvent = nullptr;
+    bool _delivering = false;
     std::vector<QueryHit> _queryHits;
     std::vector<std::pair<std::uint64_t, int>> _overlaps;
 };

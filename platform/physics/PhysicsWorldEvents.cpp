@@ -60,6 +60,9 @@ PhysicsWorld::EndedPairs PhysicsWorld::ClosePairs(const std::function<bool(const
     };
     take(_triggerPairs, ended.triggers);
     take(_collisionPairs, ended.collisions);
+    if (_delivering) {
+        SettlePendingEvents(ends, ended);
+    }
     // The colliders are held by handle: a listener may disable or destroy one during the exits.
     auto hold = [this](const std::vector<Pair>& pairs,
                        std::vector<std::pair<Engine::Ref<Collider>, Engine::Ref<Collider>>>& sides) {
@@ -83,6 +86,44 @@ PhysicsWorld::EndedPairs PhysicsWorld::ClosePairs(const std::function<bool(const
     return ended;
 }
 
+// While the step's events go out, the pairs ended by a listener are settled against the events
+// not out yet: an exit still to come goes out now with the others, a pair whose enter has not gone
+// out ends silently, and nothing more of these pairs goes out in the step. The event going out now
+// keeps the exit and stops reaching its remaining listeners.
+void PhysicsWorld::SettlePendingEvents(const std::function<bool(const Pair&)>& ends, EndedPairs& ended) {
+    auto settle = [&](std::vector<Event>& events, std::size_t next, std::vector<Pair>& closed) {
+        bool changed = false;
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            Event& event = events[i];
+            bool pending = i >= next;
+            bool current = &event == _currentEvent;
+            if (event.cancelled || (!pending && !current) || !ends(event.pair)) {
+                continue;
+            }
+            if (current) {
+                if (event.phase != Phase::Exit) {
+                    event.cancelled = true; // open: its exit is among the closed pairs
+                }
+                continue;
+            }
+            event.cancelled = true;
+            if (event.phase == Phase::Enter) {
+                closed.erase(std::remove_if(closed.begin(), closed.end(),
+                                            [&event](const Pair& pair) { return pair.SameAs(event.pair); }),
+                             closed.end());
+            } else if (event.phase == Phase::Exit) {
+                closed.push_back(event.pair);
+                changed = true;
+            }
+        }
+        if (changed) {
+            std::sort(closed.begin(), closed.end());
+        }
+    };
+    settle(_triggerEvents, _nextTriggerEvent, ended.triggers);
+    settle(_collisionEvents, _nextCollisionEvent, ended.collisions);
+}
+
 void PhysicsWorld::DeliverExits(const EndedPairs& ended) {
     if (_engine->isShuttingDown()) {
         return;
@@ -103,48 +144,53 @@ void PhysicsWorld::DeliverExits(const EndedPairs& ended) {
     }
 }
 
-void PhysicsWorld::Deliver(const std::vector<Pair>& previous, const std::vector<Pair>& now, bool collisions) {
-    _events.clear();
+void PhysicsWorld::MakeEvents(const std::vector<Pair>& previous, const std::vector<Pair>& now,
+                              std::vector<Event>& events) {
+    events.clear();
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < previous.size() || j < now.size()) {
         if (j == now.size() || (i < previous.size() && previous[i] < now[j])) {
-            _events.push_back({Phase::Exit, previous[i++]});
+            events.push_back({Phase::Exit, previous[i++]});
         } else if (i == previous.size() || now[j] < previous[i]) {
-            _events.push_back({Phase::Enter, now[j++]});
+            events.push_back({Phase::Enter, now[j++]});
         } else {
-            _events.push_back({Phase::Stay, now[j++]});
+            events.push_back({Phase::Stay, now[j++]});
             ++i;
         }
     }
-    std::vector<Event> events;
-    events.swap(_events); // a listener may run a query or cause another delivery
-    for (const Event& event : events) {
-        // A listener earlier in this delivery may have removed a collider: its exits went out then.
-        if (!StillRegistered(event.pair.slotA, event.pair.serialA) ||
+}
+
+void PhysicsWorld::Deliver(std::vector<Event>& events, std::size_t& next, bool collisions) {
+    // Listeners may run queries and end pairs (which only marks events), never add events.
+    while (next < events.size()) {
+        Event& event = events[next++];
+        // A listener earlier in this delivery may have ended the pair: its exit went out then.
+        if (event.cancelled || !StillRegistered(event.pair.slotA, event.pair.serialA) ||
             !StillRegistered(event.pair.slotB, event.pair.serialB)) {
             continue;
         }
         Collider& a = *_colliders[static_cast<std::size_t>(event.pair.slotA)].collider;
         Collider& b = *_colliders[static_cast<std::size_t>(event.pair.slotB)].collider;
+        _currentEvent = &event;
         if (collisions) {
-            DeliverCollision(event.phase, event.pair, a, b);
+            DeliverCollision(event.phase, event.pair, a, b, &event);
         } else {
-            DeliverTrigger(event.phase, a, b);
+            DeliverTrigger(event.phase, a, b, &event);
         }
-    }
-    events.clear();
-    if (_events.empty()) {
-        _events.swap(events); // keep the storage
+        _currentEvent = nullptr;
     }
 }
 
-void PhysicsWorld::DeliverTrigger(Phase phase, Collider& a, Collider& b) {
+void PhysicsWorld::DeliverTrigger(Phase phase, Collider& a, Collider& b, const Event* event) {
     Engine::Ref<Collider> first(&a);
     Engine::Ref<Collider> second(&b);
-    auto notify = [phase](Collider& self, const Engine::Ref<Collider>& other) {
+    auto notify = [phase, event](Collider& self, const Engine::Ref<Collider>& other) {
         for (auto& [component, listener] : ListenersOf<ITriggerListener>(self)) {
             Collider* target = other.get();
+            if (event != nullptr && event->cancelled) {
+                return; // a listener ended the pair: its exit went out
+            }
             if (!component || target == nullptr) {
                 continue;
             }
@@ -167,7 +213,8 @@ void PhysicsWorld::DeliverTrigger(Phase phase, Collider& a, Collider& b) {
     }
 }
 
-void PhysicsWorld::DeliverCollision(Phase phase, const Pair& pair, Collider& a, Collider& b) {
+void PhysicsWorld::DeliverCollision(Phase phase, const Pair& pair, Collider& a, Collider& b,
+                                    const Event* event) {
     Engine::Ref<Collider> first(&a);
     Engine::Ref<Collider> second(&b);
     auto velocityAt = [](Collider& collider, const Vec3& point) {
@@ -192,8 +239,11 @@ void PhysicsWorld::DeliverCollision(Phase phase, const Pair& pair, Collider& a, 
         collision._relativeVelocity = velocityAt(other, at) - velocityAt(self, at);
         return collision;
     };
-    auto notify = [phase](Collider& self, const Collision& collision) {
+    auto notify = [phase, event](Collider& self, const Collision& collision) {
         for (auto& [component, listener] : ListenersOf<ICollisionListener>(self)) {
+            if (event != nullptr && event->cancelled) {
+                return; // a listener ended the pair: its exit went out
+            }
             if (!component) {
                 continue;
             }
