@@ -4,6 +4,7 @@
 #include "platform/engine/assets/FieldTable.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -35,7 +36,9 @@ public:
         }
         items.insert(items.begin() + index, std::move(item));
     }
-    virtual void RemoveAt(int index) { items.erase(items.begin() + static_cast<long>(Checked(index))); }
+    virtual void RemoveAt(int index) {
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(Checked(index)));
+    }
     virtual int Count() const { return static_cast<int>(items.size()); }
     virtual bool IsReadOnly() const { return false; }
     virtual void Add(Item item) { items.push_back(std::move(item)); }
