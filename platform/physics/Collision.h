@@ -20,8 +20,9 @@ struct ContactPoint {
     Engine::Vector3 point{0.0f};
     Engine::Vector3 normal{0.0f}; // points from the other collider towards this one
     float separation = 0.0f;      // negative while the two overlap
-    Collider* thisCollider = nullptr;
-    Collider* otherCollider = nullptr;
+    // By handle: a kept collision reads them as null once they are destroyed.
+    Engine::Ref<Collider> thisCollider;
+    Engine::Ref<Collider> otherCollider;
 };
 
 // What a collision event tells its receiver about the other side.
