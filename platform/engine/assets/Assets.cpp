@@ -60,7 +60,7 @@ std::unique_ptr<Asset> MakeAsset(const Json& document, const fs::path& file, std
         }
         entry = AssetRegistry::Find(type->get<std::string>());
         if (entry == nullptr) {
-            Log::Error(Log::Format("{0}: unknown asset class {1}", fileName, type->dump()));
+            Log::Error(Log::Format("{0}: unknown asset class {1}", fileName, DescribeJson(*type)));
             return nullptr;
         }
     } else {
@@ -111,8 +111,12 @@ Asset* Assets::LoadFrom(const fs::path& folder, std::string_view path, std::type
     Json document;
     try {
         document = Json::parse(*content);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
         Log::Error(Log::Format("{0}: not valid JSON: {1}", fileName, error.what()));
+        return nullptr;
+    }
+    if (IsNestedDeeperThan(document, maxJsonDepth)) {
+        Log::Error(Log::Format("{0}: nested more than {1} levels deep", fileName, maxJsonDepth));
         return nullptr;
     }
     if (!document.is_object()) {
@@ -146,7 +150,7 @@ Asset* Assets::LoadFrom(const fs::path& folder, std::string_view path, std::type
             if (fields->is_object()) {
                 entry->readFields(*fields, *raw, context);
             } else {
-                context.Error("\"fields\" must be an object of fields, found " + fields->dump());
+                context.Error("\"fields\" must be an object of fields, found " + DescribeJson(*fields));
             }
         }
     }

@@ -10,7 +10,9 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector.h"
 
+#include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -56,8 +58,14 @@ concept AuthoredValue = requires(const Json& json, V& value, ReadContext& read, 
 namespace FieldCodecDetail {
 
 inline bool Mismatch(ReadContext& context, std::string_view expected, const Json& json) {
-    context.Error(std::string("expected ") + std::string(expected) + ", found " + json.dump());
+    context.Error(std::string("expected ") + std::string(expected) + ", found " + DescribeJson(json));
     return false;
+}
+
+// A number that a float holds without overflowing.
+inline bool FitsFloat(const Json& json) {
+    return json.is_number() &&
+           std::abs(json.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
 template <int N>
@@ -66,10 +74,38 @@ bool ReadNumbers(const Json& json, float (&out)[N], ReadContext& context, std::s
         return Mismatch(context, expected, json);
     }
     for (int i = 0; i < N; ++i) {
-        if (!json[static_cast<std::size_t>(i)].is_number()) {
+        if (!FitsFloat(json[static_cast<std::size_t>(i)])) {
             return Mismatch(context, expected, json);
         }
         out[i] = json[static_cast<std::size_t>(i)].get<float>();
+    }
+    return true;
+}
+
+// A whole number within int's range.
+inline bool FitsInt(const Json& json) {
+    if (json.is_number_unsigned()) {
+        return json.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    }
+    if (json.is_number_integer()) {
+        const std::int64_t number = json.get<std::int64_t>();
+        return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    }
+    return false;
+}
+
+// Reads the integers of an [x, y] or [x, y, z] value, each within int's range.
+template <int N>
+bool ReadIntegers(const Json& json, int (&out)[N], ReadContext& context, std::string_view expected) {
+    if (!json.is_array() || json.size() != static_cast<std::size_t>(N)) {
+        return Mismatch(context, expected, json);
+    }
+    for (int i = 0; i < N; ++i) {
+        const Json& item = json[static_cast<std::size_t>(i)];
+        if (!FitsInt(item)) {
+            return Mismatch(context, expected, json);
+        }
+        out[i] = item.get<int>();
     }
     return true;
 }
@@ -114,7 +150,7 @@ requires(std::is_integral_v<V> && !std::is_same_v<V, bool>) struct FieldCodec<V>
 template <std::floating_point V>
 struct FieldCodec<V> {
     static bool Read(const Json& json, V& value, ReadContext& context) {
-        if (!json.is_number()) {
+        if (!json.is_number() || (std::is_same_v<V, float> && !FieldCodecDetail::FitsFloat(json))) {
             return FieldCodecDetail::Mismatch(context, "a number", json);
         }
         value = json.get<V>();
@@ -230,11 +266,11 @@ struct FieldCodec<Vector4> {
 template <>
 struct FieldCodec<Vector2Int> {
     static bool Read(const Json& json, Vector2Int& value, ReadContext& context) {
-        if (!json.is_array() || json.size() != 2 || !json[0].is_number_integer() ||
-            !json[1].is_number_integer()) {
-            return FieldCodecDetail::Mismatch(context, "[x, y] integers", json);
+        int n[2];
+        if (!FieldCodecDetail::ReadIntegers(json, n, context, "[x, y] integers")) {
+            return false;
         }
-        value = Vector2Int(json[0].get<int>(), json[1].get<int>());
+        value = Vector2Int(n[0], n[1]);
         return true;
     }
     static Json Write(const Vector2Int& value, WriteContext&) { return Json::array({value.x, value.y}); }
@@ -243,11 +279,11 @@ struct FieldCodec<Vector2Int> {
 template <>
 struct FieldCodec<Vector3Int> {
     static bool Read(const Json& json, Vector3Int& value, ReadContext& context) {
-        if (!json.is_array() || json.size() != 3 || !json[0].is_number_integer() ||
-            !json[1].is_number_integer() || !json[2].is_number_integer()) {
-            return FieldCodecDetail::Mismatch(context, "[x, y, z] integers", json);
+        int n[3];
+        if (!FieldCodecDetail::ReadIntegers(json, n, context, "[x, y, z] integers")) {
+            return false;
         }
-        value = Vector3Int(json[0].get<int>(), json[1].get<int>(), json[2].get<int>());
+        value = Vector3Int(n[0], n[1], n[2]);
         return true;
     }
     static Json Write(const Vector3Int& value, WriteContext&) {
@@ -410,7 +446,7 @@ bool ReadReference(const Json& json, T*& value, ReadContext& context) {
             }
             T* typed = dynamic_cast<T*>(asset);
             if (typed == nullptr) {
-                context.Error("the asset at " + json.dump() + " is a " + DescribeType(typeid(*asset)) +
+                context.Error("the asset at " + DescribeJson(json) + " is a " + DescribeType(typeid(*asset)) +
                               ", not a " + TypeName<T>());
                 return false;
             }
@@ -422,7 +458,7 @@ bool ReadReference(const Json& json, T*& value, ReadContext& context) {
     if (json.is_object() && json.size() == 1 && json.contains("ref") && json["ref"].is_number_integer()) {
         target = context.ResolveLocal(json["ref"].get<long long>());
         if (target == nullptr) {
-            context.Error("no object or component with id " + json["ref"].dump() + " in this file");
+            context.Error("no object or component with id " + DescribeJson(json["ref"]) + " in this file");
             return false;
         }
     } else if (json.is_object() && json.size() == 1 && json.contains("external") &&

@@ -23,6 +23,64 @@ std::string DescribeType(std::type_index type) {
     return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
 }
 
+namespace {
+
+// Values with at most this many nested values are shown as they are.
+constexpr std::size_t shownValueCount = 32;
+constexpr std::size_t shownTextLength = 200;
+
+// Whether the value holds at most shownValueCount values, counted without recursion.
+bool IsSmall(const Json& value) {
+    std::vector<const Json*> pending{&value};
+    std::size_t count = 0;
+    while (!pending.empty()) {
+        const Json* current = pending.back();
+        pending.pop_back();
+        if (++count > shownValueCount) {
+            return false;
+        }
+        if (current->is_structured()) {
+            for (const Json& item : *current) {
+                pending.push_back(&item);
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::string DescribeJson(const Json& value) {
+    if (!IsSmall(value)) {
+        return value.is_array() ? "a list of " + std::to_string(value.size()) + " items"
+                                : "an object of " + std::to_string(value.size()) + " members";
+    }
+    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > shownTextLength) {
+        text.resize(shownTextLength);
+        text += "...";
+    }
+    return text;
+}
+
+bool IsNestedDeeperThan(const Json& value, std::size_t depth) {
+    std::vector<std::pair<const Json*, std::size_t>> pending{{&value, 0}};
+    while (!pending.empty()) {
+        const auto [current, level] = pending.back();
+        pending.pop_back();
+        if (!current->is_structured()) {
+            continue;
+        }
+        if (level + 1 > depth) {
+            return true;
+        }
+        for (const Json& item : *current) {
+            pending.emplace_back(&item, level + 1);
+        }
+    }
+    return false;
+}
+
 ReadContext::ReadContext(std::string file)
     : _file(std::move(file)) {}
 

@@ -65,7 +65,7 @@ SceneObject* ObjectTreeReader::Build(const Json& description, const std::string&
     _context.SetComponent("");
     if (!description.is_object()) {
         _context.SetObject(parentPath);
-        _context.Error("an object description must be a JSON object, found " + description.dump());
+        _context.Error("an object description must be a JSON object, found " + DescribeJson(description));
         return nullptr;
     }
     std::string name = "New Object";
@@ -98,7 +98,7 @@ SceneObject* ObjectTreeReader::Build(const Json& description, const std::string&
             if (value.is_string()) {
                 const int layer = World::current().layers().NameToLayer(value.get<std::string>());
                 if (layer < 0) {
-                    _context.Error("unknown layer name " + value.dump());
+                    _context.Error("unknown layer name " + DescribeJson(value));
                 } else {
                     object->SetLayer(layer);
                 }
@@ -106,7 +106,8 @@ SceneObject* ObjectTreeReader::Build(const Json& description, const std::string&
                        value.get<long long>() < Layers::kCount) {
                 object->SetLayer(value.get<int>());
             } else {
-                _context.Error("expected a layer index 0 to 31 or a layer name, found " + value.dump());
+                _context.Error("expected a layer index 0 to 31 or a layer name, found " +
+                               DescribeJson(value));
             }
         } else if (key == "tag") {
             std::string tag;
@@ -124,7 +125,7 @@ SceneObject* ObjectTreeReader::Build(const Json& description, const std::string&
     if (const Json* children = Member(description, "children")) {
         if (!children->is_array()) {
             FieldScope scope(_context, "children");
-            _context.Error("expected a list of objects, found " + children->dump());
+            _context.Error("expected a list of objects, found " + DescribeJson(*children));
         } else {
             Transform* parent = object->transform();
             for (const Json& child : *children) {
@@ -145,7 +146,7 @@ void ObjectTreeReader::ReadTransform(const Json& description, SceneObject& objec
     }
     FieldScope scope(_context, "transform");
     if (!placement->is_object()) {
-        _context.Error("expected {\"position\", \"rotation\", \"scale\"}, found " + placement->dump());
+        _context.Error("expected {\"position\", \"rotation\", \"scale\"}, found " + DescribeJson(*placement));
         return;
     }
     Transform& transform = *object.transform();
@@ -179,7 +180,7 @@ void ObjectTreeReader::ReadComponents(const Json& description, SceneObject& obje
     }
     FieldScope scope(_context, "components");
     if (!components->is_array()) {
-        _context.Error("expected a list of components, found " + components->dump());
+        _context.Error("expected a list of components, found " + DescribeJson(*components));
         return;
     }
     for (std::size_t index = 0; index < components->size(); ++index) {
@@ -192,7 +193,7 @@ void ObjectTreeReader::ReadComponents(const Json& description, SceneObject& obje
         }
         const ComponentRegistry::Entry* entry = ComponentRegistry::Find(type->get<std::string>());
         if (entry == nullptr) {
-            _context.Error("unknown component type " + type->dump());
+            _context.Error("unknown component type " + DescribeJson(*type));
             continue;
         }
         Component* added = object.AdoptComponent(entry->create());
@@ -226,11 +227,11 @@ void ObjectTreeReader::RegisterId(const Json& description, Object& target) {
     }
     FieldScope scope(_context, "id");
     if (!id->is_number_integer()) {
-        _context.Error("expected a whole number, found " + id->dump());
+        _context.Error("expected a whole number, found " + DescribeJson(*id));
         return;
     }
     if (!_ids.emplace(id->get<long long>(), &target).second) {
-        _context.Error("id " + id->dump() + " is used twice in this file");
+        _context.Error("id " + DescribeJson(*id) + " is used twice in this file");
     }
 }
 
@@ -249,7 +250,7 @@ int ObjectTreeReader::Finish() {
         _context.SetComponent(pending.entry->name);
         if (!fields->is_object()) {
             FieldScope scope(_context, "fields");
-            _context.Error("expected an object of fields, found " + fields->dump());
+            _context.Error("expected an object of fields, found " + DescribeJson(*fields));
             continue;
         }
         pending.entry->readFields(*fields, *component, _context);

@@ -16,8 +16,12 @@ std::optional<std::vector<SceneObject*>> LoadSceneFile(const std::filesystem::pa
     Json document;
     try {
         document = Json::parse(*content);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
         Log::Error(Log::Format("{0}: not valid JSON: {1}", fileName, error.what()));
+        return std::nullopt;
+    }
+    if (IsNestedDeeperThan(document, maxJsonDepth)) {
+        Log::Error(Log::Format("{0}: nested more than {1} levels deep", fileName, maxJsonDepth));
         return std::nullopt;
     }
     const auto objects = document.is_object() ? document.find("objects") : document.end();
