@@ -93,7 +93,8 @@ std::string WriteText(const std::map<std::string, Value, std::less<>>& values) {
             document[key] = {{stringTag, std::get<std::string>(value)}};
         }
     }
-    return document.dump(2);
+    // Text that is not UTF-8 is stored with replacement characters rather than failing every save.
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 // The loaded values, read from the file on first use and again when the persistent folder changed.
