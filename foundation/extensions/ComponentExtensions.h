@@ -22,7 +22,8 @@ Engine::Component* GetOrAddComponent(Engine::Component& component, std::type_ind
 template <typename T>
 T* GetComponentInChildrenExcludeThis(const Engine::Component& component, bool includeInactive) {
     for (T* found : component.sceneObject()->GetComponentsInChildren<T>(includeInactive)) {
-        if (static_cast<const void*>(found) != static_cast<const void*>(&component)) {
+        // Compared as whole objects: a T whose component part is not its first base has another address.
+        if (dynamic_cast<const void*>(found) != dynamic_cast<const void*>(&component)) {
             return found;
         }
     }

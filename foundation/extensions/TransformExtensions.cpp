@@ -15,16 +15,20 @@ std::vector<Engine::Renderer*> RenderersOf(const Engine::Transform& transform) {
     return transform.sceneObject()->GetComponentsInChildren<Engine::Renderer>(false);
 }
 
-// Puts the object at the world origin unturned while it lives, then back where it was.
+// Puts the object at the world origin unturned while it lives, then back exactly where it was (its
+// local placement is restored, so no rounding through the parent's frame creeps in).
 class AtOriginUnturned {
 public:
     explicit AtOriginUnturned(Engine::Transform& transform)
         : _transform(transform)
-        , _position(transform.position())
-        , _rotation(transform.rotation()) {
+        , _position(transform.localPosition())
+        , _rotation(transform.localRotation()) {
         _transform.SetPositionAndRotation(Engine::Vector3(0.0f), Engine::Quaternion::identity());
     }
-    ~AtOriginUnturned() { _transform.SetPositionAndRotation(_position, _rotation); }
+    ~AtOriginUnturned() {
+        _transform.SetLocalPosition(_position);
+        _transform.SetLocalRotation(_rotation);
+    }
     AtOriginUnturned(const AtOriginUnturned&) = delete;
     AtOriginUnturned& operator=(const AtOriginUnturned&) = delete;
 
@@ -127,13 +131,13 @@ Engine::Bounds CalculateBounds(Engine::Transform& transform, bool ignoreParticle
 Engine::Bounds CalculateBounds(const std::vector<Engine::Transform*>& transforms) {
     Engine::Bounds box;
     for (Engine::Transform* transform : transforms) {
-        const Engine::Quaternion rotation = transform->rotation();
+        const Engine::Quaternion rotation = transform->localRotation();
         transform->SetRotation(Engine::Quaternion::identity());
         for (const Engine::Renderer* renderer : RenderersOf(*transform)) {
             box.Encapsulate(renderer->bounds());
         }
         box.SetCenter(box.center() - transform->position());
-        transform->SetRotation(rotation);
+        transform->SetLocalRotation(rotation);
     }
     return box;
 }
