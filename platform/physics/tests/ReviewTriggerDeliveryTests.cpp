@@ -141,3 +141,41 @@ TEST_F(ReviewTriggerDeliveryTest, NoStayForTheSecondSideAfterTheFirstSideEndedTh
 }
 
 } // namespace
+
+namespace {
+
+using namespace PhysicsTesting;
+using Engine::Vector3;
+using Strings = std::vector<std::string>;
+
+class ReviewTriggerDestroyTest : public PhysicsScene {};
+
+// Z's listener destroys the sensor's object at once while hearing it enter; the sensor's other
+// pairs end with it, and nothing reaches the freed object afterwards.
+TEST_F(ReviewTriggerDestroyTest, ListenerDestroyingTheOtherObjectAtOnceDuringDelivery) {
+    auto* zone = MakeBox("Z", Vector3(0), Vector3(1), true);
+    Listen(zone->sceneObject());
+    auto* sensor = MakeCollider<Physics::SphereCollider>("X", Vector3(10, 0, 0));
+    sensor->sceneObject()->AddComponent<Physics::Rigidbody>()->SetIsKinematic(true);
+    Listen(sensor->sceneObject());
+    auto* wall = MakeBox("W", Vector3(0.6f, 0, 0), Vector3(1), true);
+    Listen(wall->sceneObject());
+    Steps(1);
+    sensor->transform()->SetPosition(Vector3(0.4f, 0, 0));
+    Steps(1); // X enters W only (Z is x -0.5 to 0.5, the ball reaches -0.1: both)
+    TakeLog();
+    struct Destroyer : Engine::Component, Physics::ITriggerListener {
+        Engine::World* world = nullptr;
+        void OnTriggerStay(Physics::Collider& other) override {
+            world->DestroyImmediate(other.sceneObject());
+        }
+    };
+    zone->sceneObject()->AddComponent<Destroyer>()->world = &world;
+    Steps(1);
+    EXPECT_EQ(TakeLog(), (Strings{"Z trigger-stay X", "Z trigger-exit X", "X trigger-exit Z",
+                                  "X trigger-exit W", "W trigger-exit X"}));
+    Steps(2);
+    EXPECT_TRUE(TakeLog().empty());
+}
+
+} // namespace
