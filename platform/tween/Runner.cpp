@@ -152,10 +152,16 @@ void Runner::KillCore(TweenCore& core, bool complete) {
         return;
     }
     if (complete && !core.complete) {
+        if (core.completing) {
+            // Asked again by a callback of the completion under way, which goes on and kills it.
+            return;
+        }
+        core.completing = true;
         core.ForceComplete();
         if (!core.alive) {
             return;
         }
+        core.completing = false;
     }
     core.alive = false;
     ++core.generation;
@@ -214,24 +220,29 @@ void Runner::Activate(TweenCore& core) {
 }
 
 void Runner::Flush() {
-    if (_dirty) {
-        _dirty = false;
-        _active.erase(std::remove_if(_active.begin(), _active.end(),
-                                     [](const TweenCore* core) { return !core->alive || core->parent; }),
-                      _active.end());
-        _added.erase(std::remove_if(_added.begin(), _added.end(),
-                                    [](const TweenCore* core) { return !core->alive || core->parent; }),
-                     _added.end());
-    }
+    RemoveDeadFromLists();
     if (!_updating) {
         _active.insert(_active.end(), _added.begin(), _added.end());
         _added.clear();
         // Recycling waits until no loop walks the lists (a callback may kill tweens while they run).
         for (std::size_t i = 0; i < _recycling.size(); ++i) {
+            // Releasing a recycled core's callbacks may kill more tweens: they leave the lists
+            // before their cores go back to a pool.
+            RemoveDeadFromLists();
             Recycle(*_recycling[i]);
         }
         _recycling.clear();
     }
+}
+
+void Runner::RemoveDeadFromLists() {
+    if (!_dirty) {
+        return;
+    }
+    _dirty = false;
+    const auto gone = [](const TweenCore* core) { return !core->alive || core->parent; };
+    _active.erase(std::remove_if(_active.begin(), _active.end(), gone), _active.end());
+    _added.erase(std::remove_if(_added.begin(), _added.end(), gone), _added.end());
 }
 
 void Runner::Recycle(TweenCore& core) {

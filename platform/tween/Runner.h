@@ -81,6 +81,7 @@ private:
     void FollowCurrentWorld();
     void Activate(TweenCore& core);
     void Flush();
+    void RemoveDeadFromLists();
     void Recycle(TweenCore& core);
     void CountSpawn(bool sequence);
     template <typename Match>

@@ -135,6 +135,7 @@ void TweenCore::Clear() {
     playing = false;
     started = false;
     complete = false;
+    completing = false;
     ignoreTimeScale = false;
     relative = false;
     shape = EaseShape();

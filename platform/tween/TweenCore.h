@@ -43,6 +43,7 @@ public:
     bool ignoreTimeScale = false;
     bool relative = false;
     bool extrasInUse = false;
+    bool completing = false; // a forced completion is running (its callbacks may ask again)
 
     EaseShape shape;
     Runner* runner = nullptr;
