@@ -464,6 +464,10 @@ bool ReadReference(const Json& json, T*& value, ReadContext& context) {
     } else if (json.is_object() && json.size() == 1 && json.contains("external") &&
                json["external"].is_number_unsigned()) {
         target = context.ResolveExternal(json["external"].get<std::size_t>());
+        if (target == nullptr) {
+            context.Error("no object outside this tree with index " + DescribeJson(json["external"]));
+            return false;
+        }
     } else {
         return Mismatch(
             context, std::is_base_of_v<Asset, T> ? "an asset path or null" : "{\"ref\": id} or null", json);

@@ -169,4 +169,22 @@ TEST_F(ReviewAssets, NestingUpToTheLimitLoadsAndBadValuesInItAreShownShortly) {
     EXPECT_EQ(levels, 250u);
 }
 
+TEST_F(ReviewAssets, AReferenceOutOfTheFileIsAnErrorNotASilentNull) {
+    WriteFile("Outside", R"({"object": {"name": "Boat", "id": 1, "components": [
+        {"type": "TestMover", "fields": {"_home": {"external": 0}, "_partner": {"ref": 1}}}]}})");
+    Template* outside = Engine::Assets::Load<Template>("Outside");
+    ASSERT_NE(outside, nullptr);
+    Log::Capture log;
+    SceneObject* instance = Engine::Instantiate(*outside);
+    ASSERT_NE(instance, nullptr);
+    auto* mover = instance->GetComponent<TestMover>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_TRUE(mover->_home == nullptr);
+    EXPECT_EQ(mover->_partner.get(), mover);
+    EXPECT_TRUE(log.Contains(Log::Level::Error,
+                             FileName("Outside") + ": object \"Boat\", component TestMover, field \"_home\": "
+                                                   "no object outside this tree with index 0"));
+    EXPECT_EQ(log.Count(Log::Level::Error), 1u);
+}
+
 } // namespace
