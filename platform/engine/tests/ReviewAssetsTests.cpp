@@ -187,4 +187,35 @@ TEST_F(ReviewAssets, AReferenceOutOfTheFileIsAnErrorNotASilentNull) {
     EXPECT_EQ(log.Count(Log::Level::Error), 1u);
 }
 
+TEST_F(ReviewAssets, InstanceHooksRunParentFirstOnceTheTreeIsBuiltAndWaitUnderAnInactiveParent) {
+    WriteFile("Tree",
+              R"({"object": {"name": "Root", "components": [{"type": "TestMover", "fields": {"_speed": 2}}],
+        "children": [{"name": "Child", "components": [{"type": "TestMover", "fields": {"_speed": 3}}],
+            "children": [{"name": "Grand", "components": [{"type": "TestMover", "fields": {"_speed": 4}}]}]}]}})");
+    Template* tree = Engine::Assets::Load<Template>("Tree");
+    ASSERT_NE(tree, nullptr);
+    const std::vector<std::string> expected{"Awake Root speed 2",  "OnEnable Root",
+                                            "Awake Child speed 3", "OnEnable Child",
+                                            "Awake Grand speed 4", "OnEnable Grand"};
+    SceneObject* instance = Engine::Instantiate(*tree);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->name(), "Root");
+    EXPECT_EQ(Journal(), expected);
+
+    Journal().clear();
+    SceneObject* hidden = SceneObject::Create("Hidden");
+    hidden->SetActive(false);
+    SceneObject* waiting = Engine::Instantiate(*tree, hidden->transform());
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_TRUE(Journal().empty());
+    hidden->SetActive(true);
+    EXPECT_EQ(Journal(), expected);
+
+    Journal().clear();
+    SceneObject* copy = Engine::Instantiate(*instance);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Root");
+    EXPECT_EQ(Journal(), expected);
+}
+
 } // namespace
