@@ -30,6 +30,21 @@ void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
     }
 }
 
+// The same, leaving out the subtrees whose destruction is already under way further up the call
+// stack (listed in `spared`).
+void CollectTreeToDestroy(SceneObject& root, std::vector<SceneObject*>& out,
+                          std::vector<SceneObject*>& spared) {
+    out.push_back(&root);
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        SceneObject& child = *root.GetChildObject(i);
+        if (child.isBeingDestroyed()) {
+            spared.push_back(&child);
+        } else {
+            CollectTreeToDestroy(child, out, spared);
+        }
+    }
+}
+
 } // namespace
 
 // Code of the system run by the engine (hooks of components, frame hooks, posted work) that raises is
@@ -56,6 +71,7 @@ World::World()
     , _routines(std::make_unique<RoutineScheduler>(*this)) {
     _keepAliveScene.reset(new Scene(*this, "DontDestroyOnLoad", 0));
     _keepAliveScene->_isLoaded = true;
+    _orphanedScene.reset(new Scene(*this, "Destroyed", -1));
     Scene& first = CreateScene("Untitled");
     first._isLoaded = true;
     currentWorld = this;
@@ -380,7 +396,8 @@ void World::DestroyObjectNow(SceneObject& object) {
         return;
     }
     std::vector<SceneObject*> tree;
-    CollectTree(object, tree);
+    std::vector<SceneObject*> spared;
+    CollectTreeToDestroy(object, tree, spared);
     for (SceneObject* member : tree) {
         member->_beingDestroyed = true;
         StopRoutinesOf(*member);
@@ -414,6 +431,11 @@ void World::DestroyObjectNow(SceneObject& object) {
         }
         member->MarkDestroyed();
     }
+    // Descendants whose own destruction is running (a destroy hook of theirs destroyed this object)
+    // are finished, and freed, by that destruction.
+    for (SceneObject* member : spared) {
+        Attach(Detach(*member), nullptr, _orphanedScene.get());
+    }
     std::unique_ptr<SceneObject> owned = Detach(object);
     owned.reset();
 }
@@ -438,6 +460,8 @@ void World::DestroyComponentNow(Component& component) {
         Guarded("OnDestroy", &component, [&] { component.OnDestroy(); });
     }
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        // Its last hooks may have started routines on it: they end with it.
+        _routines->StopAllOf(*behaviour);
         if (behaviour->_updateSlot >= 0) {
             _updateList[static_cast<std::size_t>(behaviour->_updateSlot)] = nullptr;
             behaviour->_updateSlot = -1;

@@ -166,6 +166,9 @@ private:
     std::shared_ptr<World*> _token;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _keepAliveScene;
+    // Holds, until their own destruction finishes, objects in the middle of being destroyed whose
+    // parent a destroy hook destroyed at once.
+    std::unique_ptr<Scene> _orphanedScene;
     Scene* _activeScene = nullptr;
     std::vector<Hook> _hooks[5];
     std::uint64_t _nextHookId = 1;

@@ -235,6 +235,11 @@ void RoutineScheduler::ResumeDue(int phase) {
         if (entry.finished || entry.running || !WaitsIn(entry.wait.kind, phase)) {
             continue;
         }
+        if (entry.host == nullptr) {
+            // Its host is gone: the routine ends without running again.
+            RequestStop(_entries[i]);
+            continue;
+        }
         bool due = false;
         try {
             due = IsDue(entry, phase);
