@@ -122,6 +122,7 @@ void World::Shutdown() {
     for (const PendingResume& pending : abandoned) {
         pending.coroutine.destroy();
     }
+    _sceneLoading->AbandonQueued();
     // Moved out before they are destroyed: a hook's function may own a FrameHook whose destructor
     // removes hooks from these lists.
     decltype(_hooks) released;

@@ -17,6 +17,15 @@ void AsyncOperationState::Complete() {
     }
 }
 
+void AsyncOperationState::Abandon() {
+    completed.clear();
+    std::vector<std::coroutine_handle<>> continuations;
+    continuations.swap(awaiting);
+    for (std::coroutine_handle<> continuation : continuations) {
+        continuation.destroy();
+    }
+}
+
 void AsyncOperation::SetAllowSceneActivation(bool value) const {
     if (_state != nullptr) {
         _state->allowSceneActivation = value;

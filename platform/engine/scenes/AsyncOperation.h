@@ -16,6 +16,9 @@ struct AsyncOperationState {
     std::vector<std::coroutine_handle<>> awaiting;
 
     void Complete();
+    // Drops the callbacks and destroys the awaiting coroutines of an operation that will never
+    // complete (the world ended first).
+    void Abandon();
 };
 
 // A scene load or unload in progress. A load rises to progress 0.9 when its data is ready and, while

@@ -48,6 +48,14 @@ AsyncOperation SceneLoading::Unload(Scene& scene) {
     return AsyncOperation(state);
 }
 
+void SceneLoading::AbandonQueued() {
+    std::deque<Operation> abandoned;
+    abandoned.swap(_queue);
+    for (Operation& operation : abandoned) {
+        operation.state->Abandon();
+    }
+}
+
 void SceneLoading::Advance() {
     while (!_queue.empty()) {
         Operation& operation = _queue.front();

@@ -27,6 +27,8 @@ public:
     std::optional<SceneFiller> Find(const std::string& name) const;
     AsyncOperation Load(const std::string& name, LoadSceneMode mode, bool immediate);
     AsyncOperation Unload(Scene& scene);
+    // The world is ending: operations still queued never complete.
+    void AbandonQueued();
 
 private:
     struct Operation {

@@ -30,7 +30,7 @@ public:
     // Marks the task complete and runs its continuations, awaiting coroutines first.
     void Complete();
     // Destroys awaiting coroutines that can never be resumed (the task's own coroutine was destroyed
-    // before completing).
+    // before completing, or its completion source was let go).
     void Abandon();
 
 private:
@@ -174,10 +174,15 @@ private:
 };
 
 // A task completed by hand: the bridge from callbacks to awaiting code. Continuations run when it is
-// completed. Completing it twice is refused (returns false).
+// completed. Completing it twice is refused (returns false). Copies complete the same task; when the
+// last of them goes without completing it, the task can never complete, and the coroutines awaiting
+// it are destroyed.
 template <typename T = void>
 class TaskCompletionSource {
 public:
+    TaskCompletionSource()
+        : _abandonOnLastCopy(std::make_shared<AbandonUnlessDone>(_state)) {}
+
     Task<T> task() const { return Task<T>(_state); }
 
     template <typename U = T>
@@ -206,7 +211,21 @@ public:
     }
 
 private:
+    struct AbandonUnlessDone {
+        explicit AbandonUnlessDone(std::shared_ptr<TaskState<T>> source)
+            : state(std::move(source)) {}
+        AbandonUnlessDone(const AbandonUnlessDone&) = delete;
+        AbandonUnlessDone& operator=(const AbandonUnlessDone&) = delete;
+        ~AbandonUnlessDone() {
+            if (!state->done()) {
+                state->Abandon();
+            }
+        }
+        std::shared_ptr<TaskState<T>> state;
+    };
+
     std::shared_ptr<TaskState<T>> _state = std::make_shared<TaskState<T>>();
+    std::shared_ptr<AbandonUnlessDone> _abandonOnLastCopy;
 };
 
 } // namespace Engine
