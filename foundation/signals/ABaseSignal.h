@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <list>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -135,11 +136,13 @@ private:
                AllHold(_conditions->offWhenLatePredicate);
     }
     bool IsCountdownFulfilled() const { return _countdown == 0; }
-    static bool AllHold(const std::vector<Api::Predicate>& predicates);
+    // Lists whose entries never move: a condition being asked may add conditions to its own handle.
+    using Predicates = std::list<Api::Predicate>;
+    static bool AllHold(const Predicates& predicates);
     struct Conditions {
-        std::vector<Api::Predicate> whenPredicate;
-        std::vector<Api::Predicate> offWhenEarlyPredicate;
-        std::vector<Api::Predicate> offWhenLatePredicate;
+        Predicates whenPredicate;
+        Predicates offWhenEarlyPredicate;
+        Predicates offWhenLatePredicate;
     };
     Conditions& AddedConditions();
     void SetAdded(bool added) {
@@ -536,7 +539,7 @@ auto ABaseSignal<THandler>::Callback::AddedConditions() -> Conditions& {
 }
 
 template <typename THandler>
-bool ABaseSignal<THandler>::Callback::AllHold(const std::vector<Api::Predicate>& predicates) {
+bool ABaseSignal<THandler>::Callback::AllHold(const Predicates& predicates) {
     return std::all_of(predicates.begin(), predicates.end(),
                        [](const Api::Predicate& holds) { return holds(); });
 }

@@ -80,6 +80,31 @@ TEST(SignalReviewDispatch, LateConditionAddedByTheHandlerIsAskedRightAfterIt) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(SignalReviewDispatch, ConditionAddingConditionsToItsOwnHandleWhileAsked) {
+    TheSignal<> signal;
+    int calls = 0;
+    bool adding = true;
+    TheSignal<>::CallbackPtr self;
+    self = signal.On([&calls] { ++calls; });
+    self->When([&self, &adding] {
+        if (adding) {
+            for (int index = 0; index < 8; ++index) { // enough to outgrow any storage the list had
+                self->When([] { return true; }).OffWhen([] { return false; }, false).OffWhen([] {
+                    return false;
+                });
+            }
+        }
+        return true;
+    });
+    signal.Dispatch();
+    adding = false;
+    self->When([&calls] { return calls < 2; });
+    signal.Dispatch();
+    signal.Dispatch();
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(self->IsAddedToSignal());
+}
+
 // ---- the argument forms the system instantiates ----
 
 // A dispatch on the project hub reaches the scene hub's subscriber with the same values.
