@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,9 +18,19 @@
 // engine's shared generator.
 namespace OrvelCore::Tools::ArrayExtensions {
 
-// Appends every item of source to self, in order.
+// Appends every item of source to self, in order (self given as its own source doubles).
 template <typename T, std::ranges::input_range Source>
 void Add(std::vector<T>& self, const Source& source) {
+    if constexpr (std::is_same_v<Source, std::vector<T>>) {
+        if (&source == &self) {
+            const std::size_t count = self.size();
+            self.reserve(count * 2);
+            for (std::size_t index = 0; index < count; ++index) {
+                self.push_back(self[index]);
+            }
+            return;
+        }
+    }
     for (const auto& item : source) {
         self.push_back(item);
     }

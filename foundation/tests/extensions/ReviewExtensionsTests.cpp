@@ -1,3 +1,4 @@
+#include "foundation/extensions/ArrayExtensions.h"
 #include "foundation/extensions/ComponentExtensions.h"
 #include "foundation/extensions/TransformExtensions.h"
 #include "platform/engine/core/Behaviour.h"
@@ -47,6 +48,12 @@ TEST(ReviewExtensions, CalculateBoundsLeavesAChildOfATurnedScaledParentExactlyIn
     TE::CalculateBounds(std::vector<Engine::Transform*>{object->transform()});
     EXPECT_EQ(object->transform()->localPosition(), position);
     EXPECT_EQ(object->transform()->localRotation().value, rotation.value);
+}
+
+TEST(ReviewExtensions, AddingAListToItselfDoublesIt) {
+    std::vector<std::string> list{"raft", "oar", "sail"};
+    OrvelCore::Tools::ArrayExtensions::Add(list, list);
+    EXPECT_EQ(list, (std::vector<std::string>{"raft", "oar", "sail", "raft", "oar", "sail"}));
 }
 
 } // namespace
