@@ -71,3 +71,45 @@ TEST(ReviewTween, KillWhileRecyclingDoesNotLeaveTheCoreInTheLiveList) {
 }
 
 } // namespace
+
+namespace {
+
+using Tween::LoopType;
+
+// A long frame across several loops of an endless sequence runs its callback once per loop passed;
+// the sequence's own delay waits once, and a member starts (and captures its start) only when reached.
+TEST(ReviewTween, SequenceLoopsDelayAndLateMembers) {
+    Tween::Runner runner;
+    Value a;
+    int calls = 0;
+    Tween::Sequence endless = runner.NewSequence().SetLoops(-1);
+    endless.Append(a.To(runner, 1.0f, 0.1f)).AppendCallback([&] { ++calls; });
+    runner.Update(0.05f, 0.05f);
+    runner.Update(0.5f, 0.5f); // to 0.55 s: five loops finished
+    EXPECT_EQ(calls, 5);
+    endless.Kill();
+
+    Value first;
+    Value second{3.0f};
+    int starts = 0;
+    Tween::Sequence looped = runner.NewSequence().SetDelay(1.0f).SetLoops(2, LoopType::Restart);
+    looped.Append(first.To(runner, 1.0f, 1.0f).SetEase(Ease::Linear))
+        .Append(second.To(runner, 1.0f, 1.0f).SetEase(Ease::Linear).OnStart([&] { ++starts; }));
+    runner.Update(1.5f, 1.5f);
+    EXPECT_FLOAT_EQ(first.x, 0.5f);
+    EXPECT_EQ(starts, 0);
+    second.x = 0.0f; // changed before the member is reached
+    runner.Update(1.0f, 1.0f);
+    EXPECT_EQ(starts, 1);
+    EXPECT_FLOAT_EQ(second.x, 0.5f);
+    runner.Update(1.0f, 1.0f); // 0.5 s into the second loop: the delay is not waited again
+    EXPECT_FLOAT_EQ(first.x, 0.5f);
+    EXPECT_FLOAT_EQ(second.x, 0.0f);
+    EXPECT_FLOAT_EQ(looped.Elapsed(false), 0.5f);
+    runner.Update(2.0f, 2.0f);
+    EXPECT_FALSE(looped.IsActive());
+    EXPECT_FLOAT_EQ(second.x, 1.0f);
+    EXPECT_EQ(starts, 1);
+}
+
+} // namespace
