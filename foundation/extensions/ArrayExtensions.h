@@ -45,17 +45,19 @@ void ForEach(Sequence&& self, Action action) {
     }
 }
 
-// Calls action(item, index) for each index, from the first or, when reverse, from the last.
+// Calls action(item, index) for each index, from the first or, when reverse, from the last. The
+// action may change the list: the walk goes on over its current items, skipping indices gone.
 template <typename T, typename Action>
 requires std::invocable<Action&, T&, int>
 void ForEach(std::vector<T>& self, Action action, bool reverse = false) {
-    const int count = static_cast<int>(self.size());
     if (reverse) {
-        for (int index = count - 1; index >= 0; --index) {
-            action(self[static_cast<std::size_t>(index)], index);
+        for (int index = static_cast<int>(self.size()) - 1; index >= 0; --index) {
+            if (static_cast<std::size_t>(index) < self.size()) {
+                action(self[static_cast<std::size_t>(index)], index);
+            }
         }
     } else {
-        for (int index = 0; index < count; ++index) {
+        for (int index = 0; static_cast<std::size_t>(index) < self.size(); ++index) {
             action(self[static_cast<std::size_t>(index)], index);
         }
     }

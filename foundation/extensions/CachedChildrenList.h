@@ -79,9 +79,10 @@ public:
         items.insert(items.begin() + index, Item(item));
     }
     void RemoveAt(int index) { list().erase(list().begin() + Checked(index)); }
+    // The action may change the list: the walk goes on over its current items.
     void ForEach(const std::function<void(T*)>& action) {
-        for (const Item& item : list()) {
-            action(item.get());
+        for (std::size_t i = 0; i < list().size(); ++i) {
+            action(list()[i].get());
         }
     }
 

@@ -1,4 +1,5 @@
 #include "foundation/extensions/ArrayExtensions.h"
+#include "foundation/extensions/CachedChildrenList.h"
 #include "foundation/extensions/ComponentExtensions.h"
 #include "foundation/extensions/TransformExtensions.h"
 #include "platform/engine/core/Behaviour.h"
@@ -54,6 +55,61 @@ TEST(ReviewExtensions, AddingAListToItselfDoublesIt) {
     std::vector<std::string> list{"raft", "oar", "sail"};
     OrvelCore::Tools::ArrayExtensions::Add(list, list);
     EXPECT_EQ(list, (std::vector<std::string>{"raft", "oar", "sail", "raft", "oar", "sail"}));
+}
+
+// An action that changes the list it is walking must not make the walk read freed or missing items.
+TEST(ReviewExtensions, IndexedForEachSurvivesAnActionThatShrinksOrGrowsTheList) {
+    namespace AE = OrvelCore::Tools::ArrayExtensions;
+    for (const bool reverse : {false, true}) {
+        std::vector<std::string> list{"raft", "oar", "sail"};
+        std::vector<int> seen;
+        AE::ForEach(
+            list,
+            [&](std::string&, int index) {
+                seen.push_back(index);
+                list.resize(list.size() >= 2 ? list.size() - 2 : 0);
+            },
+            reverse);
+        // Items gone by the time their index comes up are skipped.
+        EXPECT_EQ(seen, (reverse ? std::vector<int>{2, 0} : std::vector<int>{0}));
+    }
+    std::vector<std::string> growing{"raft"};
+    int calls = 0;
+    AE::ForEach(growing, [&](std::string& item, int) {
+        ++calls;
+        if (growing.size() < 64) {
+            growing.push_back(item);
+        }
+    });
+    EXPECT_EQ(calls, 64);
+}
+
+class Plank : public Engine::Behaviour {};
+class Planks : public OrvelCore::Tools::CachedChildrenList<Plank> {};
+
+TEST(ReviewExtensions, CachedChildrenListForEachSurvivesAnActionThatChangesTheList) {
+    Engine::World world;
+    SceneObject* raft = SceneObject::Create("Raft");
+    Plank* first = raft->AddComponent<Plank>();
+    raft->AddComponent<Plank>();
+    Planks* planks = raft->AddComponent<Planks>();
+    ASSERT_EQ(planks->Count(), 2);
+    int calls = 0;
+    planks->ForEach([&](Plank*) {
+        if (++calls == 1) {
+            for (int i = 0; i < 16; ++i) {
+                planks->Add(first);
+            }
+            planks->RemoveAt(0);
+        }
+    });
+    EXPECT_EQ(calls, 17);
+    int removed = 0;
+    planks->ForEach([&](Plank*) {
+        ++removed;
+        planks->Clear();
+    });
+    EXPECT_EQ(removed, 1);
 }
 
 } // namespace
