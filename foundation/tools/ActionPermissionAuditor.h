@@ -33,12 +33,22 @@ public:
             : _key(static_cast<double>(number)) {}
         template <typename T>
         requires(!std::is_same_v<std::remove_cv_t<T>, char>) Blocker(T* object)
-            : _key(static_cast<const void*>(object)) {}
+            : _key(IdentityOf(object)) {}
 
         auto operator<=>(const Blocker&) const = default;
         bool operator==(const Blocker&) const = default;
 
     private:
+        // The address of the whole object, whichever of its base types the pointer has.
+        template <typename T>
+        static const void* IdentityOf(T* object) {
+            if constexpr (std::is_polymorphic_v<T>) {
+                return object != nullptr ? dynamic_cast<const void*>(object) : nullptr;
+            } else {
+                return static_cast<const void*>(object);
+            }
+        }
+
         std::variant<std::string, std::int64_t, double, const void*> _key;
     };
 
