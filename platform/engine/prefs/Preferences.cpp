@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <variant>
@@ -51,7 +53,8 @@ std::optional<Value> ParseEntry(const nlohmann::json& entry) {
         }
         return Value(static_cast<int>(number));
     }
-    if (tag == floatTag && value.is_number()) {
+    if (tag == floatTag && value.is_number() &&
+        std::abs(value.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max())) {
         return Value(value.get<float>());
     }
     if (tag == stringTag && value.is_string()) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -40,6 +41,16 @@ TEST_F(ReviewPreferences, TextThatIsNotUtf8NeitherThrowsNorBlocksLaterSaves) {
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("Coins"), 7);
     EXPECT_TRUE(Preferences::HasKey("Name"));
+}
+
+TEST_F(ReviewPreferences, AFloatTooLargeForAFloatIsADamagedEntry) {
+    fs::create_directories(_root / "data");
+    std::ofstream(_root / "data" / std::string(Preferences::fileName))
+        << R"({"Speed": {"float": 1e300}, "Gain": {"float": -2.5}})";
+    Log::Capture log;
+    EXPECT_EQ(Preferences::GetFloat("Speed", 2.0f), 2.0f);
+    EXPECT_EQ(Preferences::GetFloat("Gain"), -2.5f);
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "the value of key Speed is damaged"));
 }
 
 } // namespace
