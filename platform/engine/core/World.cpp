@@ -453,12 +453,17 @@ void World::DestroyComponentNow(Component& component) {
     if (auto* host = dynamic_cast<Behaviour*>(&component)) {
         _routines->StopAllOf(*host);
     }
+    // Its hooks may destroy its whole object at once: then that destruction has finished it.
+    Ref<Component> self(&component);
     if (component._enableCalled) {
         DisableComponent(component);
     }
-    if (component._awoken) {
+    if (self != nullptr && component._awoken) {
         component._awoken = false;
         Guarded("OnDestroy", &component, [&] { component.OnDestroy(); });
+    }
+    if (self == nullptr) {
+        return;
     }
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
         // Its last hooks may have started routines on it: they end with it.

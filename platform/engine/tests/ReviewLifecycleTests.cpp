@@ -182,3 +182,23 @@ TEST_F(ReviewLifecycle, ReparentingAcrossInactiveParents) {
 }
 
 } // namespace
+
+namespace {
+
+// A component destroyed on its own whose destroy hook destroys its whole object at once: the object
+// goes, the component's hooks ran once, nothing is touched after it is freed.
+TEST_F(ReviewLifecycle, ComponentDestroyHookDestroyingItsObjectAtOnce) {
+    SceneObject* object = SceneObject::Create("A");
+    auto* probe = object->AddComponent<Probe>("p");
+    object->AddComponent<Probe>("q");
+    probe->onDestroy = [](Probe& self) { Engine::DestroyImmediate(self.sceneObject()); };
+    Ref<SceneObject> handle(object);
+    world.RunFrames(1);
+    Take();
+    Engine::Destroy(probe);
+    world.RunFrames(1);
+    EXPECT_THAT(Take(), ElementsAre("p:OnDisable", "p:OnDestroy", "q:OnDisable", "q:OnDestroy"));
+    EXPECT_TRUE(handle == nullptr);
+}
+
+} // namespace
