@@ -630,6 +630,9 @@ void World::Synchronize(SceneObject& object) {
             }
             if (object._activeInHierarchy && component._enabled && !component._enableCalled) {
                 EnableComponent(component);
+            } else if (!component._enabled && component._enableCalled) {
+                // Switched off while an activation batch was open.
+                DisableComponent(component);
             }
         } else if (component._enableCalled) {
             DisableComponent(component);

@@ -202,3 +202,29 @@ TEST_F(ReviewLifecycle, ComponentDestroyHookDestroyingItsObjectAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// Switching an enabled component off or on while an activation batch is open takes effect when the
+// batch ends.
+TEST_F(ReviewLifecycle, EnabledSwitchedInsideAnActivationBatch) {
+    SceneObject* object = SceneObject::Create("A");
+    auto* probe = object->AddComponent<Probe>("p");
+    world.RunFrames(1);
+    Take();
+    {
+        World::ActivationBatch batch(world);
+        probe->SetEnabled(false);
+        EXPECT_TRUE(Take().empty());
+    }
+    EXPECT_THAT(Take(), ElementsAre("p:OnDisable"));
+    EXPECT_FALSE(probe->isActiveAndEnabled());
+    {
+        World::ActivationBatch batch(world);
+        probe->SetEnabled(true);
+    }
+    EXPECT_THAT(Take(), ElementsAre("p:OnEnable"));
+    EXPECT_TRUE(probe->isActiveAndEnabled());
+}
+
+} // namespace
