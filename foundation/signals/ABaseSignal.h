@@ -296,14 +296,17 @@ auto ABaseSignal<THandler>::Off(const CallbackPtr& callback) -> CallbackPtr {
 
 template <typename THandler>
 void ABaseSignal<THandler>::OffAll() {
-    for (const CallbackPtr& callback : _callbacks) {
+    // Taken out of the list before they are released: a handler's captured state may subscribe to
+    // this signal again while it is destroyed.
+    std::vector<CallbackPtr> removed;
+    removed.swap(_callbacks);
+    for (const CallbackPtr& callback : removed) {
         callback->SetAdded(false);
     }
     if (_activeCalls.running()) {
-        _released.insert(_released.end(), std::make_move_iterator(_callbacks.begin()),
-                         std::make_move_iterator(_callbacks.end()));
+        _released.insert(_released.end(), std::make_move_iterator(removed.begin()),
+                         std::make_move_iterator(removed.end()));
     }
-    _callbacks.clear();
 }
 
 template <typename THandler>
