@@ -1,4 +1,5 @@
 #include "framework/kernel/save/api/SaveDomainCollection.h"
+#include "framework/kernel/save/api/BaseSaveProperty.h"
 
 namespace OrvelCore::Game::SaveProperties::Api {
 

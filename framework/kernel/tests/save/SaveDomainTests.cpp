@@ -1,3 +1,4 @@
+#include "framework/kernel/save/api/BaseSaveProperty.h"
 #include "framework/kernel/save/api/SaveDomainCollection.h"
 #include "framework/kernel/save/api/SaveDomainRules.h"
 #include "platform/log/Log.h"
@@ -88,12 +89,21 @@ TEST_F(SaveDomainRulesTest, MisuseIsLoggedAndChangesNothing) {
     EXPECT_EQ(allowed, std::vector<std::string>{"App"});
 }
 
+// The smallest property: the collection only tells properties apart.
+class KeyOnly : public BaseSaveProperty<> {
+public:
+    std::string key() const override { return "KeyOnly"; }
+    std::any valueObj() override { return {}; }
+};
+
 TEST(SaveDomainCollection, ListsNamedDomainsWhileTheyHaveProperties) {
     SaveDomainCollection collection;
     std::vector<std::string> heard;
     collection.onChange.On([&](const std::string& domain) { heard.push_back(domain); });
-    const auto* first = reinterpret_cast<const BaseSaveProperty<>*>(&heard);
-    const auto* second = reinterpret_cast<const BaseSaveProperty<>*>(&collection);
+    const KeyOnly firstProperty;
+    const KeyOnly secondProperty;
+    const BaseSaveProperty<>* first = &firstProperty;
+    const BaseSaveProperty<>* second = &secondProperty;
 
     collection.AddDomain(first, std::nullopt);
     collection.AddDomain(first, "");
