@@ -17,7 +17,9 @@ Sink& CurrentSink() {
 
 } // namespace
 
-void Write(Level level, std::string_view message) { CurrentSink()(Entry{level, std::string(message)}); }
+void Write(Level level, std::string_view message) {
+    CurrentSink()(Entry{level, std::string(message)});
+}
 
 std::string_view LevelName(Level level) {
     switch (level) {
@@ -62,11 +64,17 @@ std::string FormatTexts(std::string_view pattern, const std::vector<std::string>
     return result;
 }
 
-ScopedSink::ScopedSink(Sink sink) : _previous(std::move(CurrentSink())) { CurrentSink() = std::move(sink); }
+ScopedSink::ScopedSink(Sink sink)
+    : _previous(std::move(CurrentSink())) {
+    CurrentSink() = std::move(sink);
+}
 
-ScopedSink::~ScopedSink() { CurrentSink() = std::move(_previous); }
+ScopedSink::~ScopedSink() {
+    CurrentSink() = std::move(_previous);
+}
 
-Capture::Capture() : _sink([this](const Entry& entry) { _entries.push_back(entry); }) {}
+Capture::Capture()
+    : _sink([this](const Entry& entry) { _entries.push_back(entry); }) {}
 
 bool Capture::Contains(Level level, std::string_view text) const {
     for (const Entry& entry : _entries) {

@@ -20,9 +20,15 @@ struct Entry {
 using Sink = std::function<void(const Entry&)>;
 
 void Write(Level level, std::string_view message);
-inline void Info(std::string_view message) { Write(Level::Info, message); }
-inline void Warning(std::string_view message) { Write(Level::Warning, message); }
-inline void Error(std::string_view message) { Write(Level::Error, message); }
+inline void Info(std::string_view message) {
+    Write(Level::Info, message);
+}
+inline void Warning(std::string_view message) {
+    Write(Level::Warning, message);
+}
+inline void Error(std::string_view message) {
+    Write(Level::Error, message);
+}
 
 std::string_view LevelName(Level level);
 
