@@ -3,22 +3,43 @@
 #include "platform/engine/assets/Asset.h"
 #include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector.h"
 
 #include <vector>
 
 namespace Engine {
 
-// Mesh data shared by the objects that show it: vertices in the mesh's own frame and the triangles'
-// vertex indices (three per triangle). Drawing is the renderer layer's; here it is data. Authored as
-// an asset file with the fields "_vertices" and "_triangles".
+// Mesh data shared by the objects that show it: vertices in the mesh's own frame with their optional
+// per-vertex normals, first texture coordinates, colours and tangents, and the triangles' vertex
+// indices (three per triangle), split into sub-meshes. Drawing is the renderer layer's; here it is
+// data. Authored as an asset file with the fields "_vertices", "_normals", "_uv", "_colors",
+// "_tangents" and either "_triangles" (one sub-mesh) or "_subMeshes" (a list of triangle lists, which
+// wins when a file has both).
 class Mesh : public Asset {
 public:
     const std::vector<Vector3>& vertices() const { return _vertices; }
     void SetVertices(std::vector<Vector3> vertices) { _vertices = std::move(vertices); }
-    const std::vector<int>& triangles() const { return _triangles; }
-    void SetTriangles(std::vector<int> triangles) { _triangles = std::move(triangles); }
     int vertexCount() const { return static_cast<int>(_vertices.size()); }
+
+    const std::vector<Vector3>& normals() const { return _normals; }
+    void SetNormals(std::vector<Vector3> normals) { _normals = std::move(normals); }
+    const std::vector<Vector2>& uv() const { return _uv; }
+    void SetUV(std::vector<Vector2> uv) { _uv = std::move(uv); }
+    const std::vector<Color>& colors() const { return _colors; }
+    void SetColors(std::vector<Color> colors) { _colors = std::move(colors); }
+    const std::vector<Vector4>& tangents() const { return _tangents; }
+    void SetTangents(std::vector<Vector4> tangents) { _tangents = std::move(tangents); }
+
+    // Every sub-mesh's triangles, one list after the other.
+    std::vector<int> triangles() const;
+    // Makes the mesh one sub-mesh with these triangles.
+    void SetTriangles(std::vector<int> triangles);
+
+    int subMeshCount() const { return _subMeshes.empty() ? 1 : static_cast<int>(_subMeshes.size()); }
+    // The triangles of one sub-mesh; throws std::out_of_range for an index outside the sub-meshes.
+    const std::vector<int>& GetTriangles(int subMesh) const;
+    void SetSubMeshes(std::vector<std::vector<int>> subMeshes);
 
     // The box around the vertices (the empty box for none).
     Bounds bounds() const;
@@ -27,7 +48,14 @@ public:
 
 private:
     std::vector<Vector3> _vertices;
+    std::vector<Vector3> _normals;
+    std::vector<Vector2> _uv;
+    std::vector<Color> _colors;
+    std::vector<Vector4> _tangents;
     std::vector<int> _triangles;
+    // Empty while the mesh is one sub-mesh (then _triangles is it); otherwise it holds the triangles
+    // and _triangles is not used.
+    std::vector<std::vector<int>> _subMeshes;
 };
 
 } // namespace Engine

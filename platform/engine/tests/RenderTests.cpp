@@ -3,6 +3,7 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/RenderTypes.h"
@@ -154,6 +155,29 @@ TEST_F(RenderTest, PausedTimeHoldsScaledSystemsAndDeactivationClearsQuietly) {
     scaled->sceneObject()->SetActive(false);
     EXPECT_FALSE(scaled->isPlaying());
     EXPECT_EQ(_listeners[0]->stops, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RenderMesh, ReadsItsVertexDataAndSubMeshesFromAuthoredFields) {
+    const Engine::Json authored = Engine::Json::parse(R"({
+        "_vertices": [[0, 0, 0], [1, 0, 0], [0, 0, 1], [1, 0, 1]],
+        "_colors": [[1, 0, 0, 1], [1, 0, 0, 1], [1, 0, 0, 1], [1, 0, 0, 1]],
+        "_uv": [[0, 0], [1, 0], [0, 1], [1, 1]],
+        "_subMeshes": [[0, 2, 1], [1, 2, 3]]
+    })");
+    Engine::Mesh mesh;
+    Engine::ReadContext read("Meshes/Quad");
+    Engine::FieldsOf<Engine::Mesh>().Read(authored, mesh, read);
+    EXPECT_EQ(read.errorCount(), 0);
+    EXPECT_EQ(mesh.vertexCount(), 4);
+    EXPECT_EQ(mesh.colors().size(), 4u);
+    EXPECT_EQ(mesh.uv()[3], Engine::Vector2(1, 1));
+    ASSERT_EQ(mesh.subMeshCount(), 2);
+    EXPECT_EQ(mesh.GetTriangles(1), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(mesh.triangles(), (std::vector<int>{0, 2, 1, 1, 2, 3}));
 }
 
 } // namespace
