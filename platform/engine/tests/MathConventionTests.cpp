@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/tests/VectorExpectations.h"
+
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/MathUtils.h"
@@ -15,11 +17,7 @@ using Engine::Vector2;
 using Engine::Vector3;
 namespace Directions = Engine::Directions;
 
-void ExpectNear(const Vector3& expected, const Vector3& actual, float tolerance = 1e-4f) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
+using EngineTests::ExpectNear;
 
 TEST(MathConvention, EulerAxesTurnTheBasisLikeTheWorldExpects) {
     // Heading: y = 90 turns forward into right.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/tests/VectorExpectations.h"
+
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
@@ -21,11 +23,7 @@ using Engine::SceneObject;
 using Engine::Vector3;
 namespace Directions = Engine::Directions;
 
-void ExpectNear(const Vector3& expected, const Vector3& actual, float tolerance = 1e-4f) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
+using EngineTests::ExpectNear;
 
 // ---- geometry helpers ----
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/tests/VectorExpectations.h"
+
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
@@ -13,11 +15,7 @@ using Engine::Transform;
 using Engine::Vector3;
 namespace Directions = Engine::Directions;
 
-void ExpectNear(const Vector3& expected, const Vector3& actual, float tolerance = 1e-4f) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
+using EngineTests::ExpectNear;
 
 class Marker : public Engine::Behaviour {
 public:
