@@ -35,7 +35,7 @@ Api::ISignal& SignalHub::Bind(const SignalType& signalType) {
     signal->SetHub(*this);
     Api::ISignal& bound = *signal;
     _signals.push_back(std::move(signal));
-    _signalsByType.emplace(signalType.type(), &bound);
+    _signalsByType.emplace(&signalType.type(), &bound);
     return bound;
 }
 
@@ -87,8 +87,8 @@ std::shared_ptr<Api::ISignalCallback> SignalHub::OffFromHash(std::string_view ha
     return nullptr;
 }
 
-Api::ISignal* SignalHub::Find(std::type_index type) const {
-    const auto found = _signalsByType.find(type);
+Api::ISignal* SignalHub::Find(const std::type_info& type) const {
+    const auto found = _signalsByType.find(&type);
     return found == _signalsByType.end() ? nullptr : found->second;
 }
 

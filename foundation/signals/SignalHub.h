@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -79,7 +79,7 @@ private:
     // The travel of a dispatch of one of this hub's signals, after its own subscribers ran.
     template <typename... Args>
     void Propagate(const Api::ISignal& signal, const Args&... args);
-    Api::ISignal* Find(std::type_index type) const;
+    Api::ISignal* Find(const std::type_info& type) const;
     void ForgetSub(const SignalHub& sub);
     void DropClosedSubs();
 
@@ -87,8 +87,8 @@ private:
     SignalHub* _parent = nullptr;
     std::vector<SignalHub*> _subs; // a closed sub is null while a propagation walks them
     bool _hasClosedSubs = false;
-    std::vector<std::unique_ptr<Api::ISignal>> _signals; // in order of registration
-    std::unordered_map<std::type_index, Api::ISignal*> _signalsByType;
+    std::vector<std::unique_ptr<Api::ISignal>> _signals;                     // in order of registration
+    std::unordered_map<const std::type_info*, Api::ISignal*> _signalsByType; // by SignalType::type()
     ActiveCalls _propagations;
 };
 

@@ -6,7 +6,6 @@
 #include <concepts>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <typeinfo>
 
 namespace OrvelSignals {
@@ -23,7 +22,10 @@ public:
         return SignalType(typeid(SType), [] { return std::unique_ptr<Api::ISignal>(new SType()); });
     }
 
-    std::type_index type() const { return _type; }
+    // The class's type record. Its address is the class's identity: one record per class in the
+    // program, and classes that only one file sees have one per file even where their names agree
+    // (which some compilers' type comparison takes as equal).
+    const std::type_info& type() const { return *_info; }
     std::string fullName() const { return FullTypeName(*_info); }
     std::unique_ptr<Api::ISignal> Create() const { return _create(); }
 
@@ -31,11 +33,9 @@ private:
     using Factory = std::unique_ptr<Api::ISignal> (*)();
 
     SignalType(const std::type_info& info, Factory create)
-        : _type(info)
-        , _info(&info)
+        : _info(&info)
         , _create(create) {}
 
-    std::type_index _type;
     const std::type_info* _info;
     Factory _create;
 };

@@ -16,7 +16,7 @@ void ISignal::SetHub(SignalHub& hub) {
 
 const std::string& ISignal::hash() const {
     if (_hash.empty()) {
-        _hash = FullTypeName(typeid(*this));
+        _hash = UniqueTypeName(typeid(*this));
     }
     return _hash;
 }

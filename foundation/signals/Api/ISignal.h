@@ -19,7 +19,8 @@ public:
     SignalHub* hub() const { return _hub; }
     // Throws when the signal already has a hub.
     void SetHub(SignalHub& hub);
-    // The full name of the signal's class, the same for all its instances.
+    // The full name of the signal's class, the same for all its instances and different for every
+    // other class (see UniqueTypeName).
     const std::string& hash() const;
 
     // Set on a sub-hub's signal so that its dispatches also reach the parent hub's signal of the same
