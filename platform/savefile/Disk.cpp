@@ -117,13 +117,31 @@ std::string Timestamp() {
 
 ReadResult ReadAll(const fs::path& file) {
     ReadResult result;
-    Descriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a FIFO at the path cannot hold the open; only regular files are read.
+    Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!in.valid()) {
         result.status =
             errno == ENOENT || errno == ENOTDIR ? ReadResult::Status::Absent : ReadResult::Status::Failed;
         result.error = SystemError("cannot open", file);
         return result;
     }
+    struct stat status {};
+    if (::fstat(in.get(), &status) != 0) {
+        result.status = ReadResult::Status::Failed;
+        result.error = SystemError("cannot inspect", file);
+        return result;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        result.status = ReadResult::Status::NotAFile;
+        result.error = Log::Format("{0} is not a regular file", file.string());
+        return result;
+    }
+    if (status.st_size > static_cast<off_t>(maxFileSize)) {
+        result.status = ReadResult::Status::NotAFile;
+        result.error = Log::Format("{0} is larger than a save file can be", file.string());
+        return result;
+    }
+    result.bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::uint8_t buffer[16384];
     for (;;) {
         const ssize_t got = ::read(in.get(), buffer, sizeof buffer);
@@ -138,6 +156,13 @@ ReadResult ReadAll(const fs::path& file) {
         }
         if (got == 0) {
             break;
+        }
+        // A file that grows while it is read is bounded too.
+        if (result.bytes.size() + static_cast<std::size_t>(got) > maxFileSize) {
+            result.status = ReadResult::Status::NotAFile;
+            result.error = Log::Format("{0} is larger than a save file can be", file.string());
+            result.bytes.clear();
+            return result;
         }
         result.bytes.insert(result.bytes.end(), buffer, buffer + got);
     }

@@ -11,13 +11,19 @@
 // new contents of a file, never a mix.
 namespace SaveFile::Disk {
 
+// No save file is larger; anything larger at a save path is not one (a link to a device, say).
+constexpr std::size_t maxFileSize = 64u << 20;
+
 struct ReadResult {
-    enum class Status { Read, Absent, Failed };
+    // NotAFile: something other than a regular file of at most maxFileSize bytes is at the path; it
+    // counts as a damaged file. Failed: the file could not be read (the disk refused).
+    enum class Status { Read, Absent, NotAFile, Failed };
     Status status = Status::Absent;
     std::vector<std::uint8_t> bytes;
     std::string error;
 };
 
+// Reads a regular file whole; never blocks on a FIFO and never reads more than maxFileSize bytes.
 ReadResult ReadAll(const std::filesystem::path& file);
 
 // The name a write is prepared under before it replaces its target.

@@ -38,6 +38,21 @@ bool IsStorable(const Entry& entry) {
     }
 }
 
+bool IsStorableKey(std::string_view key) {
+    try {
+        (void)nlohmann::json(key).dump();
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+}
+
+std::string Printable(std::string_view key) {
+    const std::string quoted =
+        nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
 std::string Serialize(const Entries& entries) {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, entry] : entries) {

@@ -21,6 +21,10 @@ using Entries = std::map<std::string, Entry>;
 
 // False when the entry's value cannot be written (text that is not valid UTF-8).
 bool IsStorable(const Entry& entry);
+// False when the key cannot be written (it is not valid UTF-8).
+bool IsStorableKey(std::string_view key);
+// The key as it can be shown in a message: bytes that are not UTF-8 become replacement characters.
+std::string Printable(std::string_view key);
 std::string Serialize(const Entries& entries);
 // Throws FormatError when the text is not a well-formed document.
 Entries Parse(std::string_view text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -18,6 +19,8 @@ struct LayerSettings {
     std::uint32_t kdfIterations = 100000;
     // Flush every written file and its folder to the device before a write counts as done.
     bool fsync = true;
+    // How long a file whose write failed waits before the layer writes it again on its own.
+    std::chrono::milliseconds retryInterval{2000};
 
     // The settings file compiled into the layer.
     static std::filesystem::path DefaultSettingsFile();

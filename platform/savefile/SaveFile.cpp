@@ -14,4 +14,12 @@ bool CreateBackup(const FileSettings& file) {
     return Detail::Store::instance().Backup(file);
 }
 
+bool WritePending() {
+    return Detail::Store::instance().WritePending();
+}
+
+void RetryPendingWrites() {
+    Detail::Store::instance().RetryPendingWhenDue();
+}
+
 } // namespace SaveFile

@@ -39,6 +39,11 @@ T Load(const std::string& key, const T& defaultValue, const FileSettings& file =
 // Stores the value under the key and writes the file through.
 template <typename T>
 void Save(const std::string& key, const T& value, const FileSettings& file = {}) {
+    if (!Document::IsStorableKey(key)) {
+        Log::Error(Log::Format("Key \"{0}\" is not saved to {1}: the key is not valid UTF-8",
+                               Document::Printable(key), Detail::Store::instance().NameOf(file)));
+        return;
+    }
     Document::Entry entry{Codec<T>::Tag(), Codec<T>::Encode(value)};
     if (!Document::IsStorable(entry)) {
         Log::Error(Log::Format("Key \"{0}\" is not saved to {1}: its text is not valid UTF-8", key,
@@ -53,5 +58,12 @@ void DeleteKey(const std::string& key, const FileSettings& file = {});
 bool KeyExists(const std::string& key, const FileSettings& file = {});
 // Copies the file (the default file when none is given) to a ".bak" file beside it.
 bool CreateBackup(const FileSettings& file = {});
+// Writes now every file whose last write failed (the application calls it when it quits or is
+// paused); true when nothing is pending afterwards. The layer also retries on its own, on its first
+// use after LayerSettings::retryInterval.
+bool WritePending();
+// Writes the pending files when the retry interval has passed (cheap when nothing is pending; meant
+// to be called every frame).
+void RetryPendingWrites();
 
 } // namespace SaveFile

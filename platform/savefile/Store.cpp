@@ -71,7 +71,7 @@ bool Store::Backup(const FileSettings& file) {
     const fs::path path = settings().baseFolder / RelativePathOf(file);
     const Disk::ReadResult current = Disk::ReadAll(path);
     if (current.status != Disk::ReadResult::Status::Read) {
-        if (current.status == Disk::ReadResult::Status::Failed) {
+        if (current.status != Disk::ReadResult::Status::Absent) {
             Log::Error(Log::Format("Could not back up save file {0}: {1}", NameOf(file), current.error));
         }
         return false;
@@ -92,7 +92,32 @@ fs::path Store::RelativePathOf(const FileSettings& file) const {
     return file.isDefaultFile() ? fs::path(settings().defaultFile) : fs::path(file.path());
 }
 
+bool Store::WritePending() {
+    for (auto& [path, file] : _files) {
+        if (file.pending) {
+            Write(file, path, file.name);
+        }
+    }
+    return !hasPendingWrites();
+}
+
+void Store::RetryPendingWhenDue() {
+    if (hasPendingWrites() && std::chrono::steady_clock::now() >= _retryDue) {
+        WritePending();
+    }
+}
+
+bool Store::hasPendingWrites() const {
+    for (const auto& [path, file] : _files) {
+        if (file.pending && file.writable) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Store::File& Store::Open(const FileSettings& file) {
+    RetryPendingWhenDue();
     const fs::path path = settings().baseFolder / RelativePathOf(file);
     const auto found = _files.find(path);
     if (found != _files.end()) {
@@ -104,7 +129,8 @@ Store::File& Store::Open(const FileSettings& file) {
         _files.erase(found);
     }
     File& opened = _files[path];
-    Load(opened, path, NameOf(file));
+    opened.name = NameOf(file);
+    Load(opened, path, opened.name);
     return opened;
 }
 
@@ -126,6 +152,11 @@ void Store::Load(File& file, const fs::path& path, const std::string& name) {
         return;
     }
     if (absent) {
+        // No file, but a last good copy: the run that restored a damaged file from that copy ended (or
+        // its write failed) before the restored contents were back in place.
+        if (RestorePrevious(file, path, name, false)) {
+            Log::Warning(Log::Format("Save file {0} is missing; its last good copy was loaded", name));
+        }
         return;
     }
     Log::Error(Log::Format("Save file {0} cannot be read: {1}", name, reason));
@@ -137,32 +168,40 @@ void Store::Load(File& file, const fs::path& path, const std::string& name) {
         Log::Error(Log::Format("Save file {0} could not be moved aside ({1}); it is not written over", name,
                                moveError));
     }
+    if (RestorePrevious(file, path, name, true)) {
+        Log::Warning(Log::Format("Save file {0} was restored from its last good copy", name));
+        return;
+    }
+    Log::Error(Log::Format("Save file {0} starts again from the defaults", name));
+}
 
+bool Store::RestorePrevious(File& file, const fs::path& path, const std::string& name, bool damaged) {
     file.key.reset();
     const fs::path previous = WithSuffix(path, previousSuffix);
     bool previousAbsent = false;
     std::string previousReason;
     if (auto entries = Decode(previous, file, previousAbsent, previousReason)) {
         file.entries = std::move(*entries);
-        Log::Warning(Log::Format("Save file {0} was restored from its last good copy", name));
-        // Put the restored contents back in place now: a run that ends before its next save would
-        // otherwise find no file and start from the defaults, and later writes would replace the last
-        // good copy.
+        // Put the restored contents back in place now, so that a run ending before its next save finds
+        // them where they belong. The last good copy stays until a newer file is durable.
         if (file.writable) {
             Write(file, path, name);
         }
-        return;
-    }
-    if (!previousAbsent) {
-        Log::Error(Log::Format("The last good copy of save file {0} cannot be read either: {1}", name,
-                               previousReason));
-        std::string previousMoveError;
-        if (!Disk::MoveAside(previous, previousMoveError)) {
-            Log::Error(previousMoveError);
-        }
+        return true;
     }
     file.key.reset();
-    Log::Error(Log::Format("Save file {0} starts again from the defaults", name));
+    if (previousAbsent) {
+        return false;
+    }
+    Log::Error(Log::Format("The last good copy of save file {0} cannot be read: {1}", name, previousReason));
+    std::string previousMoveError;
+    if (!Disk::MoveAside(previous, previousMoveError)) {
+        Log::Error(previousMoveError);
+    }
+    if (!damaged) {
+        Log::Error(Log::Format("Save file {0} starts again from the defaults", name));
+    }
+    return false;
 }
 
 std::optional<Document::Entries> Store::Decode(const fs::path& path, File& file, bool& absent,
@@ -192,6 +231,11 @@ std::optional<Document::Entries> Store::Decode(const fs::path& path, File& file,
     }
 }
 
+void Store::KeepPending(File& file) {
+    file.pending = true;
+    _retryDue = std::chrono::steady_clock::now() + settings().retryInterval;
+}
+
 void Store::Write(File& file, const fs::path& path, const std::string& name) {
     if (!file.writable) {
         Log::Error(Log::Format("Save file {0} is not written: its unreadable copy is still in place", name));
@@ -205,14 +249,17 @@ void Store::Write(File& file, const fs::path& path, const std::string& name) {
         sealed = Envelope::Seal(Document::Serialize(file.entries), *file.key);
     } catch (const std::exception& failure) {
         Log::Error(Log::Format("Could not write save file {0}: {1}", name, failure.what()));
+        KeepPending(file);
         return;
     }
     if (auto failure =
             Disk::WriteAtomically(path, sealed, WithSuffix(path, previousSuffix), settings().fsync)) {
         Log::Error(Log::Format("Could not write save file {0}: {1}", name, *failure));
+        KeepPending(file);
         return;
     }
     file.onDisk = true;
+    file.pending = false;
 }
 
 } // namespace SaveFile::Detail

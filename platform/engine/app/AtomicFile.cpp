@@ -3,11 +3,14 @@
 #include "platform/log/Log.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine {
@@ -88,6 +91,73 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
         return std::nullopt;
     }
     return std::move(content).str();
+}
+
+RegularFileContent ReadRegularFile(const std::filesystem::path& file, std::size_t maxSize) {
+    RegularFileContent result;
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        result.status = errno == ENOENT || errno == ENOTDIR ? RegularFileContent::Status::Absent
+                                                            : RegularFileContent::Status::Failed;
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        result.status = RegularFileContent::Status::Failed;
+    } else if (!S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) > maxSize) {
+        result.status = RegularFileContent::Status::NotAFile;
+    } else {
+        result.status = RegularFileContent::Status::Read;
+        char buffer[16384];
+        for (;;) {
+            const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                result.status = RegularFileContent::Status::Failed;
+                break;
+            }
+            if (got == 0) {
+                break;
+            }
+            if (result.content.size() + static_cast<std::size_t>(got) > maxSize) {
+                result.status = RegularFileContent::Status::NotAFile;
+                break;
+            }
+            result.content.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(descriptor);
+    if (result.status != RegularFileContent::Status::Read) {
+        result.content.clear();
+    }
+    return result;
+}
+
+std::optional<std::filesystem::path> KeepDamagedFileAside(const std::filesystem::path& file, bool copy) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::filesystem::path aside = file;
+    aside += std::string(".damaged-") + stamp;
+    std::error_code error;
+    for (int attempt = 2; std::filesystem::exists(aside, error); ++attempt) {
+        aside = file;
+        aside += std::string(".damaged-") + stamp + "-" + std::to_string(attempt);
+    }
+    if (copy) {
+        std::filesystem::copy_file(file, aside, error);
+    } else if (::rename(file.c_str(), aside.c_str()) != 0) {
+        error = std::error_code(errno, std::generic_category());
+    }
+    if (error) {
+        Log::Error(Log::Format("Can't keep the damaged file {0} aside: {1}", file.string(), error.message()));
+        return std::nullopt;
+    }
+    return aside;
 }
 
 } // namespace Engine

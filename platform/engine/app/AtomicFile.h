@@ -16,4 +16,20 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 // The whole content of a file, or nothing when it does not exist or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
+struct RegularFileContent {
+    // NotAFile: something other than a regular file of at most the size limit is at the path (a FIFO,
+    // a folder, a link to a device). Failed: the file could not be read.
+    enum class Status { Read, Absent, NotAFile, Failed };
+    Status status = Status::Absent;
+    std::string content;
+};
+
+// The content of a regular file of at most maxSize bytes; never blocks on a FIFO and never reads
+// more than maxSize bytes.
+RegularFileContent ReadRegularFile(const std::filesystem::path& file, std::size_t maxSize);
+
+// Renames the file to a name beside it that tells it is damaged ("<name>.damaged-<time>"), or copies
+// it there when `copy`; gives the new path, or nothing (logged) when that failed.
+std::optional<std::filesystem::path> KeepDamagedFileAside(const std::filesystem::path& file, bool copy);
+
 } // namespace Engine

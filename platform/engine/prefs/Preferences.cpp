@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -23,10 +25,23 @@ constexpr const char* intTag = "int";
 constexpr const char* floatTag = "float";
 constexpr const char* stringTag = "string";
 
+// No preferences file is larger; anything larger at its path is not one.
+constexpr std::size_t maxFileSize = 16u << 20;
+// How long a failed write waits before the store writes again on its own.
+constexpr std::chrono::seconds retryInterval{2};
+
+// Non-finite floats have no JSON number form; they are stored as these texts.
+constexpr const char* notANumber = "NaN";
+constexpr const char* positiveInfinity = "Infinity";
+constexpr const char* negativeInfinity = "-Infinity";
+
 struct Store {
     std::optional<std::filesystem::path> file; // set once loaded
     std::map<std::string, Value, std::less<>> values;
     bool dirty = false;
+    // False when a damaged file could not be kept aside: it must not be written over.
+    bool writable = true;
+    std::chrono::steady_clock::time_point retryDue;
 };
 
 Store& TheStore() {
@@ -46,8 +61,15 @@ std::optional<Value> ParseEntry(const nlohmann::json& entry) {
     const auto first = entry.begin();
     const std::string& tag = first.key();
     const nlohmann::json& value = first.value();
+    if (tag == intTag && value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            return std::nullopt;
+        }
+        return Value(static_cast<int>(number));
+    }
     if (tag == intTag && value.is_number_integer()) {
-        const auto number = value.get<long long>();
+        const auto number = value.get<std::int64_t>();
         if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
             return std::nullopt;
         }
@@ -57,32 +79,75 @@ std::optional<Value> ParseEntry(const nlohmann::json& entry) {
         std::abs(value.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max())) {
         return Value(value.get<float>());
     }
+    if (tag == floatTag && value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text == notANumber) {
+            return Value(std::numeric_limits<float>::quiet_NaN());
+        }
+        if (text == positiveInfinity) {
+            return Value(std::numeric_limits<float>::infinity());
+        }
+        if (text == negativeInfinity) {
+            return Value(-std::numeric_limits<float>::infinity());
+        }
+    }
     if (tag == stringTag && value.is_string()) {
         return Value(value.get<std::string>());
     }
     return std::nullopt;
 }
 
-std::map<std::string, Value, std::less<>> ReadFile(const std::filesystem::path& file) {
+std::map<std::string, Value, std::less<>> ReadFile(const std::filesystem::path& file, bool& writable) {
     std::map<std::string, Value, std::less<>> values;
-    const std::optional<std::string> content = ReadWholeFile(file);
-    if (!content) {
+    writable = true;
+    const RegularFileContent read = ReadRegularFile(file, maxFileSize);
+    if (read.status == RegularFileContent::Status::Absent) {
         return values;
     }
-    const nlohmann::json document = nlohmann::json::parse(*content, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    nlohmann::json document;
+    if (read.status == RegularFileContent::Status::Read) {
+        document = nlohmann::json::parse(read.content, nullptr, false);
+    }
+    if (read.status != RegularFileContent::Status::Read || document.is_discarded() || !document.is_object()) {
         Log::Error(Log::Format("Preferences file {0} is damaged and is ignored", file.string()));
+        // Nothing in it can be read; keep it for inspection rather than let the next write replace it.
+        if (const auto aside = KeepDamagedFileAside(file, false)) {
+            Log::Warning(Log::Format("Kept the damaged preferences file as {0}", aside->filename().string()));
+        } else {
+            writable = false;
+        }
         return values;
     }
+    bool damagedEntries = false;
     for (const auto& [key, entry] : document.items()) {
         if (auto value = ParseEntry(entry)) {
             values.emplace(key, std::move(*value));
         } else {
+            damagedEntries = true;
             Log::Error(Log::Format("Preferences file {0}: the value of key {1} is damaged and is ignored",
                                    file.string(), key));
         }
     }
+    // The good entries are used; a copy keeps the damaged ones, which the next write drops.
+    if (damagedEntries) {
+        if (const auto aside = KeepDamagedFileAside(file, true)) {
+            Log::Warning(Log::Format("Kept a copy of the damaged preferences file as {0}",
+                                     aside->filename().string()));
+        } else {
+            writable = false;
+        }
+    }
     return values;
+}
+
+nlohmann::json FloatJson(float value) {
+    if (std::isnan(value)) {
+        return notANumber;
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? positiveInfinity : negativeInfinity;
+    }
+    return value;
 }
 
 std::string WriteText(const std::map<std::string, Value, std::less<>>& values) {
@@ -91,7 +156,7 @@ std::string WriteText(const std::map<std::string, Value, std::less<>>& values) {
         if (const int* number = std::get_if<int>(&value)) {
             document[key] = {{intTag, *number}};
         } else if (const float* real = std::get_if<float>(&value)) {
-            document[key] = {{floatTag, *real}};
+            document[key] = {{floatTag, FloatJson(*real)}};
         } else {
             document[key] = {{stringTag, std::get<std::string>(value)}};
         }
@@ -100,14 +165,28 @@ std::string WriteText(const std::map<std::string, Value, std::less<>>& values) {
     return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+void Write(Store& store) {
+    if (!store.writable) {
+        Log::Error(Log::Format("Preferences file {0} is not written: its damaged copy is still in place",
+                               store.file->string()));
+    } else if (WriteFileAtomically(*store.file, WriteText(store.values))) {
+        store.dirty = false;
+        return;
+    }
+    store.retryDue = std::chrono::steady_clock::now() + retryInterval;
+}
+
 // The loaded values, read from the file on first use and again when the persistent folder changed.
 Store& Loaded() {
     Store& store = TheStore();
     const std::filesystem::path file = CurrentFile();
     if (!store.file || *store.file != file) {
-        store.values = ReadFile(file);
+        store.values = ReadFile(file, store.writable);
         store.file = file;
         store.dirty = false;
+    } else if (store.dirty && std::chrono::steady_clock::now() >= store.retryDue) {
+        // A write that failed is tried again on the first use after the retry interval.
+        Write(store);
     }
     return store;
 }
@@ -190,11 +269,8 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
     Store& store = Loaded();
-    if (!store.dirty) {
-        return;
-    }
-    if (WriteFileAtomically(*store.file, WriteText(store.values))) {
-        store.dirty = false;
+    if (store.dirty) {
+        Write(store);
     }
 }
 

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,6 +34,18 @@ protected:
     }
 
     fs::path file() const { return _root / "data" / std::string(Preferences::fileName); }
+
+    // Whether a file beside the preferences file, named as damaged, holds exactly this content.
+    bool KeptAside(const std::string& content) const {
+        const std::string prefix = std::string(Preferences::fileName) + ".damaged-";
+        for (const auto& entry : fs::directory_iterator(file().parent_path())) {
+            if (entry.path().filename().string().rfind(prefix, 0) == 0 &&
+                Engine::ReadWholeFile(entry.path()) == content) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // A new run: nothing stays in memory, the file is read again.
     static void Restart() { Preferences::Reload(); }
@@ -95,6 +111,7 @@ TEST_F(PreferencesTest, DamagedFileIsLoggedAndIgnored) {
         Log::Capture log;
         EXPECT_FALSE(Preferences::HasKey("a")) << content;
         EXPECT_EQ(log.Count(Log::Level::Error), 1u) << content;
+        EXPECT_TRUE(KeptAside(content)) << content;
 
         // The store keeps working and replaces the damaged file.
         Preferences::SetInt("c", 3);
@@ -105,14 +122,65 @@ TEST_F(PreferencesTest, DamagedFileIsLoggedAndIgnored) {
 }
 
 TEST_F(PreferencesTest, DamagedEntriesAreSkippedAndTheOthersKept) {
-    ASSERT_TRUE(Engine::WriteFileAtomically(
-        file(), R"({"good": {"int": 4}, "wrong": {"int": "four"}, "huge": {"int": 99999999999}, "odd": 3})"));
+    const std::string content =
+        R"({"good": {"int": 4}, "wrong": {"int": "four"}, "huge": {"int": 99999999999},)"
+        R"( "wrapped": {"int": 18446744073709551615}, "low": {"int": -2147483649},)"
+        R"( "odd": 3})";
+    ASSERT_TRUE(Engine::WriteFileAtomically(file(), content));
     Log::Capture log;
     EXPECT_EQ(Preferences::GetInt("good"), 4);
-    EXPECT_FALSE(Preferences::HasKey("wrong"));
-    EXPECT_FALSE(Preferences::HasKey("huge"));
-    EXPECT_FALSE(Preferences::HasKey("odd"));
-    EXPECT_EQ(log.Count(Log::Level::Error), 3u);
+    for (const char* key : {"wrong", "huge", "wrapped", "low", "odd"}) {
+        EXPECT_FALSE(Preferences::HasKey(key)) << key;
+    }
+    EXPECT_EQ(log.Count(Log::Level::Error), 5u);
+    // The next write drops the damaged entries; a copy keeps them.
+    Preferences::SetInt("other", 1);
+    EXPECT_TRUE(KeptAside(content));
+}
+
+TEST_F(PreferencesTest, NonFiniteFloatsReadBack) {
+    const float values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    for (const float value : values) {
+        Preferences::SetFloat("Gain", value);
+        Restart();
+        ASSERT_TRUE(Preferences::HasKey("Gain")) << value;
+        const float read = Preferences::GetFloat("Gain", 1.0f);
+        EXPECT_TRUE(std::isnan(value) ? std::isnan(read) : read == value) << value;
+    }
+}
+
+// Loading must neither block on the FIFO nor read the device until memory runs out; whatever is
+// there is kept aside and a regular file takes its place.
+TEST_F(PreferencesTest, AnythingButARegularFileIsDamaged) {
+    const std::function<void(const fs::path&)> oddFiles[] = {
+        [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+        [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+    };
+    for (const auto& make : oddFiles) {
+        fs::create_directories(file().parent_path());
+        make(file());
+        Restart();
+        Log::Capture log;
+        EXPECT_FALSE(Preferences::HasKey("a"));
+        EXPECT_TRUE(log.Contains(Log::Level::Error, "is damaged and is ignored"));
+        Preferences::SetInt("a", 2);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("a"), 2);
+        fs::remove_all(file().parent_path());
+    }
+}
+
+TEST_F(PreferencesTest, AFailedWriteStaysPendingUntilSaveWritesIt) {
+    // A folder where the write's temporary file goes makes the write fail.
+    fs::create_directories(_root / "data" / "Preferences.json.tmp");
+    Log::Capture log;
+    Preferences::SetInt("Coins", 3);
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Can't write file"));
+    fs::remove(_root / "data" / "Preferences.json.tmp");
+    Preferences::Save();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Coins"), 3);
 }
 
 TEST_F(PreferencesTest, APersistentFolderChangeReadsThatFolder) {

@@ -3,6 +3,7 @@
 #include "platform/savefile/Envelope.h"
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace SaveFileTests {
 namespace {
@@ -142,6 +143,107 @@ TEST_F(FileSafetyTest, AFailedWriteIsLoggedAndWrittenWithTheNextSave) {
     EXPECT_EQ(SaveFile::Load("FirstRun", 0, app), 5);
     EXPECT_EQ(SaveFile::Load("LastRunAppVersion", std::string(), app), "1.2");
 }
+
+TEST_F(FileSafetyTest, AFailedWriteIsRetriedWithoutAnotherSave) {
+    const SaveFile::FileSettings app("Saves/App.data");
+    settings.retryInterval = std::chrono::milliseconds(0);
+    Restart();
+    WriteBytes(PathOf("Saves"), Bytes{1});
+    Log::Capture log;
+    SaveFile::Save("FirstRun", 5, app);
+    SaveFile::Save("Level", 2);
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Could not write save file Saves/App.data"));
+    EXPECT_FALSE(SaveFile::WritePending());
+
+    std::filesystem::remove(PathOf("Saves"));
+    // The layer's next use, of any file, writes the pending one once the interval has passed.
+    EXPECT_EQ(SaveFile::Load("Level", 0), 2);
+    EXPECT_TRUE(std::filesystem::exists(PathOf("Saves/App.data")));
+    Restart();
+    EXPECT_EQ(SaveFile::Load("FirstRun", 0, app), 5);
+}
+
+TEST_F(FileSafetyTest, PendingWritesWaitForTheRetryIntervalOrAnExplicitFlush) {
+    const SaveFile::FileSettings app("Saves/App.data");
+    settings.retryInterval = std::chrono::hours(1);
+    Restart();
+    WriteBytes(PathOf("Saves"), Bytes{1});
+    SaveFile::Save("FirstRun", 5, app);
+    std::filesystem::remove(PathOf("Saves"));
+
+    SaveFile::RetryPendingWrites();
+    SaveFile::Save("Level", 2);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("Saves/App.data")));
+    // What the application does when it quits or is paused.
+    EXPECT_TRUE(SaveFile::WritePending());
+    Restart();
+    EXPECT_EQ(SaveFile::Load("FirstRun", 0, app), 5);
+}
+
+TEST_F(FileSafetyTest, AKeyThatIsNotUtf8IsRefusedAndTheFileStaysWritable) {
+    Log::Capture log;
+    SaveFile::Save("coins\xff", 1);
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Key \"coins\xef\xbf\xbd\" is not saved to SaveFile.data"));
+    EXPECT_FALSE(SaveFile::KeyExists("coins\xff"));
+    SaveFile::Save("coins", 7);
+    EXPECT_EQ(log.Count(Log::Level::Error), 1u);
+    Restart();
+    EXPECT_EQ(SaveFile::Load("coins", 0), 7);
+}
+
+// The run that moved a damaged file aside and restored its last good copy ended before the restored
+// contents were written back (a kill, or a full disk).
+TEST_F(FileSafetyTest, AMissingFileWithALastGoodCopyLoadsThatCopy) {
+    SaveFile::Save("coins", 10);
+    SaveFile::Save("level", 3); // the previous copy holds coins only
+    std::filesystem::remove(PathOf("SaveFile.data"));
+
+    Log::Capture log;
+    Restart();
+    EXPECT_EQ(SaveFile::Load("coins", 0), 10);
+    EXPECT_TRUE(log.Contains(Log::Level::Warning, "Save file SaveFile.data is missing; its last good copy"));
+    EXPECT_TRUE(std::filesystem::exists(PathOf("SaveFile.data")));
+    SaveFile::Save("level", 5);
+    SaveFile::Save("level", 6);
+    Restart();
+    EXPECT_EQ(SaveFile::Load("coins", 0), 10);
+    EXPECT_EQ(SaveFile::Load("level", 0), 6);
+}
+
+struct OddFile {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+};
+
+void PrintTo(const OddFile& odd, std::ostream* out) {
+    *out << odd.name;
+}
+
+class OddFileTest : public SaveFileFixture, public ::testing::WithParamInterface<OddFile> {};
+
+// Loading must neither block on the FIFO nor read the device until memory runs out.
+TEST_P(OddFileTest, IsTakenAsDamagedAndKeptAside) {
+    const std::filesystem::path file = PathOf("Saves/App.data");
+    std::filesystem::create_directories(file.parent_path());
+    GetParam().make(file);
+
+    Log::Capture log;
+    EXPECT_EQ(SaveFile::Load("coins", 0, SaveFile::FileSettings("Saves/App.data")), 0);
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Save file Saves/App.data cannot be read"));
+    EXPECT_EQ(FilesBeside(file, ".damaged-").size(), 1u);
+    SaveFile::Save("coins", 3, SaveFile::FileSettings("Saves/App.data"));
+    Restart();
+    EXPECT_EQ(SaveFile::Load("coins", 0, SaveFile::FileSettings("Saves/App.data")), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OddFiles, OddFileTest,
+    ::testing::Values(
+        OddFile{"Fifo", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        OddFile{"LinkToDevZero",
+                [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        OddFile{"Folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }}),
+    [](const ::testing::TestParamInfo<OddFile>& odd) { return odd.param.name; });
 
 TEST_F(FileSafetyTest, AFileDeletedFromOutsideIsForgotten) {
     const SaveFile::FileSettings app("Saves/App.data");
