@@ -96,7 +96,7 @@ TEST(ContextAutoFillerByChildrenTest, AuthoredContainerAndInactiveSearchAreHonou
     OrvelCore::Tools::ContainerAddons::RegisterContainerAddonTypes();
     Engine::ComponentRegistry::Register<Di::ObjectContext>("ObjectContext");
     Engine::ComponentRegistry::Register<NamedInstaller>("NamedInstaller");
-    const Engine::Json room = Engine::Json::parse(R"({"name": "Room", "components": [
+    const Engine::Json room = Engine::Json::Parse(R"({"name": "Room", "components": [
         {"type": "ContextAutoFillerByChildren",
          "fields": {"_useContainer": true, "_container": {"ref": 5}, "_includeInactive": true}},
         {"type": "ObjectContext"},

@@ -29,17 +29,17 @@ bool IsFileBelowAssetsRoot(const std::string& path) {
 } // namespace
 
 bool FieldCodec<AssetReference>::Read(const Json& json, AssetReference& value, ReadContext& context) {
-    if (json.is_null()) {
+    if (json.isNull()) {
         value = AssetReference();
         return true;
     }
-    if (!json.is_string()) {
-        context.Error("expected an asset path or null, found " + json.dump());
+    if (!json.isString()) {
+        context.Error("expected an asset path or null, found " + json.Dump());
         return false;
     }
     const std::string path = json.get<std::string>();
     if (!path.empty() && !IsFileBelowAssetsRoot(path)) {
-        context.Error("no asset at " + json.dump());
+        context.Error("no asset at " + json.Dump());
         return false;
     }
     value = AssetReference(path);

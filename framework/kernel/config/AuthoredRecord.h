@@ -22,7 +22,7 @@ public:
     // A T with the authored fields over its code defaults.
     T Make() const {
         T record{};
-        if (_fields.is_object()) {
+        if (_fields.isObject()) {
             Engine::ReadContext context(_file);
             Engine::FieldsOf<T>().Read(_fields, record, context);
         }
@@ -31,10 +31,10 @@ public:
 
     const Engine::Json& fields() const { return _fields; }
     // True when nothing was authored.
-    bool empty() const { return !_fields.is_object() || _fields.empty(); }
+    bool empty() const { return !_fields.isObject() || _fields.empty(); }
 
 private:
-    Engine::Json _fields = Engine::Json::object();
+    Engine::Json _fields = Engine::Json::MakeObject();
     std::string _file;
 };
 
@@ -44,8 +44,8 @@ template <typename T>
 struct Engine::FieldCodec<OrvelCore::Game::Configs::AuthoredRecord<T>> {
     static bool Read(const Json& json, OrvelCore::Game::Configs::AuthoredRecord<T>& value,
                      ReadContext& context) {
-        if (!json.is_object()) {
-            context.Error("expected an object of fields, found " + json.dump());
+        if (!json.isObject()) {
+            context.Error("expected an object of fields, found " + json.Dump());
             return false;
         }
         value = OrvelCore::Game::Configs::AuthoredRecord<T>(json, context.file());

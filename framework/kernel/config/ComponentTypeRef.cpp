@@ -13,17 +13,17 @@ namespace Engine {
 using OrvelCore::Game::Configs::ComponentTypeRef;
 
 bool FieldCodec<ComponentTypeRef>::Read(const Json& json, ComponentTypeRef& value, ReadContext& context) {
-    if (json.is_null()) {
+    if (json.isNull()) {
         value = ComponentTypeRef();
         return true;
     }
-    if (!json.is_string()) {
-        context.Error("expected the name of a component class or null, found " + json.dump());
+    if (!json.isString()) {
+        context.Error("expected the name of a component class or null, found " + json.Dump());
         return false;
     }
     const std::string name = json.get<std::string>();
     if (!name.empty() && ComponentRegistry::Find(name) == nullptr) {
-        context.Error("no component class is registered as " + json.dump());
+        context.Error("no component class is registered as " + json.Dump());
         return false;
     }
     value = ComponentTypeRef(name);

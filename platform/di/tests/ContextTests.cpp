@@ -332,7 +332,7 @@ TEST(ContextTypesTest, AnAuthoredSceneContextRunsWhenItsTreeIsBuilt) {
     Engine::ComponentRegistry::Register<Marker>("Marker");
     Log::Capture log;
     Engine::ObjectTreeReader reader("GameScene.json");
-    reader.Add(Engine::Json::parse(R"({"name": "Context", "components": [{"type": "SceneContext"}],
+    reader.Add(Engine::Json::Parse(R"({"name": "Context", "components": [{"type": "SceneContext"}],
         "children": [{"name": "marker", "components": [{"type": "Marker"}]}]})"),
                nullptr);
     EXPECT_EQ(reader.Finish(), 0);
@@ -347,7 +347,7 @@ TEST(ContextTypesTest, AContextAuthoredNotToRunWaitsForItsInstallers) {
     Engine::ComponentRegistry::Register<Marker>("Marker");
     Engine::ObjectTreeReader reader("GameScene.json");
     Engine::SceneObject* root = reader.Add(
-        Engine::Json::parse(
+        Engine::Json::Parse(
             R"({"name": "Context", "components": [{"type": "SceneContext", "fields": {"autoRun": false}}],
             "children": [{"name": "marker", "components": [{"type": "Marker"}]}]})"),
         nullptr);

@@ -53,8 +53,8 @@ std::string AssetPathOf(const fs::path& file) {
 std::unique_ptr<Asset> MakeAsset(const Json& document, const fs::path& file, std::type_index expected,
                                  const AssetRegistry::Entry*& entry) {
     const std::string fileName = file.string();
-    if (const auto type = document.find("type"); type != document.end()) {
-        if (!type->is_string()) {
+    if (const Json* type = document.Find("type")) {
+        if (!type->isString()) {
             Log::Error(Log::Format("{0}: \"type\" must be the name of an asset class", fileName));
             return nullptr;
         }
@@ -71,9 +71,9 @@ std::unique_ptr<Asset> MakeAsset(const Json& document, const fs::path& file, std
             return nullptr;
         }
     }
-    for (auto item = document.begin(); item != document.end(); ++item) {
-        if (item.key() != "type" && item.key() != "fields") {
-            Log::Error(Log::Format("{0}: unknown asset property \"{1}\"", fileName, item.key()));
+    for (const auto& [name, value] : document.members()) {
+        if (name != "type" && name != "fields") {
+            Log::Error(Log::Format("{0}: unknown asset property \"{1}\"", fileName, name));
         }
     }
     return entry->create();
@@ -108,26 +108,22 @@ Asset* Assets::LoadFrom(const fs::path& folder, std::string_view path, std::type
         return nullptr;
     }
     const std::string fileName = file->string();
-    Json document;
-    try {
-        document = Json::parse(*content);
-    } catch (const Json::exception& error) {
-        Log::Error(Log::Format("{0}: not valid JSON: {1}", fileName, error.what()));
+    std::string problem;
+    const std::optional<Json> parsed = Json::TryParse(*content, &problem);
+    if (!parsed) {
+        Log::Error(Log::Format("{0}: {1}", fileName, problem));
         return nullptr;
     }
-    if (IsNestedDeeperThan(document, maxJsonDepth)) {
-        Log::Error(Log::Format("{0}: nested more than {1} levels deep", fileName, maxJsonDepth));
-        return nullptr;
-    }
-    if (!document.is_object()) {
+    const Json& document = *parsed;
+    if (!document.isObject()) {
         Log::Error(Log::Format("{0}: expected a JSON object at the top", fileName));
         return nullptr;
     }
 
     std::unique_ptr<Asset> asset;
     const AssetRegistry::Entry* entry = nullptr;
-    if (const auto object = document.find("object"); object != document.end()) {
-        if (!object->is_object() || document.size() != 1) {
+    if (const Json* object = document.Find("object")) {
+        if (!object->isObject() || document.size() != 1) {
             Log::Error(Log::Format("{0}: a template file must be {\"object\": {...}} alone", fileName));
             return nullptr;
         }
@@ -145,9 +141,9 @@ Asset* Assets::LoadFrom(const fs::path& folder, std::string_view path, std::type
     store.loaded.emplace(*file, std::move(asset));
 
     if (entry != nullptr) {
-        if (const auto fields = document.find("fields"); fields != document.end()) {
+        if (const Json* fields = document.Find("fields")) {
             ReadContext context(fileName);
-            if (fields->is_object()) {
+            if (fields->isObject()) {
                 entry->readFields(*fields, *raw, context);
             } else {
                 context.Error("\"fields\" must be an object of fields, found " + DescribeJson(*fields));

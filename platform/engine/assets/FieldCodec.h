@@ -64,13 +64,13 @@ inline bool Mismatch(ReadContext& context, std::string_view expected, const Json
 
 // A number that a float holds without overflowing.
 inline bool FitsFloat(const Json& json) {
-    return json.is_number() &&
+    return json.isNumber() &&
            std::abs(json.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
 template <int N>
 bool ReadNumbers(const Json& json, float (&out)[N], ReadContext& context, std::string_view expected) {
-    if (!json.is_array() || json.size() != static_cast<std::size_t>(N)) {
+    if (!json.isArray() || json.size() != static_cast<std::size_t>(N)) {
         return Mismatch(context, expected, json);
     }
     for (int i = 0; i < N; ++i) {
@@ -84,10 +84,10 @@ bool ReadNumbers(const Json& json, float (&out)[N], ReadContext& context, std::s
 
 // A whole number within int's range.
 inline bool FitsInt(const Json& json) {
-    if (json.is_number_unsigned()) {
+    if (json.isUnsigned()) {
         return json.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     }
-    if (json.is_number_integer()) {
+    if (json.isInteger()) {
         const std::int64_t number = json.get<std::int64_t>();
         return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
     }
@@ -97,7 +97,7 @@ inline bool FitsInt(const Json& json) {
 // Reads the integers of an [x, y] or [x, y, z] value, each within int's range.
 template <int N>
 bool ReadIntegers(const Json& json, int (&out)[N], ReadContext& context, std::string_view expected) {
-    if (!json.is_array() || json.size() != static_cast<std::size_t>(N)) {
+    if (!json.isArray() || json.size() != static_cast<std::size_t>(N)) {
         return Mismatch(context, expected, json);
     }
     for (int i = 0; i < N; ++i) {
@@ -115,7 +115,7 @@ bool ReadIntegers(const Json& json, int (&out)[N], ReadContext& context, std::st
 template <>
 struct FieldCodec<bool> {
     static bool Read(const Json& json, bool& value, ReadContext& context) {
-        if (!json.is_boolean()) {
+        if (!json.isBool()) {
             return FieldCodecDetail::Mismatch(context, "true or false", json);
         }
         value = json.get<bool>();
@@ -127,13 +127,13 @@ struct FieldCodec<bool> {
 template <typename V>
 requires(std::is_integral_v<V> && !std::is_same_v<V, bool>) struct FieldCodec<V> {
     static bool Read(const Json& json, V& value, ReadContext& context) {
-        if (json.is_number_unsigned()) {
+        if (json.isUnsigned()) {
             const auto number = json.get<unsigned long long>();
             if (number <= static_cast<unsigned long long>(std::numeric_limits<V>::max())) {
                 value = static_cast<V>(number);
                 return true;
             }
-        } else if (json.is_number_integer()) {
+        } else if (json.isInteger()) {
             const auto number = json.get<long long>();
             if (number >= static_cast<long long>(std::numeric_limits<V>::min()) &&
                 (number < 0 || static_cast<unsigned long long>(number) <=
@@ -150,7 +150,7 @@ requires(std::is_integral_v<V> && !std::is_same_v<V, bool>) struct FieldCodec<V>
 template <std::floating_point V>
 struct FieldCodec<V> {
     static bool Read(const Json& json, V& value, ReadContext& context) {
-        if (!json.is_number() || (std::is_same_v<V, float> && !FieldCodecDetail::FitsFloat(json))) {
+        if (!json.isNumber() || (std::is_same_v<V, float> && !FieldCodecDetail::FitsFloat(json))) {
             return FieldCodecDetail::Mismatch(context, "a number", json);
         }
         value = json.get<V>();
@@ -179,7 +179,7 @@ struct FieldCodec<V> {
     using Underlying = std::underlying_type_t<V>;
     static bool Read(const Json& json, V& value, ReadContext& context) {
         if constexpr (NamedEnum<V>) {
-            if (json.is_string()) {
+            if (json.isString()) {
                 for (const auto& [candidate, name] : EnumNames<V>::values) {
                     if (name == json.get<std::string>()) {
                         value = candidate;
@@ -211,7 +211,7 @@ struct FieldCodec<V> {
 template <>
 struct FieldCodec<std::string> {
     static bool Read(const Json& json, std::string& value, ReadContext& context) {
-        if (!json.is_string()) {
+        if (!json.isString()) {
             return FieldCodecDetail::Mismatch(context, "a text", json);
         }
         value = json.get<std::string>();
@@ -230,7 +230,7 @@ struct FieldCodec<Vector2> {
         value = Vector2(n[0], n[1]);
         return true;
     }
-    static Json Write(const Vector2& value, WriteContext&) { return Json::array({value.x, value.y}); }
+    static Json Write(const Vector2& value, WriteContext&) { return Json::MakeArray({value.x, value.y}); }
 };
 
 template <>
@@ -244,7 +244,7 @@ struct FieldCodec<Vector3> {
         return true;
     }
     static Json Write(const Vector3& value, WriteContext&) {
-        return Json::array({value.x, value.y, value.z});
+        return Json::MakeArray({value.x, value.y, value.z});
     }
 };
 
@@ -259,7 +259,7 @@ struct FieldCodec<Vector4> {
         return true;
     }
     static Json Write(const Vector4& value, WriteContext&) {
-        return Json::array({value.x, value.y, value.z, value.w});
+        return Json::MakeArray({value.x, value.y, value.z, value.w});
     }
 };
 
@@ -273,7 +273,7 @@ struct FieldCodec<Vector2Int> {
         value = Vector2Int(n[0], n[1]);
         return true;
     }
-    static Json Write(const Vector2Int& value, WriteContext&) { return Json::array({value.x, value.y}); }
+    static Json Write(const Vector2Int& value, WriteContext&) { return Json::MakeArray({value.x, value.y}); }
 };
 
 template <>
@@ -287,14 +287,14 @@ struct FieldCodec<Vector3Int> {
         return true;
     }
     static Json Write(const Vector3Int& value, WriteContext&) {
-        return Json::array({value.x, value.y, value.z});
+        return Json::MakeArray({value.x, value.y, value.z});
     }
 };
 
 template <>
 struct FieldCodec<Quaternion> {
     static bool Read(const Json& json, Quaternion& value, ReadContext& context) {
-        if (json.is_array() && json.size() == 3) {
+        if (json.isArray() && json.size() == 3) {
             float n[3];
             if (!FieldCodecDetail::ReadNumbers(json, n, context, "[x, y, z, w] or Euler degrees [x, y, z]")) {
                 return false;
@@ -310,14 +310,14 @@ struct FieldCodec<Quaternion> {
         return true;
     }
     static Json Write(const Quaternion& value, WriteContext&) {
-        return Json::array({value.x(), value.y(), value.z(), value.w()});
+        return Json::MakeArray({value.x(), value.y(), value.z(), value.w()});
     }
 };
 
 template <>
 struct FieldCodec<Color> {
     static bool Read(const Json& json, Color& value, ReadContext& context) {
-        if (json.is_array() && json.size() == 3) {
+        if (json.isArray() && json.size() == 3) {
             float n[3];
             if (!FieldCodecDetail::ReadNumbers(json, n, context, "[r, g, b] or [r, g, b, a]")) {
                 return false;
@@ -333,14 +333,14 @@ struct FieldCodec<Color> {
         return true;
     }
     static Json Write(const Color& value, WriteContext&) {
-        return Json::array({value.r, value.g, value.b, value.a});
+        return Json::MakeArray({value.r, value.g, value.b, value.a});
     }
 };
 
 template <>
 struct FieldCodec<Bounds> {
     static bool Read(const Json& json, Bounds& value, ReadContext& context) {
-        if (!json.is_object() || !json.contains("center") || !json.contains("size")) {
+        if (!json.isObject() || !json.Contains("center") || !json.Contains("size")) {
             return FieldCodecDetail::Mismatch(context, "{\"center\": [x, y, z], \"size\": [x, y, z]}", json);
         }
         Vector3 center{0.0f}, size{0.0f};
@@ -360,7 +360,7 @@ struct FieldCodec<Bounds> {
 template <typename V>
 struct FieldCodec<std::vector<V>> {
     static bool Read(const Json& json, std::vector<V>& value, ReadContext& context) {
-        if (!json.is_array()) {
+        if (!json.isArray()) {
             return FieldCodecDetail::Mismatch(context, "a list", json);
         }
         std::vector<V> items(json.size());
@@ -377,9 +377,9 @@ struct FieldCodec<std::vector<V>> {
         return true;
     }
     static Json Write(const std::vector<V>& value, WriteContext& context) {
-        Json array = Json::array();
+        Json array = Json::MakeArray();
         for (const V& item : value) {
-            array.push_back(FieldCodec<V>::Write(item, context));
+            array.PushBack(FieldCodec<V>::Write(item, context));
         }
         return array;
     }
@@ -388,7 +388,7 @@ struct FieldCodec<std::vector<V>> {
 template <DescribedRecord V>
 struct FieldCodec<V> {
     static bool Read(const Json& json, V& value, ReadContext& context) {
-        if (!json.is_object()) {
+        if (!json.isObject()) {
             return FieldCodecDetail::Mismatch(context, "an object of fields", json);
         }
         FieldsOf<V>().Read(json, value, context);
@@ -434,12 +434,12 @@ T* AsReferenced(Object* target) {
 
 template <typename T>
 bool ReadReference(const Json& json, T*& value, ReadContext& context) {
-    if (json.is_null()) {
+    if (json.isNull()) {
         value = nullptr;
         return true;
     }
     if constexpr (std::is_base_of_v<Asset, T>) {
-        if (json.is_string()) {
+        if (json.isString()) {
             Asset* asset = context.LoadAsset(json.get<std::string>(), typeid(T), TypeName<T>());
             if (asset == nullptr) {
                 return false;
@@ -455,14 +455,14 @@ bool ReadReference(const Json& json, T*& value, ReadContext& context) {
         }
     }
     Object* target = nullptr;
-    if (json.is_object() && json.size() == 1 && json.contains("ref") && json["ref"].is_number_integer()) {
+    if (json.isObject() && json.size() == 1 && json.Contains("ref") && json["ref"].isInteger()) {
         target = context.ResolveLocal(json["ref"].get<long long>());
         if (target == nullptr) {
             context.Error("no object or component with id " + DescribeJson(json["ref"]) + " in this file");
             return false;
         }
-    } else if (json.is_object() && json.size() == 1 && json.contains("external") &&
-               json["external"].is_number_unsigned()) {
+    } else if (json.isObject() && json.size() == 1 && json.Contains("external") &&
+               json["external"].isUnsigned()) {
         target = context.ResolveExternal(json["external"].get<std::size_t>());
         if (target == nullptr) {
             context.Error("no object outside this tree with index " + DescribeJson(json["external"]));

@@ -39,10 +39,11 @@ bool IsSmall(const Json& value) {
         if (++count > shownValueCount) {
             return false;
         }
-        if (current->is_structured()) {
-            for (const Json& item : *current) {
-                pending.push_back(&item);
-            }
+        for (const Json& item : *current) {
+            pending.push_back(&item);
+        }
+        for (const auto& [name, member] : current->members()) {
+            pending.push_back(&member);
         }
     }
     return true;
@@ -52,33 +53,15 @@ bool IsSmall(const Json& value) {
 
 std::string DescribeJson(const Json& value) {
     if (!IsSmall(value)) {
-        return value.is_array() ? "a list of " + std::to_string(value.size()) + " items"
-                                : "an object of " + std::to_string(value.size()) + " members";
+        return value.isArray() ? "a list of " + std::to_string(value.size()) + " items"
+                               : "an object of " + std::to_string(value.size()) + " members";
     }
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string text = value.Dump();
     if (text.size() > shownTextLength) {
         text.resize(shownTextLength);
         text += "...";
     }
     return text;
-}
-
-bool IsNestedDeeperThan(const Json& value, std::size_t depth) {
-    std::vector<std::pair<const Json*, std::size_t>> pending{{&value, 0}};
-    while (!pending.empty()) {
-        const auto [current, level] = pending.back();
-        pending.pop_back();
-        if (!current->is_structured()) {
-            continue;
-        }
-        if (level + 1 > depth) {
-            return true;
-        }
-        for (const Json& item : *current) {
-            pending.emplace_back(&item, level + 1);
-        }
-    }
-    return false;
 }
 
 ReadContext::ReadContext(std::string file)

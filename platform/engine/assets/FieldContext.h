@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/engine/assets/Json.h"
 
 #include <cstddef>
 #include <functional>
@@ -15,20 +15,12 @@ namespace Engine {
 class Object;
 class Asset;
 
-using Json = nlohmann::json;
-
 // The registered name of a component or asset class, else its readable C++ name.
 std::string DescribeType(std::type_index type);
 
 // The value as it stands in the file, for error messages: shortened when long, and summarised
 // ("a list of 3 items") when it is large or deeply nested.
 std::string DescribeJson(const Json& value);
-
-// Authored files nest at most this many levels of lists and objects: deeper ones are refused
-// whole, so nothing that walks a document can run out of stack.
-inline constexpr std::size_t maxJsonDepth = 512;
-// Whether the value nests lists and objects more than depth levels deep (measured without recursion).
-bool IsNestedDeeperThan(const Json& value, std::size_t depth);
 
 // Where a value being read comes from, for error messages, and how references in it are resolved.
 class ReadContext {

@@ -97,19 +97,19 @@ public:
     // Reads every member of the JSON object into its field; unknown names and values that do not fit
     // are logged and skipped, and fields the JSON leaves out keep their values.
     void Read(const Json& fields, T& target, ReadContext& context) const {
-        for (auto item = fields.begin(); item != fields.end(); ++item) {
-            FieldScope scope(context, item.key());
-            const Entry* entry = Find(item.key());
+        for (const auto& [name, value] : fields.members()) {
+            FieldScope scope(context, name);
+            const Entry* entry = Find(name);
             if (entry == nullptr) {
                 context.Error("unknown field");
                 continue;
             }
-            entry->read(item.value(), target, context);
+            entry->read(value, target, context);
         }
     }
 
     Json Write(const T& target, WriteContext& context) const {
-        Json fields = Json::object();
+        Json fields = Json::MakeObject();
         for (const Entry& entry : _entries) {
             fields[entry.name] = entry.write(target, context);
         }

@@ -28,8 +28,7 @@ private:
 namespace {
 
 const Json* Member(const Json& object, const char* name) {
-    const auto found = object.find(name);
-    return found != object.end() ? &*found : nullptr;
+    return object.Find(name);
 }
 
 } // namespace
@@ -63,14 +62,14 @@ SceneObject* ObjectTreeReader::Add(const Json& description, const RootCreator& c
 SceneObject* ObjectTreeReader::Build(const Json& description, const std::string& parentPath,
                                      const std::function<SceneObject*(std::string)>& create) {
     _context.SetComponent("");
-    if (!description.is_object()) {
+    if (!description.isObject()) {
         _context.SetObject(parentPath);
         _context.Error("an object description must be a JSON object, found " + DescribeJson(description));
         return nullptr;
     }
     std::string name = "New Object";
     const Json* nameJson = Member(description, "name");
-    if (nameJson == nullptr || !nameJson->is_string()) {
+    if (nameJson == nullptr || !nameJson->isString()) {
         _context.SetObject(parentPath);
         _context.Error("an object needs a \"name\" text");
     } else {
@@ -85,9 +84,7 @@ SceneObject* ObjectTreeReader::Build(const Json& description, const std::string&
     }
     RegisterId(description, *object);
 
-    for (auto item = description.begin(); item != description.end(); ++item) {
-        const std::string& key = item.key();
-        const Json& value = item.value();
+    for (const auto& [key, value] : description.members()) {
         FieldScope scope(_context, key);
         if (key == "active") {
             bool active = true;
@@ -95,14 +92,14 @@ SceneObject* ObjectTreeReader::Build(const Json& description, const std::string&
                 object->SetActive(active);
             }
         } else if (key == "layer") {
-            if (value.is_string()) {
+            if (value.isString()) {
                 const int layer = World::current().layers().NameToLayer(value.get<std::string>());
                 if (layer < 0) {
                     _context.Error("unknown layer name " + DescribeJson(value));
                 } else {
                     object->SetLayer(layer);
                 }
-            } else if (value.is_number_integer() && value.get<long long>() >= 0 &&
+            } else if (value.isInteger() && value.get<long long>() >= 0 &&
                        value.get<long long>() < Layers::kCount) {
                 object->SetLayer(value.get<int>());
             } else {
@@ -123,7 +120,7 @@ SceneObject* ObjectTreeReader::Build(const Json& description, const std::string&
     ReadComponents(description, *object, path);
 
     if (const Json* children = Member(description, "children")) {
-        if (!children->is_array()) {
+        if (!children->isArray()) {
             FieldScope scope(_context, "children");
             _context.Error("expected a list of objects, found " + DescribeJson(*children));
         } else {
@@ -145,26 +142,26 @@ void ObjectTreeReader::ReadTransform(const Json& description, SceneObject& objec
         return;
     }
     FieldScope scope(_context, "transform");
-    if (!placement->is_object()) {
+    if (!placement->isObject()) {
         _context.Error("expected {\"position\", \"rotation\", \"scale\"}, found " + DescribeJson(*placement));
         return;
     }
     Transform& transform = *object.transform();
-    for (auto item = placement->begin(); item != placement->end(); ++item) {
-        FieldScope field(_context, item.key());
-        if (item.key() == "position") {
+    for (const auto& [key, value] : placement->members()) {
+        FieldScope field(_context, key);
+        if (key == "position") {
             Vector3 position = transform.localPosition();
-            if (FieldCodec<Vector3>::Read(item.value(), position, _context)) {
+            if (FieldCodec<Vector3>::Read(value, position, _context)) {
                 transform.SetLocalPosition(position);
             }
-        } else if (item.key() == "rotation") {
+        } else if (key == "rotation") {
             Quaternion rotation = transform.localRotation();
-            if (FieldCodec<Quaternion>::Read(item.value(), rotation, _context)) {
+            if (FieldCodec<Quaternion>::Read(value, rotation, _context)) {
                 transform.SetLocalRotation(rotation);
             }
-        } else if (item.key() == "scale") {
+        } else if (key == "scale") {
             Vector3 scale = transform.localScale();
-            if (FieldCodec<Vector3>::Read(item.value(), scale, _context)) {
+            if (FieldCodec<Vector3>::Read(value, scale, _context)) {
                 transform.SetLocalScale(scale);
             }
         } else {
@@ -179,15 +176,15 @@ void ObjectTreeReader::ReadComponents(const Json& description, SceneObject& obje
         return;
     }
     FieldScope scope(_context, "components");
-    if (!components->is_array()) {
+    if (!components->isArray()) {
         _context.Error("expected a list of components, found " + DescribeJson(*components));
         return;
     }
     for (std::size_t index = 0; index < components->size(); ++index) {
         const Json& component = (*components)[index];
         FieldScope item(_context, index);
-        const Json* type = component.is_object() ? Member(component, "type") : nullptr;
-        if (type == nullptr || !type->is_string()) {
+        const Json* type = component.isObject() ? Member(component, "type") : nullptr;
+        if (type == nullptr || !type->isString()) {
             _context.Error("a component needs a \"type\" text");
             continue;
         }
@@ -201,12 +198,11 @@ void ObjectTreeReader::ReadComponents(const Json& description, SceneObject& obje
             continue;
         }
         RegisterId(component, *added);
-        for (auto property = component.begin(); property != component.end(); ++property) {
-            const std::string& key = property.key();
+        for (const auto& [key, value] : component.members()) {
             if (key == "enabled") {
                 FieldScope field(_context, key);
                 bool enabled = true;
-                if (FieldCodec<bool>::Read(property.value(), enabled, _context)) {
+                if (FieldCodec<bool>::Read(value, enabled, _context)) {
                     added->SetEnabled(enabled);
                 }
             } else if (key != "type" && key != "id" && key != "fields") {
@@ -216,7 +212,7 @@ void ObjectTreeReader::ReadComponents(const Json& description, SceneObject& obje
         }
         const Json* fields = Member(component, "fields");
         _pending.push_back(
-            PendingComponent{Ref<Component>(added), entry, fields != nullptr ? *fields : Json(), path});
+            PendingComponent{Ref<Component>(added), entry, fields != nullptr ? Json(*fields) : Json(), path});
     }
 }
 
@@ -226,7 +222,7 @@ void ObjectTreeReader::RegisterId(const Json& description, Object& target) {
         return;
     }
     FieldScope scope(_context, "id");
-    if (!id->is_number_integer()) {
+    if (!id->isInteger()) {
         _context.Error("expected a whole number, found " + DescribeJson(*id));
         return;
     }
@@ -243,12 +239,12 @@ int ObjectTreeReader::Finish() {
     for (const PendingComponent& pending : _pending) {
         Component* component = pending.component.get();
         const Json* fields = &pending.fields;
-        if (component == nullptr || fields->is_null()) {
+        if (component == nullptr || fields->isNull()) {
             continue;
         }
         _context.SetObject(pending.objectPath);
         _context.SetComponent(pending.entry->name);
-        if (!fields->is_object()) {
+        if (!fields->isObject()) {
             FieldScope scope(_context, "fields");
             _context.Error("expected an object of fields, found " + DescribeJson(*fields));
             continue;

@@ -50,7 +50,7 @@ void ObjectTreeWriter::AssignIds(const SceneObject& object) {
 }
 
 Json ObjectTreeWriter::Describe(const SceneObject& object, WriteContext& context) {
-    Json description = Json::object();
+    Json description = Json::MakeObject();
     description["name"] = object.name();
     description["id"] = *context.LocalId(&object);
     description["active"] = object.activeSelf();
@@ -63,7 +63,7 @@ Json ObjectTreeWriter::Describe(const SceneObject& object, WriteContext& context
         {"scale", FieldCodec<Vector3>::Write(transform.localScale(), context)},
     };
 
-    Json components = Json::array();
+    Json components = Json::MakeArray();
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         const Component* component = object.GetComponentAt(i);
         if (dynamic_cast<const Transform*>(component) != nullptr) {
@@ -80,13 +80,13 @@ Json ObjectTreeWriter::Describe(const SceneObject& object, WriteContext& context
             item["enabled"] = false;
         }
         item["fields"] = entry->writeFields(*component, context);
-        components.push_back(std::move(item));
+        components.PushBack(std::move(item));
     }
     description["components"] = std::move(components);
 
-    Json children = Json::array();
+    Json children = Json::MakeArray();
     for (std::size_t i = 0; i < object.childCount(); ++i) {
-        children.push_back(Describe(*object.GetChildObject(i), context));
+        children.PushBack(Describe(*object.GetChildObject(i), context));
     }
     description["children"] = std::move(children);
     return description;

@@ -13,19 +13,14 @@ std::optional<std::vector<SceneObject*>> LoadSceneFile(const std::filesystem::pa
         Log::Error(Log::Format("Scene file {0} can't be read", fileName));
         return std::nullopt;
     }
-    Json document;
-    try {
-        document = Json::parse(*content);
-    } catch (const Json::exception& error) {
-        Log::Error(Log::Format("{0}: not valid JSON: {1}", fileName, error.what()));
+    std::string problem;
+    const std::optional<Json> document = Json::TryParse(*content, &problem);
+    if (!document) {
+        Log::Error(Log::Format("{0}: {1}", fileName, problem));
         return std::nullopt;
     }
-    if (IsNestedDeeperThan(document, maxJsonDepth)) {
-        Log::Error(Log::Format("{0}: nested more than {1} levels deep", fileName, maxJsonDepth));
-        return std::nullopt;
-    }
-    const auto objects = document.is_object() ? document.find("objects") : document.end();
-    if (!document.is_object() || objects == document.end() || !objects->is_array()) {
+    const Json* objects = document->Find("objects");
+    if (objects == nullptr || !objects->isArray()) {
         Log::Error(Log::Format("{0}: a scene file must be {\"objects\": [...]}", fileName));
         return std::nullopt;
     }

@@ -162,7 +162,7 @@ TEST_F(RenderTest, PausedTimeHoldsScaledSystemsAndDeactivationClearsQuietly) {
 namespace {
 
 TEST(RenderMesh, ReadsItsVertexDataAndSubMeshesFromAuthoredFields) {
-    const Engine::Json authored = Engine::Json::parse(R"({
+    const Engine::Json authored = Engine::Json::Parse(R"({
         "_vertices": [[0, 0, 0], [1, 0, 0], [0, 0, 1], [1, 0, 1]],
         "_colors": [[1, 0, 0, 1], [1, 0, 0, 1], [1, 0, 0, 1], [1, 0, 0, 1]],
         "_uv": [[0, 0], [1, 0], [0, 1], [1, 1]],

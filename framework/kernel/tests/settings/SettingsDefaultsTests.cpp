@@ -27,10 +27,10 @@ using Engine::Json;
 // A per-platform value as written by its field table, reduced to its common value when nothing else of
 // it differs from a new value's; records and lists reduced the same way, item by item.
 Json Reduced(const Json& json) {
-    if (json.is_object() && json.contains("_commonValue") && json.contains("_decoupled")) {
+    if (json.isObject() && json.Contains("_commonValue") && json.Contains("_decoupled")) {
         Json rest = json;
         const Json common = rest["_commonValue"];
-        rest.erase("_commonValue");
+        rest.Erase("_commonValue");
         const Json zero = json["_androidValue"];
         bool plain = !rest["_decoupled"].get<bool>() && !rest["_decoupledEditorValue"].get<bool>();
         for (const char* platform : {"_iosValue", "_webGlValue", "_editorValue"}) {
@@ -38,10 +38,17 @@ Json Reduced(const Json& json) {
         }
         return plain ? Json{{"common", Reduced(common)}, {"platforms", zero}} : json;
     }
-    if (json.is_object() || json.is_array()) {
-        Json reduced = json;
-        for (auto& item : reduced) {
-            item = Reduced(item);
+    if (json.isArray()) {
+        Json reduced = Json::MakeArray();
+        for (const Json& item : json) {
+            reduced.PushBack(Reduced(item));
+        }
+        return reduced;
+    }
+    if (json.isObject()) {
+        Json reduced = Json::MakeObject();
+        for (const auto& [name, member] : json.members()) {
+            reduced[name] = Reduced(member);
         }
         return reduced;
     }
@@ -79,7 +86,7 @@ struct Case {
 
 TEST(SettingsDefaultsTest, EveryFieldHasItsCodeDefault) {
     const Json none = nullptr;
-    const Json empty = Json::array();
+    const Json empty = Json::MakeArray();
     const Json currency = {
         {"currencyName", ""},        {"startAmount", Int(0)},        {"splitEarnedAndCollected", false},
         {"iconTextCode", ""},        {"notEnoughPopUpText", ""},     {"hideDisplayAtZeroAmount", false},
@@ -88,7 +95,9 @@ TEST(SettingsDefaultsTest, EveryFieldHasItsCodeDefault) {
     };
     auto currencyWith = [&currency](const Json& added) {
         Json fields = currency;
-        fields.update(added);
+        for (const auto& [name, value] : added.members()) {
+            fields[name] = value;
+        }
         return fields;
     };
     const std::vector<Case> cases = {
@@ -161,7 +170,7 @@ TEST(SettingsDefaultsTest, EveryFieldHasItsCodeDefault) {
           {"iconTextCode", ""}}},
         {"InPlayAdGCSModule",
          FieldsOfNew<InPlayAdGCSModule>(),
-         {{"startsFromLevel", Int(-1)}, {"placementNames", Json::object()}}},
+         {{"startsFromLevel", Int(-1)}, {"placementNames", Json::MakeObject()}}},
         {"RemoteGCSModule", FieldsOfNew<RemoteGCSModule>(), {{"configs", empty}}},
         {"GameComplexityTunerGCSModule",
          FieldsOfNew<GameComplexityTunerGCSModule>(),
@@ -257,14 +266,14 @@ TEST(SettingsDefaultsTest, EveryFieldHasItsCodeDefault) {
           {"icon", none},
           {"maxLevel", -1},
           {"enablePrice", true},
-          {"priceConfig", Json::object()},
-          {"valueConfig", Json::object()},
+          {"priceConfig", Json::MakeObject()},
+          {"valueConfig", Json::MakeObject()},
           {"enableMilestone", false},
-          {"milestoneConfig", Json::object()}}},
+          {"milestoneConfig", Json::MakeObject()}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.actual, c.expected)
-            << c.name << "\n  actual:   " << c.actual.dump() << "\n  expected: " << c.expected.dump();
+            << c.name << "\n  actual:   " << c.actual.Dump() << "\n  expected: " << c.expected.Dump();
     }
 }
 
@@ -296,8 +305,8 @@ TEST(SettingsDefaultsTest, CentralSettingsStartWithoutModulesInSlotOrder) {
                                                "_pushNotifications"};
     EXPECT_EQ(names, expected);
     const Json modules = FieldsOfNew<GameCoreNewSettings>();
-    for (const auto& [name, value] : modules.items()) {
-        EXPECT_TRUE(value.is_null()) << name;
+    for (const auto& [name, value] : modules.members()) {
+        EXPECT_TRUE(value.isNull()) << name;
     }
 }
 
