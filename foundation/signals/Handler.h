@@ -117,8 +117,11 @@ template <Detail::HandlerCallable<Args...> Callable>
 Handler<Args...>::Handler(Callable&& callable) {
     using Stored = std::decay_t<Callable>;
     if constexpr (std::is_pointer_v<Stored> && std::is_function_v<std::remove_pointer_t<Stored>>) {
-        if (callable == nullptr) {
-            throw std::invalid_argument("A function handler needs a function.");
+        // Only a pointer can be null; a function passed by reference always names a function.
+        if constexpr (std::is_pointer_v<std::remove_cvref_t<Callable>>) {
+            if (callable == nullptr) {
+                throw std::invalid_argument("A function handler needs a function.");
+            }
         }
         _ops = &functionOps<Stored>;
         _invoke = _ops->invoke;
