@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <concepts>
 #include <cstdint>
 #include <set>
@@ -16,7 +17,7 @@ namespace OrvelCore::Game::Misc {
 class ActionPermissionAuditor {
 public:
     // A requester: texts and numbers count by value, anything else by the object's identity (its
-    // address).
+    // address). Every NaN is one and the same number here, so that the set stays ordered.
     class Blocker {
     public:
         Blocker(std::string_view text)
@@ -35,8 +36,8 @@ public:
         requires(!std::is_same_v<std::remove_cv_t<T>, char>) Blocker(T* object)
             : _key(IdentityOf(object)) {}
 
-        auto operator<=>(const Blocker&) const = default;
-        bool operator==(const Blocker&) const = default;
+        std::weak_ordering operator<=>(const Blocker& other) const;
+        bool operator==(const Blocker& other) const { return (*this <=> other) == 0; }
 
     private:
         // The address of the whole object, whichever of its base types the pointer has.

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,27 @@ TEST(ActionPermissionAuditor, TextsAndNumbersCountByValueObjectsByIdentity) {
     auditor.Remove(&a);
     auditor.Remove(&b);
     EXPECT_FALSE(auditor.hasBlockers());
+}
+
+TEST(ActionPermissionAuditor, ANaNNumberIsOneBlockerThatLeavesTheOthersAlone) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    ActionPermissionAuditor auditor;
+    auditor.Add(nan);
+    auditor.Add(1.5);
+    auditor.Add(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(2, auditor.count());
+    auditor.Remove(nan);
+    EXPECT_EQ(1, auditor.count());
+    auditor.Remove(1.5);
+    EXPECT_FALSE(auditor.hasBlockers());
+
+    auditor.Remove(nan, true);
+    auditor.Add(-nan);
+    EXPECT_FALSE(auditor.hasBlockers());
+    auditor.Add(nan);
+    auditor.Add(0.0);
+    auditor.Add(-0.0);
+    EXPECT_EQ(2, auditor.count());
 }
 
 TEST(ActionPermissionAuditor, EarlyRemovalCancelsOneLaterAddition) {
