@@ -44,6 +44,7 @@ struct Binding {
     std::size_t index = 0; // position in the container's binding order
 
     void* single = nullptr; // the shared object of a single binding, once created
+    std::shared_ptr<const Engine::ObjectLife> singleLife; // its life when it is an engine object
     bool creating = false;
     std::shared_ptr<const Engine::ObjectLife> createdLife; // of the engine object just created
 

@@ -26,6 +26,7 @@ Container::~Container() {
     } catch (const std::exception& error) {
         Log::Error(Log::Format("Disposing context '{0}' failed: {1}", _name, error.what()));
     }
+    _life->alive = false;
     while (!_owned.empty()) {
         _owned.pop_back();
     }
@@ -63,10 +64,10 @@ void Container::AddContract(Binding& binding, const Contract& contract) {
     _bindingsByContract[contract.type].push_back(&binding);
 }
 
-void* Container::ResolveOne(TypeId contract, std::string (*contractName)(), std::string_view id,
-                            const InjectContext& context) {
+Container::Resolved Container::ResolveOne(TypeId contract, std::string (*contractName)(), std::string_view id,
+                                          const InjectContext& context) {
     if (contract == TypeIdOf<Container>()) {
-        return this;
+        return {this, _life, false};
     }
     for (Container* container = this; container != nullptr; container = container->_parent) {
         const auto found = container->_bindingsByContract.find(contract);
@@ -85,14 +86,18 @@ void* Container::ResolveOne(TypeId contract, std::string (*contractName)(), std:
             chosen = binding;
         }
         if (chosen != nullptr) {
-            return chosen->FindContract(contract)->cast(container->ObjectOf(*chosen));
+            Resolved resolved = container->ObjectOf(*chosen);
+            if (resolved.object != nullptr) {
+                resolved.object = chosen->FindContract(contract)->cast(resolved.object);
+            }
+            return resolved;
         }
     }
-    return nullptr;
+    return {};
 }
 
 void Container::ResolveMany(TypeId contract, std::string_view id, const InjectContext& context,
-                            std::vector<void*>& objects) {
+                            std::vector<Resolved>& objects) {
     for (Container* container = this; container != nullptr; container = container->_parent) {
         const auto found = container->_bindingsByContract.find(contract);
         if (found == container->_bindingsByContract.end()) {
@@ -102,10 +107,21 @@ void Container::ResolveMany(TypeId contract, std::string_view id, const InjectCo
         const std::vector<Binding*> bindings = found->second;
         for (Binding* binding : bindings) {
             if (Serves(*binding, id, context)) {
-                objects.push_back(binding->FindContract(contract)->cast(container->ObjectOf(*binding)));
+                Resolved resolved = container->ObjectOf(*binding);
+                if (resolved.object != nullptr) {
+                    resolved.object = binding->FindContract(contract)->cast(resolved.object);
+                    objects.push_back(std::move(resolved));
+                }
             }
         }
     }
+}
+
+void Container::ThrowEngineObjectAsPointer(std::string (*contractName)(),
+                                           const InjectContext& context) const {
+    throw ResolveError("Member '" + std::string(context.memberName) + "' of " + context.consumerName() +
+                       " takes the engine object bound under " + contractName() + " in context '" + _name +
+                       "' as a raw pointer; declare it as Engine::Ref");
 }
 
 void Container::ThrowMissing(std::string (*contractName)(), std::string_view id,
@@ -122,9 +138,13 @@ bool Container::Serves(const Binding& binding, std::string_view id, const Inject
            (binding.onlyConsumer == nullptr || binding.onlyConsumer == context.consumerType);
 }
 
-void* Container::ObjectOf(Binding& binding) {
+Container::Resolved Container::ObjectOf(Binding& binding) {
     if (binding.scope == Scope::Single && binding.single != nullptr) {
-        return binding.single;
+        if (binding.singleLife == nullptr) {
+            return {binding.single, _life, false};
+        }
+        // A shared component the engine has destroyed since is served to nobody.
+        return binding.singleLife->alive ? Resolved{binding.single, binding.singleLife, true} : Resolved{};
     }
     if (binding.creating) {
         throw ResolveError("Circular dependency while creating the binding of " + binding.ContractNames() +
@@ -140,17 +160,22 @@ void* Container::ObjectOf(Binding& binding) {
     try {
         concrete = binding.create(*this, binding);
     } catch (...) {
+        // An object whose injection failed is served to nobody: the next request tries again.
         binding.creating = false;
+        binding.single = nullptr;
+        binding.singleLife.reset();
+        binding.createdLife.reset();
         throw;
     }
     binding.creating = false;
-    RegisterLifecycle(binding, concrete);
-    return concrete;
-}
-
-void Container::RegisterLifecycle(Binding& binding, void* concrete) {
     const std::shared_ptr<const Engine::ObjectLife> life = std::move(binding.createdLife);
     binding.createdLife.reset();
+    RegisterLifecycle(binding, concrete, life);
+    return life != nullptr ? Resolved{concrete, life, true} : Resolved{concrete, _life, false};
+}
+
+void Container::RegisterLifecycle(Binding& binding, void* concrete,
+                                  const std::shared_ptr<const Engine::ObjectLife>& life) {
     for (const Contract& contract : binding.contracts) {
         void* object = contract.cast(concrete);
         if (contract.type == TypeIdOf<IInitializable>()) {

@@ -56,7 +56,9 @@ public:
     auto BindList();
 
     // The object bound under T (with that id; empty = the binding without id), created on first
-    // request when lazy; nullptr when no binding of this container or its parents supplies it.
+    // request when lazy; nullptr when no binding of this container or its parents supplies it, or
+    // when the shared component it supplied has been destroyed by the engine since. For use at once:
+    // members that keep a component are injected as Engine::Ref (see Injections.h).
     template <typename T>
     T* TryResolve(std::string_view id = {});
 
@@ -64,7 +66,8 @@ public:
     template <typename T>
     T& Resolve(std::string_view id = {});
 
-    // Every object bound under T: this container's bindings in binding order, then its parents'.
+    // Every object bound under T: this container's bindings in binding order, then its parents'
+    // (destroyed shared components left out).
     template <typename T>
     std::vector<T*> ResolveAll(std::string_view id = {});
 
@@ -106,10 +109,12 @@ public:
     void* AdoptInstance(Binding& binding, std::shared_ptr<T> object);
 
 private:
-    struct Match {
-        Container* owner = nullptr;
-        Binding* binding = nullptr;
-        const Contract* contract = nullptr;
+    // An object a binding supplies, with the record of its life: the engine's for an engine object,
+    // else that of the container that owns the binding.
+    struct Resolved {
+        void* object = nullptr;
+        std::shared_ptr<const Engine::ObjectLife> life;
+        bool engineObject = false;
     };
 
     // An object under a lifecycle contract; an engine object (a component from the scene) is
@@ -136,22 +141,28 @@ private:
     void InjectList(const InjectionList<Self, Base, Members...>& list, T& object);
     template <typename T, typename Owner, typename Member>
     void InjectMember(const InjectedMember<Owner, Member>& member, T& object);
+    template <typename Handle>
+    Handle HandleOf(const Resolved& found, const InjectContext& context) const;
     template <typename T>
     static void CallConstruct(T& object);
     template <typename T>
     static void RecordLife(Binding& binding, T* object);
 
-    // The object of a contract, as a pointer to that contract; nullptr when no binding supplies it.
-    void* ResolveOne(TypeId contract, std::string (*contractName)(), std::string_view id,
-                     const InjectContext& context);
+    // The object of a contract, as a pointer to that contract; a null object when no binding
+    // supplies it.
+    Resolved ResolveOne(TypeId contract, std::string (*contractName)(), std::string_view id,
+                        const InjectContext& context);
     void ResolveMany(TypeId contract, std::string_view id, const InjectContext& context,
-                     std::vector<void*>& objects);
+                     std::vector<Resolved>& objects);
     [[noreturn]] void ThrowMissing(std::string (*contractName)(), std::string_view id,
                                    const InjectContext& context) const;
+    [[noreturn]] void ThrowEngineObjectAsPointer(std::string (*contractName)(),
+                                                 const InjectContext& context) const;
 
     static bool Serves(const Binding& binding, std::string_view id, const InjectContext& context);
-    void* ObjectOf(Binding& binding);
-    void RegisterLifecycle(Binding& binding, void* concrete);
+    Resolved ObjectOf(Binding& binding);
+    void RegisterLifecycle(Binding& binding, void* concrete,
+                           const std::shared_ptr<const Engine::ObjectLife>& life);
     void CheckNotDisposed() const;
 
     std::string _name;
@@ -165,6 +176,8 @@ private:
     std::vector<Lifecycle<IFixedTickable>> _fixedTickables;
     std::vector<Lifecycle<IDisposable>> _disposables;
     std::function<std::vector<Engine::SceneObject*>()> _hierarchy;
+    // Alive until the container is destroyed: the life of its plain objects, for the handles to them.
+    std::shared_ptr<Engine::ObjectLife> _life = std::make_shared<Engine::ObjectLife>();
     std::size_t _startedBindings = 0;
     bool _starting = false;
     bool _started = false;
@@ -173,7 +186,7 @@ private:
 
 template <typename T>
 T* Container::TryResolve(std::string_view id) {
-    return static_cast<T*>(ResolveOne(TypeIdOf<T>(), &TypeName<T>, id, InjectContext{}));
+    return static_cast<T*>(ResolveOne(TypeIdOf<T>(), &TypeName<T>, id, InjectContext{}).object);
 }
 
 template <typename T>
@@ -187,12 +200,12 @@ T& Container::Resolve(std::string_view id) {
 
 template <typename T>
 std::vector<T*> Container::ResolveAll(std::string_view id) {
-    std::vector<void*> objects;
+    std::vector<Resolved> objects;
     ResolveMany(TypeIdOf<T>(), id, InjectContext{}, objects);
     std::vector<T*> result;
     result.reserve(objects.size());
-    for (void* object : objects) {
-        result.push_back(static_cast<T*>(object));
+    for (const Resolved& object : objects) {
+        result.push_back(static_cast<T*>(object.object));
     }
     return result;
 }
@@ -221,17 +234,12 @@ void* Container::CreateInjected(Binding& binding, std::shared_ptr<T> object) {
     RecordLife(binding, raw);
     _owned.push_back(std::move(object));
     if (binding.scope == Scope::Single) {
-        // Set before injection, so that a singleton injected into its own dependencies resolves to it.
+        // Set before injection, so that a singleton injected into its own dependencies resolves to it;
+        // withdrawn again when the creation fails (ObjectOf).
         binding.single = raw;
+        binding.singleLife = binding.createdLife;
     }
-    try {
-        Inject(*raw);
-    } catch (...) {
-        if (binding.scope == Scope::Single) {
-            binding.single = nullptr;
-        }
-        throw;
-    }
+    Inject(*raw);
     return raw;
 }
 
@@ -246,6 +254,7 @@ void* Container::AdoptInstance(Binding& binding, std::shared_ptr<T> object) {
     _owned.push_back(std::move(object));
     if (binding.scope == Scope::Single) {
         binding.single = raw;
+        binding.singleLife = binding.createdLife;
     }
     return raw;
 }
@@ -286,27 +295,45 @@ void Container::InjectMember(const InjectedMember<Owner, Member>& member, T& obj
     Member& target = static_cast<Owner&>(object).*(member.pointer);
     if constexpr (InjectedList<Member>::value) {
         using Element = typename InjectedList<Member>::element;
-        std::vector<void*> objects;
-        ResolveMany(TypeIdOf<Element>(), id, context, objects);
-        target.clear();
-        for (void* found : objects) {
-            target.push_back(static_cast<Element*>(found));
+        using Pointee = typename InjectedHandle<Element>::pointee;
+        std::vector<Resolved> objects;
+        ResolveMany(TypeIdOf<Pointee>(), id, context, objects);
+        Member handles;
+        handles.reserve(objects.size());
+        for (const Resolved& found : objects) {
+            handles.push_back(HandleOf<Element>(found, context));
         }
-    } else if constexpr (InjectedPointer<Member>::value) {
-        using Pointee = typename InjectedPointer<Member>::pointee;
-        void* found = ResolveOne(TypeIdOf<Pointee>(), &TypeName<Pointee>, id, context);
-        if (found != nullptr) {
-            target = static_cast<Pointee*>(found);
+        target = std::move(handles);
+    } else if constexpr (InjectedHandle<Member>::value) {
+        using Pointee = typename InjectedHandle<Member>::pointee;
+        const Resolved found = ResolveOne(TypeIdOf<Pointee>(), &TypeName<Pointee>, id, context);
+        if (found.object != nullptr) {
+            target = HandleOf<Member>(found, context);
         } else if (!member.optional) {
             ThrowMissing(&TypeName<Pointee>, id, context);
         }
     } else {
-        void* found = ResolveOne(TypeIdOf<Member>(), &TypeName<Member>, id, context);
+        void* found = ResolveOne(TypeIdOf<Member>(), &TypeName<Member>, id, context).object;
         if (found != nullptr) {
             target = *static_cast<Member*>(found);
         } else if (!member.optional) {
             ThrowMissing(&TypeName<Member>, id, context);
         }
+    }
+}
+
+template <typename Handle>
+Handle Container::HandleOf(const Resolved& found, const InjectContext& context) const {
+    using Pointee = typename InjectedHandle<Handle>::pointee;
+    auto* object = static_cast<Pointee*>(found.object);
+    if constexpr (std::is_pointer_v<Handle>) {
+        // The engine may destroy it while the consumer still holds the pointer.
+        if (found.engineObject) {
+            ThrowEngineObjectAsPointer(&TypeName<Pointee>, context);
+        }
+        return object;
+    } else {
+        return Handle(object, found.life);
     }
 }
 

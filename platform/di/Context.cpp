@@ -4,9 +4,39 @@
 #include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
 
+#include <exception>
 #include <stdexcept>
 
 namespace Di {
+
+namespace {
+
+// Ends a context whose run stops half way (a step threw): its container is disposed, so nothing of
+// the context is started, ticked or created any more, and what was constructed already is disposed.
+class EndOnFailedRun {
+public:
+    explicit EndOnFailedRun(Context& context)
+        : _context(context)
+        , _exceptions(std::uncaught_exceptions()) {}
+    ~EndOnFailedRun() {
+        if (std::uncaught_exceptions() == _exceptions) {
+            return;
+        }
+        try {
+            _context.End();
+        } catch (const std::exception& error) {
+            Log::Error(Log::Format("Disposing context '{0}' failed: {1}", _context.name(), error.what()));
+        }
+    }
+    EndOnFailedRun(const EndOnFailedRun&) = delete;
+    EndOnFailedRun& operator=(const EndOnFailedRun&) = delete;
+
+private:
+    Context& _context;
+    int _exceptions;
+};
+
+} // namespace
 
 Context::~Context() = default;
 
@@ -27,6 +57,7 @@ void Context::Run() {
         throw std::logic_error("Context '" + name() + "' has already run");
     }
     _hasRun = true;
+    const EndOnFailedRun endOnFailure(*this);
     Container& target = container();
     target.SetHierarchy([this] { return rootObjects(); });
 

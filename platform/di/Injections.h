@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/di/IInjectable.h"
+#include "platform/engine/core/Ref.h"
 
 #include <tuple>
 #include <type_traits>
@@ -24,7 +25,13 @@
 // A member of pointer type receives the one object bound under the pointee type; a vector of pointers
 // receives every object bound under it (empty when there is none); a member of any other type
 // receives a copy of the object bound under that type. A required member the context cannot supply
-// fails the creation with a Di::ResolveError; an optional one is left as it is. A class without
+// fails the creation with a Di::ResolveError; an optional one is left as it is.
+//
+// Scene components (and scene objects) are destroyed by the engine, not by the container, so a
+// member that may receive one is an Engine::Ref (or a vector of them), which reads as null once its
+// target is gone; a raw pointer member given one fails the creation with a Di::ResolveError. A Ref
+// given a plain object of a container reads as null once that container is destroyed. Plain objects
+// are injected through raw pointers: they live as long as the container that owns them. A class without
 // members of its own inherits its base's declaration and needs none. A scene behaviour (IInjectable)
 // that declares members of its own also overrides InjectFrom; the declaration checks it.
 namespace Di {
@@ -78,11 +85,18 @@ concept DeclaresInjections = requires {
     T::Injections();
 };
 
+// A member that refers to one bound object: a raw pointer, or a handle that knows when an engine
+// object is destroyed.
 template <typename T>
-struct InjectedPointer : std::false_type {};
+struct InjectedHandle : std::false_type {};
 
 template <typename T>
-struct InjectedPointer<T*> : std::true_type {
+struct InjectedHandle<T*> : std::true_type {
+    using pointee = T;
+};
+
+template <typename T>
+struct InjectedHandle<Engine::Ref<T>> : std::true_type {
     using pointee = T;
 };
 
@@ -90,7 +104,7 @@ template <typename T>
 struct InjectedList : std::false_type {};
 
 template <typename T>
-struct InjectedList<std::vector<T*>> : std::true_type {
+requires InjectedHandle<T>::value struct InjectedList<std::vector<T>> : std::true_type {
     using element = T;
 };
 

@@ -3,6 +3,7 @@
 #include "foundation/declarations/ForwardDeclarations.h"
 #include "framework/kernel/controllers/InSceneController.h"
 #include "platform/di/Injections.h"
+#include "platform/engine/core/Ref.h"
 
 namespace OrvelCore::Game::Controllers {
 
@@ -10,7 +11,7 @@ namespace OrvelCore::Game::Controllers {
 // object context below it) once the level's installers have bound the level.
 class ControllerInternal : public InSceneController {
 public:
-    OrvelCore::Game::Levels::Level* level = nullptr;
+    Engine::Ref<OrvelCore::Game::Levels::Level> level;
 
     static auto Injections() {
         return Di::Injections<ControllerInternal, InSceneController>(

@@ -4,13 +4,14 @@
 #include "foundation/signals/SignalHub.h"
 #include "framework/kernel/controllers/ControllerSwitchableByState.h"
 #include "platform/di/Injections.h"
+#include "platform/engine/core/Ref.h"
 
 namespace OrvelCore::Game::Controllers {
 
 // A state-switchable controller that works on the level and the context's default hub.
 class ControllerInternalSwitchableByState : public ControllerSwitchableByState {
 public:
-    OrvelCore::Game::Levels::Level* level = nullptr;
+    Engine::Ref<OrvelCore::Game::Levels::Level> level;
     OrvelSignals::SignalHub* hub = nullptr;
 
     static auto Injections() {

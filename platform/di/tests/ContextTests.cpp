@@ -264,6 +264,88 @@ TEST(CopySourceTest, PoolItemsAreInjectedCopiesKeptUnderTheNamedGroup) {
 
 namespace {
 
+class LifeProbe : public Di::IInitializable, public Di::ITickable, public Di::IDisposable {
+public:
+    void Construct() { events.push_back("construct probe"); }
+    void Initialize() override { events.push_back("initialize probe"); }
+    void Tick() override { events.push_back("tick probe"); }
+    void Dispose() override { events.push_back("dispose probe"); }
+};
+
+class ProbeUser : public Engine::Behaviour, public Di::IInjectable {
+public:
+    LifeProbe* probe = nullptr;
+    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
+    void Construct() { events.push_back("construct " + name()); }
+    static auto Injections() { return Di::Injections<ProbeUser>(Di::Inject("probe", &ProbeUser::probe)); }
+};
+
+struct Missing {};
+
+class Broken : public Engine::Behaviour, public Di::IInjectable {
+public:
+    Missing* missing = nullptr;
+    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
+    void Construct() { events.push_back("construct " + name()); }
+    static auto Injections() { return Di::Injections<Broken>(Di::Inject("missing", &Broken::missing)); }
+};
+
+TEST(ContextFailureTest, AContextThatFailsToStartEndsWithoutStartingOrTickingAnything) {
+    events.clear();
+    Engine::World world;
+    Log::Capture log;
+    Engine::SceneObject* room = nullptr;
+    {
+        Engine::World::ActivationBatch batch(world);
+        room = Engine::SceneObject::Create("Room");
+        room->AddComponent<Di::ObjectContext>()->AddInstaller(Installer([](Di::Container& container) {
+            container.Bind<LifeProbe, Di::IInitializable, Di::ITickable, Di::IDisposable>()
+                .To<LifeProbe>()
+                .AsSingle();
+            container.Bind<Service>().AsSingle();
+        }));
+        Engine::SceneObject::Create("first", room->transform())->AddComponent<ProbeUser>();
+        Engine::SceneObject::Create("broken", room->transform())->AddComponent<Broken>();
+        Engine::SceneObject::Create("after", room->transform())->AddComponent<ProbeUser>();
+    }
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Context 'Room' failed to start"));
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "for member 'missing' of"));
+    auto* context = room->GetComponent<Di::ObjectContext>();
+    EXPECT_TRUE(context->hasEnded());
+    EXPECT_FALSE(context->container().started());
+    world.Step(0.05f);
+    // What was constructed before the fault is disposed; nothing is initialised or ticked, and
+    // neither the broken behaviour nor the ones after it are constructed.
+    EXPECT_THAT(events, ElementsAre("construct probe", "construct first", "dispose probe"));
+
+    // Nothing more is made in the ended context, also for a context below it.
+    {
+        Engine::World::ActivationBatch batch(world);
+        Engine::SceneObject* visitor = Engine::SceneObject::Create("Visitor", room->transform());
+        visitor->AddComponent<Di::ObjectContext>();
+        visitor->AddComponent<Marker>();
+    }
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Context 'Visitor' failed to start"));
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Context 'Room' has ended"));
+    EXPECT_THAT(events, ElementsAre("construct probe", "construct first", "dispose probe"));
+}
+
+TEST(ContextFailureTest, ACopyWhoseInjectionFailedIsNotServedLater) {
+    events.clear();
+    Engine::World world;
+    Di::Container container("GameScene");
+    container.Bind<Marker>()
+        .FromComponentInNewCopy([] {
+            Engine::SceneObject* copy = Engine::SceneObject::Create("copy");
+            copy->AddComponent<Marker>();
+            return copy;
+        })
+        .AsSingle();
+    EXPECT_THROW(container.Resolve<Marker>(), Di::ResolveError);
+    EXPECT_THROW(container.Resolve<Marker>(), Di::ResolveError);
+    EXPECT_TRUE(events.empty());
+}
+
 TEST(ContextFailureTest, AContextStartedByTheEngineLogsItsSetUpFault) {
     Engine::World world;
     Log::Capture log;
@@ -305,6 +387,8 @@ TEST(ComponentLifecycleTest, ComponentsDestroyedByTheEngineAreNeitherTickedNorDi
     EXPECT_EQ(object->GetComponent<TickingView>()->ticks, 1);
 
     Engine::DestroyImmediate(object);
+    EXPECT_EQ(container.TryResolve<TickingView>(), nullptr);
+    EXPECT_TRUE(container.ResolveAll<Di::ITickable>().empty());
     container.Tick();
     container.Dispose();
     EXPECT_TRUE(events.empty());
@@ -357,6 +441,119 @@ TEST(ContextTypesTest, AContextAuthoredNotToRunWaitsForItsInstallers) {
     context->AddInstaller(Installer([](Di::Container& container) { container.Bind<Service>().AsSingle(); }));
     context->Run();
     EXPECT_NE(root->GetComponentInChildren<Marker>()->service, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class IView {
+public:
+    virtual ~IView() = default;
+};
+
+class View : public Engine::Behaviour, public IView {};
+
+struct Plain : IView {};
+
+class ViewUser {
+public:
+    Engine::Ref<View> view;
+    Engine::Ref<IView> asInterface;
+    std::vector<Engine::Ref<IView>> all;
+    static auto Injections() {
+        return Di::Injections<ViewUser>(Di::Inject("view", &ViewUser::view),
+                                        Di::Inject("asInterface", &ViewUser::asInterface),
+                                        Di::Inject("all", &ViewUser::all));
+    }
+};
+
+TEST(ComponentInjectionTest, ComponentsAreHeldThroughHandlesThatReadAsNullOnceTheEngineDestroysThem) {
+    Engine::World world;
+    Engine::SceneObject* object = Engine::SceneObject::Create("View");
+    View* view = object->AddComponent<View>();
+    Di::Container scene("GameScene");
+    scene.Bind<View, IView>().FromInstance(view);
+    ViewUser& user = scene.Instantiate<ViewUser>();
+
+    EXPECT_EQ(user.view.get(), view);
+    EXPECT_EQ(user.asInterface.get(), static_cast<IView*>(view));
+    ASSERT_EQ(user.all.size(), 1U);
+    EXPECT_EQ(user.all[0].get(), static_cast<IView*>(view));
+
+    Engine::DestroyImmediate(object);
+    EXPECT_EQ(user.view, nullptr);
+    EXPECT_EQ(user.asInterface, nullptr);
+    EXPECT_EQ(user.all[0], nullptr);
+    EXPECT_THROW(static_cast<void>(*user.asInterface), Engine::MissingReferenceError);
+}
+
+class PlainUser {
+public:
+    Engine::Ref<IView> plain;
+    static auto Injections() { return Di::Injections<PlainUser>(Di::Inject("plain", &PlainUser::plain)); }
+};
+
+TEST(ComponentInjectionTest, AHandleToAPlainObjectReadsAsNullOnceItsContainerIsDestroyed) {
+    PlainUser user;
+    {
+        Di::Container scene("GameScene");
+        scene.Bind<IView>().To<Plain>().AsSingle();
+        scene.Inject(user);
+        EXPECT_EQ(user.plain.get(), &scene.Resolve<IView>());
+    }
+    EXPECT_EQ(user.plain, nullptr);
+}
+
+class RawViewUser {
+public:
+    IView* view = nullptr;
+    std::vector<IView*> views;
+    static auto Injections() {
+        return Di::Injections<RawViewUser>(Di::InjectOptional("view", &RawViewUser::view),
+                                           Di::Inject("views", &RawViewUser::views, "list"));
+    }
+};
+
+TEST(ComponentInjectionTest, ARawPointerMemberIsRefusedAComponentButTakesPlainObjects) {
+    Engine::World world;
+    View* view = Engine::SceneObject::Create("View")->AddComponent<View>();
+    struct Case {
+        const char* name;
+        bool componentAsOne;
+        bool componentInList;
+        const char* refusedMember;
+    };
+    for (const Case& testCase :
+         {Case{"plain objects", false, false, nullptr}, Case{"a component", true, false, "'view'"},
+          Case{"a component in a list", false, true, "'views'"}}) {
+        SCOPED_TRACE(testCase.name);
+        Di::Container scene("GameScene");
+        if (testCase.componentAsOne) {
+            scene.Bind<IView>().FromInstance(view);
+        } else {
+            scene.Bind<IView>().To<Plain>().AsSingle();
+        }
+        scene.Bind<IView>().WithId("list").To<Plain>().AsSingle();
+        if (testCase.componentInList) {
+            scene.Bind<IView>().WithId("list").FromInstance(view);
+        }
+        RawViewUser user;
+        if (testCase.refusedMember == nullptr) {
+            scene.Inject(user);
+            EXPECT_EQ(user.view, &scene.Resolve<IView>());
+            EXPECT_EQ(user.views.size(), 1U);
+            continue;
+        }
+        try {
+            scene.Inject(user);
+            ADD_FAILURE() << "the injection should fail";
+        } catch (const Di::ResolveError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(testCase.refusedMember));
+            EXPECT_THAT(error.what(), ::testing::HasSubstr("RawViewUser"));
+            EXPECT_THAT(error.what(), ::testing::HasSubstr("Engine::Ref"));
+        }
+    }
 }
 
 } // namespace

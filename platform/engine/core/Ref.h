@@ -32,9 +32,14 @@ public:
             _life = target->life();
         }
     }
+    // A handle whose target lives as long as life says: for a target reached through a type that is
+    // not itself an engine object (an interface of a component, say).
+    Ref(T* target, std::shared_ptr<const ObjectLife> life)
+        : _target(target)
+        , _life(target != nullptr ? std::move(life) : nullptr) {}
     template <typename U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
-        : Ref(other.get()) {}
+        : Ref(other.get(), other._life) {}
 
     // The target while it lives, else nullptr.
     T* get() const { return _life != nullptr && _life->alive ? _target : nullptr; }
@@ -70,6 +75,9 @@ public:
     }
 
 private:
+    template <typename U>
+    friend class Ref;
+
     T* _target = nullptr;
     std::shared_ptr<const ObjectLife> _life;
 };

@@ -6,6 +6,8 @@
 #include "framework/kernel/controllers/ControllerSwitchableByState.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
 
 #include <gmock/gmock.h>
@@ -66,12 +68,13 @@ protected:
     void SetUp() override {
         life.clear();
         container.Bind<OrvelSignals::SignalHub>().FromInstance(&sceneHub);
-        container.Bind<Level>().FromInstance(&level);
+        container.Bind<Level>().FromInstance(level);
         container.Bind<Settings>().AsSingle();
     }
 
+    Engine::World world;
     OrvelSignals::SignalHub sceneHub{"Scene"};
-    Level level;
+    Level* level = OrvelCore::Game::Levels::CreateTestLevel();
     Di::Container container{"GameScene"};
 };
 
@@ -96,6 +99,17 @@ TEST_F(ControllerModelTest, LazyOrClassOnlyBindingsAreNotStartedOrDisposed) {
     container.Dispose();
     EXPECT_THAT(life, ElementsAre("2 ctor", "2 construct, members set"));
     EXPECT_FALSE(container.Resolve<Probe<2>>().disposed());
+}
+
+TEST_F(ControllerModelTest, TheLevelReadsAsNullOnceTheEngineDestroysIt) {
+    ContainerExtensions::BindDefault<Probe<1>>(container);
+    container.Start();
+    Probe<1>& controller = container.Resolve<Probe<1>>();
+    EXPECT_EQ(controller.level.get(), level);
+
+    Engine::DestroyImmediate(level->sceneObject());
+    EXPECT_EQ(controller.level, nullptr);
+    EXPECT_TRUE(controller.level.isDestroyed());
 }
 
 TEST_F(ControllerModelTest, HubResolvesToTheContextsDefaultHub) {
@@ -177,11 +191,12 @@ TEST(ControllerSwitchableByStateTest, StatesAreListedOnceWithAWarningForDuplicat
 }
 
 TEST(ControllerSwitchableByStateTest, BoundByDefaultItIsResolvableAsSwitchableAndGetsLevelAndHub) {
+    Engine::World world;
     OrvelSignals::SignalHub hub("Scene");
-    Level level;
+    Level* level = OrvelCore::Game::Levels::CreateTestLevel();
     Di::Container container("GameScene");
     container.Bind<OrvelSignals::SignalHub>().FromInstance(&hub);
-    container.Bind<Level>().FromInstance(&level);
+    container.Bind<Level>().FromInstance(level);
     ContainerExtensions::BindDefault<ControllerInternalSwitchableByState>(container);
     container.Start();
     std::vector<OrvelCore::Game::API::ISwitchableByState*> switchables =
@@ -189,7 +204,7 @@ TEST(ControllerSwitchableByStateTest, BoundByDefaultItIsResolvableAsSwitchableAn
     ASSERT_EQ(switchables.size(), 1U);
     auto& controller = container.Resolve<ControllerInternalSwitchableByState>();
     EXPECT_EQ(switchables[0], &controller);
-    EXPECT_EQ(controller.level, &level);
+    EXPECT_EQ(controller.level.get(), level);
     EXPECT_EQ(controller.hub, &hub);
     container.Dispose();
     EXPECT_TRUE(controller.disposed());

@@ -116,10 +116,9 @@ TEST_F(InitializeInOrderControllerTest, WithoutEntriesInitializeOnlySetsTheMark)
 TEST(InitializeInOrderControllerBindingTest, SceneBindingInitializesItAfterTheOtherInitializables) {
     Engine::World world;
     OrvelSignals::SignalHub hub("Scene");
-    OrvelCore::Game::Levels::Level level;
     Di::Container container("GameScene");
     container.Bind<OrvelSignals::SignalHub>().FromInstance(&hub);
-    container.Bind<OrvelCore::Game::Levels::Level>().FromInstance(&level);
+    container.Bind<OrvelCore::Game::Levels::Level>().FromInstance(OrvelCore::Game::Levels::CreateTestLevel());
     OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<InitializeInOrderController>(container)
         .WithInitializationOrder(1000000);
     container.Start();
