@@ -11,12 +11,12 @@ namespace Tween {
 
 bool Handle::IsPlaying() const {
     const TweenCore* c = core();
-    return c && c->playing && !c->complete;
+    return c && c->playing() && !c->complete();
 }
 
 bool Handle::IsComplete() const {
     const TweenCore* c = core();
-    return c && c->complete;
+    return c && c->complete();
 }
 
 bool Handle::IsNested() const {
@@ -29,12 +29,13 @@ float Handle::Elapsed(bool includeLoops) const {
     if (!c) {
         return 0.0f;
     }
-    const double played = std::max(0.0, c->position - c->delay);
-    if (includeLoops || c->duration <= 0.0f) {
+    const double played = std::max(0.0, c->position() - c->delay());
+    const double loopLength = c->duration();
+    if (includeLoops || loopLength <= 0.0) {
         return static_cast<float>(played);
     }
-    const double withinLoop = played - static_cast<double>(c->duration) * c->completedLoops;
-    return static_cast<float>(std::clamp(withinLoop, 0.0, static_cast<double>(c->duration)));
+    const double withinLoop = played - loopLength * c->completedLoops();
+    return static_cast<float>(std::clamp(withinLoop, 0.0, loopLength));
 }
 
 float Handle::Duration(bool includeLoops) const {
@@ -43,42 +44,46 @@ float Handle::Duration(bool includeLoops) const {
         return 0.0f;
     }
     if (!includeLoops) {
-        return c->duration;
+        return c->duration();
     }
     if (c->endless()) {
         return std::numeric_limits<float>::infinity();
     }
-    return c->duration * static_cast<float>(c->loops);
+    return c->duration() * static_cast<float>(c->loops());
 }
 
 int Handle::CompletedLoops() const {
     const TweenCore* c = core();
-    return c ? c->completedLoops : 0;
+    return c ? c->completedLoops() : 0;
 }
 
 void Handle::Pause() {
     if (TweenCore* c = core(); c && !c->parent) {
-        c->playing = false;
+        c->SetPlaying(false);
     }
 }
 
 void Handle::Play() {
     if (TweenCore* c = core(); c && !c->parent) {
-        c->playing = true;
+        c->SetPlaying(true);
     }
 }
 
 void Handle::Rewind() {
     if (TweenCore* c = core(); c && !c->parent) {
         c->RewindToStart();
-        c->playing = false;
+        if (c->alive) {
+            c->SetPlaying(false);
+        }
     }
 }
 
 void Handle::Restart() {
     if (TweenCore* c = core(); c && !c->parent) {
         c->RewindToStart();
-        c->playing = true;
+        if (c->alive) {
+            c->SetPlaying(true);
+        }
     }
 }
 
@@ -98,7 +103,7 @@ Sequence& Sequence::Append(const Handle& member) {
     SequenceCore* sequence = static_cast<SequenceCore*>(core());
     TweenCore* added = member.core();
     if (sequence && added && sequence->runner->Nest(*sequence, *added)) {
-        sequence->Insert(sequence->duration, added);
+        sequence->Insert(sequence->duration(), added);
     }
     return *this;
 }
@@ -133,8 +138,8 @@ Sequence& Sequence::Prepend(const Handle& member) {
 
 Sequence& Sequence::AppendInterval(float seconds) {
     if (auto* sequence = static_cast<SequenceCore*>(core());
-        sequence && !sequence->started && seconds > 0.0f) {
-        sequence->SetLastAddedStart(sequence->duration);
+        sequence && !sequence->started() && seconds > 0.0f) {
+        sequence->SetLastAddedStart(sequence->duration());
         sequence->Lengthen(seconds);
     }
     return *this;
@@ -142,7 +147,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
 
 Sequence& Sequence::PrependInterval(float seconds) {
     if (auto* sequence = static_cast<SequenceCore*>(core());
-        sequence && !sequence->started && seconds > 0.0f) {
+        sequence && !sequence->started() && seconds > 0.0f) {
         sequence->ShiftMembers(seconds);
         sequence->SetLastAddedStart(0.0);
     }
@@ -151,7 +156,7 @@ Sequence& Sequence::PrependInterval(float seconds) {
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
     SequenceCore* sequence = static_cast<SequenceCore*>(core());
-    return sequence ? InsertCallback(sequence->duration, std::move(callback)) : *this;
+    return sequence ? InsertCallback(sequence->duration(), std::move(callback)) : *this;
 }
 
 Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
@@ -159,7 +164,7 @@ Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
     if (!sequence || !callback) {
         return *this;
     }
-    if (sequence->started || sequence->position > 0.0) {
+    if (sequence->started() || sequence->position() > 0.0) {
         Log::Error("Tween: a sequence that has started cannot take new members");
         return *this;
     }

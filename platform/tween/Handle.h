@@ -63,14 +63,14 @@ public:
 
     Self& SetEase(Ease ease) {
         if (TweenCore* c = core()) {
-            c->ease = ease;
+            c->ease() = ease;
         }
         return self();
     }
     // With the overshoot (Back family) or the amplitude and period (Elastic family).
     Self& SetEase(Ease ease, float overshootOrAmplitude, float period = EaseShape::defaultPeriod) {
         if (TweenCore* c = core()) {
-            c->ease = ease;
+            c->ease() = ease;
             c->shape.overshoot = overshootOrAmplitude;
             c->shape.amplitude = overshootOrAmplitude;
             c->shape.period = period;
@@ -80,15 +80,15 @@ public:
     // The delay and the loops fix a member's place in a sequence: set them before adding it.
     Self& SetDelay(float seconds) {
         if (TweenCore* c = Timing()) {
-            c->delay = seconds > 0.0f ? seconds : 0.0f;
+            c->delay() = seconds > 0.0f ? seconds : 0.0f;
         }
         return self();
     }
     // loops: the number of plays, -1 for endless (0 counts as 1).
     Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
         if (TweenCore* c = Timing()) {
-            c->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
-            c->loopType = type;
+            c->loops() = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+            c->loopType() = type;
         }
         return self();
     }
@@ -115,7 +115,7 @@ public:
     // true: runs on unscaled time, so it plays while the game is paused.
     Self& SetUpdate(bool ignoreTimeScale) {
         if (TweenCore* c = core()) {
-            c->ignoreTimeScale = ignoreTimeScale;
+            c->SetIgnoreTimeScale(ignoreTimeScale);
         }
         return self();
     }

@@ -22,10 +22,10 @@ public:
     // The path's point at a fraction of its length, for drawing and tests.
     Engine::Vector3 PointAt(float fraction) const;
     void Clear() override;
+    void Apply(float easedProgress, int incrementalLoops) override;
 
 protected:
     void Startup() override;
-    void Apply(float easedProgress, int incrementalLoops) override;
 
 private:
     Engine::Vector3 PointOnSegment(std::size_t segment, float t) const;

@@ -8,9 +8,17 @@
 
 namespace Tween {
 
+namespace {
+
+// The curves that read the ease shape (kept with the core, off the table).
+bool UsesShape(Ease ease) {
+    return ease >= Ease::InBack && ease <= Ease::InOutElastic;
+}
+
+} // namespace
+
 Runner::Runner() {
-    _active.reserve(static_cast<std::size_t>(_tweenCapacity + _sequenceCapacity));
-    _added.reserve(64);
+    _table.Reserve(static_cast<std::size_t>(_tweenCapacity + _sequenceCapacity));
 }
 
 Runner::~Runner() = default;
@@ -37,15 +45,15 @@ void Runner::FollowCurrentWorld() {
 
 Sequence Runner::NewSequence() {
     auto& core = Spawn<SequenceCore>();
-    core.ease = Ease::Linear;
+    core.ease() = Ease::Linear;
     return Sequence(&core);
 }
 
 Tweener Runner::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
     auto& core = Spawn<TweenCore>();
-    core.delay = delay > 0.0f ? delay : 0.0f;
-    core.ease = Ease::Linear;
-    core.ignoreTimeScale = ignoreTimeScale;
+    core.delay() = delay > 0.0f ? delay : 0.0f;
+    core.ease() = Ease::Linear;
+    core.SetIgnoreTimeScale(ignoreTimeScale);
     if (callback) {
         core.extras().onComplete = std::move(callback);
     }
@@ -57,26 +65,49 @@ void Runner::Update(float scaledDeltaTime, float unscaledDeltaTime) {
     const double unscaled = unscaledDeltaTime > 0.0f ? unscaledDeltaTime : 0.0f;
     Flush();
     _updating = true;
-    const std::size_t count = _active.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        TweenCore* core = _active[i];
-        if (!core->alive || core->parent) {
-            continue;
+    // Rows added by callbacks during the frame lie beyond `count`; a callback may also move the
+    // arrays, so they are indexed afresh after every call.
+    const std::size_t count = _table.size();
+    for (std::size_t row = 0; row < count; ++row) {
+        const std::uint8_t flags = _table.flags[row];
+        const double deltaTime = (flags & TweenTable::IgnoreTimeScale) != 0 ? unscaled : scaled;
+        constexpr std::uint8_t running = TweenTable::Playing | TweenTable::Started;
+        if ((flags & ~TweenTable::IgnoreTimeScale) == running && _table.loops[row] == 1) {
+            // The usual frame: a started single-loop tween without callbacks, short of its end.
+            const double next = _table.position[row] + deltaTime;
+            const double sinceDelay = next - _table.delay[row];
+            if (sinceDelay >= 0.0 && sinceDelay < _table.duration[row]) {
+                _table.position[row] = next;
+                const auto progress = static_cast<float>(sinceDelay * _table.inverseDuration[row]);
+                const Ease ease = _table.ease[row];
+                TweenCore& core = *_table.core[row];
+                const float eased =
+                    UsesShape(ease) ? Evaluate(ease, progress, core.shape) : Evaluate(ease, progress);
+                _table.write[row](core, eased);
+                continue;
+            }
         }
-        if (const TweenExtras* extras = core->extrasOrNull(); extras && extras->lost()) {
-            KillCore(*core, false);
-            continue;
-        }
-        if (!core->playing) {
-            continue;
-        }
-        core->Advance(core->ignoreTimeScale ? unscaled : scaled);
-        if (core->alive && core->complete) {
-            KillCore(*core, false);
+        if ((flags & (TweenTable::Dead | TweenTable::Nested)) == 0) {
+            StepFullWay(row, deltaTime);
         }
     }
     _updating = false;
     Flush();
+}
+
+void Runner::StepFullWay(std::size_t row, double deltaTime) {
+    TweenCore& core = *_table.core[row];
+    if (const TweenExtras* extras = core.extrasOrNull(); extras && extras->lost()) {
+        KillCore(core, false);
+        return;
+    }
+    if (!core.playing()) {
+        return;
+    }
+    core.GotoPosition(core.position() + deltaTime);
+    if (core.alive && core.complete()) {
+        KillCore(core, false);
+    }
 }
 
 int Runner::Kill(const Id& id, bool complete) {
@@ -115,18 +146,16 @@ bool Runner::IsTweening(const Id& id) const {
     if (id.empty()) {
         return false;
     }
-    const auto matches = [&id](const TweenCore* core) {
+    return std::any_of(_table.core.begin(), _table.core.end(), [&id](const TweenCore* core) {
         const TweenExtras* extras = core->extrasOrNull();
         return core->alive && !core->parent && extras && extras->id == id;
-    };
-    return std::any_of(_active.begin(), _active.end(), matches) ||
-           std::any_of(_added.begin(), _added.end(), matches);
+    });
 }
 
 int Runner::activeCount() const {
-    const auto live = [](const TweenCore* core) { return core->alive && !core->parent; };
-    return static_cast<int>(std::count_if(_active.begin(), _active.end(), live) +
-                            std::count_if(_added.begin(), _added.end(), live));
+    return static_cast<int>(std::count_if(_table.core.begin(), _table.core.end(), [](const TweenCore* core) {
+        return core->alive && !core->parent;
+    }));
 }
 
 std::size_t Runner::coresMade() const {
@@ -140,7 +169,7 @@ std::size_t Runner::coresMade() const {
 void Runner::SetCapacity(int tweens, int sequences) {
     _tweenCapacity = std::max(tweens, 1);
     _sequenceCapacity = std::max(sequences, 1);
-    _active.reserve(static_cast<std::size_t>(_tweenCapacity + _sequenceCapacity));
+    _table.Reserve(static_cast<std::size_t>(_tweenCapacity + _sequenceCapacity));
 }
 
 void Runner::SetDefaultEase(Ease ease) {
@@ -151,7 +180,7 @@ void Runner::KillCore(TweenCore& core, bool complete) {
     if (!core.alive) {
         return;
     }
-    if (complete && !core.complete) {
+    if (complete && !core.complete()) {
         if (core.completing) {
             // Asked again by a callback of the completion under way, which goes on and kills it.
             return;
@@ -165,6 +194,7 @@ void Runner::KillCore(TweenCore& core, bool complete) {
     }
     core.alive = false;
     ++core.generation;
+    core.MarkDead();
     _dirty = true;
     if (core.isSequence()) {
         for (const SequenceCore::Member& member : static_cast<SequenceCore&>(core).members()) {
@@ -184,7 +214,7 @@ void Runner::KillCore(TweenCore& core, bool complete) {
 }
 
 bool Runner::Nest(SequenceCore& sequence, TweenCore& member) {
-    if (sequence.started || sequence.position > 0.0) {
+    if (sequence.started() || sequence.position() > 0.0) {
         Log::Error("Tween: a sequence that has started cannot take new members");
         return false;
     }
@@ -198,51 +228,38 @@ bool Runner::Nest(SequenceCore& sequence, TweenCore& member) {
             return false;
         }
     }
-    if (member.started || member.position > 0.0) {
+    if (member.started() || member.position() > 0.0) {
         Log::Error("Tween: a tween that has started cannot join a sequence");
         return false;
     }
     if (member.endless()) {
         Log::Warning("Tween: endless loops are not allowed inside a sequence; the member plays once");
-        member.loops = 1;
+        member.loops() = 1;
     }
-    member.playing = true;
-    _dirty = true;
+    member.SetPlaying(true);
     return true;
 }
 
-void Runner::Activate(TweenCore& core) {
-    if (_updating) {
-        _added.push_back(&core);
-    } else {
-        _active.push_back(&core);
-    }
-}
-
 void Runner::Flush() {
-    RemoveDeadFromLists();
+    RemoveDeadRows();
     if (!_updating) {
-        _active.insert(_active.end(), _added.begin(), _added.end());
-        _added.clear();
-        // Recycling waits until no loop walks the lists (a callback may kill tweens while they run).
+        // Recycling waits until no loop walks the table (a callback may kill tweens while they run).
         for (std::size_t i = 0; i < _recycling.size(); ++i) {
-            // Releasing a recycled core's callbacks may kill more tweens: they leave the lists
+            // Releasing a recycled core's callbacks may kill more tweens: their rows leave the table
             // before their cores go back to a pool.
-            RemoveDeadFromLists();
+            RemoveDeadRows();
             Recycle(*_recycling[i]);
         }
         _recycling.clear();
     }
 }
 
-void Runner::RemoveDeadFromLists() {
-    if (!_dirty) {
+void Runner::RemoveDeadRows() {
+    if (!_dirty || _updating) {
         return;
     }
     _dirty = false;
-    const auto gone = [](const TweenCore* core) { return !core->alive || core->parent; };
-    _active.erase(std::remove_if(_active.begin(), _active.end(), gone), _active.end());
-    _added.erase(std::remove_if(_added.begin(), _added.end(), gone), _added.end());
+    _table.RemoveDead();
 }
 
 void Runner::Recycle(TweenCore& core) {
@@ -268,7 +285,7 @@ void Runner::CountSpawn(bool sequence) {
         Log::Warning(Log::Format("Tween: more than {0} {1} alive; capacity raised to {2}", capacity,
                                  sequence ? "sequences" : "tweens", raised));
         capacity = raised;
-        _active.reserve(static_cast<std::size_t>(_tweenCapacity + _sequenceCapacity));
+        _table.Reserve(static_cast<std::size_t>(_tweenCapacity + _sequenceCapacity));
     }
 }
 
@@ -280,11 +297,9 @@ int Runner::KillWhere(Match match, bool complete) {
     std::vector<Handle> nestedCandidates;
     std::vector<Handle>& candidates = _killDepth == 0 ? _killCandidates : nestedCandidates;
     ++_killDepth;
-    for (const std::vector<TweenCore*>* list : {&_active, &_added}) {
-        for (TweenCore* core : *list) {
-            if (core->alive && !core->parent && match(*core)) {
-                candidates.emplace_back(core);
-            }
+    for (TweenCore* core : _table.core) {
+        if (core->alive && !core->parent && match(*core)) {
+            candidates.emplace_back(core);
         }
     }
     for (const Handle& candidate : candidates) {

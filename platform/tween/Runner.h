@@ -6,6 +6,7 @@
 #include "platform/tween/Id.h"
 #include "platform/tween/Pool.h"
 #include "platform/tween/SequenceCore.h"
+#include "platform/tween/TweenTable.h"
 #include "platform/tween/ValueTween.h"
 
 #include <functional>
@@ -23,6 +24,11 @@ namespace Tween {
 // The default ease (used by every tween whose ease is not set) is OutQuad for the whole system; it is
 // set once at start-up, if at all, and applies to tweens that start after the change. Sequences
 // themselves ease linearly unless given an ease.
+//
+// The state read every frame lies in one table of arrays (`TweenTable`) walked in order; a frame of a
+// started single-loop tween without callbacks reads its row and makes one indirect call, the write to
+// its target. Everything else (delays, loops, callbacks, sequences, watched objects) takes the full
+// way through its core.
 class Runner {
 public:
     static constexpr int defaultTweenCapacity = 200;
@@ -71,7 +77,7 @@ public:
 
     // For the library's own handles and tween makers.
     template <typename Core>
-    Core& Spawn();
+    Core& Spawn(TweenTable::Write write = &TweenCore::WriteAs<Core>);
     void KillCore(TweenCore& core, bool complete);
     bool Nest(SequenceCore& sequence, TweenCore& member);
 
@@ -79,17 +85,17 @@ private:
     template <typename Core>
     Pool<Core>& PoolOf();
     void FollowCurrentWorld();
-    void Activate(TweenCore& core);
+    void StepFullWay(std::size_t row, double deltaTime);
     void Flush();
-    void RemoveDeadFromLists();
+    void RemoveDeadRows();
     void Recycle(TweenCore& core);
     void CountSpawn(bool sequence);
     template <typename Match>
     int KillWhere(Match match, bool complete);
 
+    // Declared first, so that it outlives the cores (whose callbacks may kill tweens as they go).
+    TweenTable _table;
     std::vector<std::pair<std::type_index, std::unique_ptr<PoolBase>>> _pools;
-    std::vector<TweenCore*> _active;
-    std::vector<TweenCore*> _added;
     std::vector<TweenCore*> _recycling;
     std::vector<Handle> _killCandidates;
     int _killDepth = 0;
@@ -106,11 +112,14 @@ private:
 
 template <typename Value, typename Getter, typename Setter>
 Tweener Runner::To(Getter&& getter, Setter&& setter, const Value& endValue, float duration) {
-    auto& core = Spawn<ValueTween<Value>>();
+    using Core = ValueTween<Value>;
+    auto& core = Spawn<Core>();
     core.getter = std::forward<Getter>(getter);
-    core.setter = std::forward<Setter>(setter);
+    if (const TweenTable::Write write = core.SetSetter(std::forward<Setter>(setter))) {
+        _table.write[core.row] = write;
+    }
     core.endValue = endValue;
-    core.duration = duration > 0.0f ? duration : 0.0f;
+    core.duration() = duration > 0.0f ? duration : 0.0f;
     return Tweener(&core);
 }
 
@@ -127,13 +136,17 @@ Pool<Core>& Runner::PoolOf() {
 }
 
 template <typename Core>
-Core& Runner::Spawn() {
+Core& Runner::Spawn(TweenTable::Write write) {
     Core& core = PoolOf<Core>().Take();
     core.runner = this;
+    core.table = &_table;
     core.alive = true;
-    core.playing = true;
-    CountSpawn(core.isSequence());
-    Activate(core);
+    const bool sequence = core.isSequence();
+    const auto flags =
+        static_cast<std::uint8_t>(TweenTable::Playing | (sequence ? TweenTable::Composite : 0));
+    // A tween made during a frame gets a row after those the frame walks: it plays from the next one.
+    core.row = _table.Add(core, flags, write);
+    CountSpawn(sequence);
     return core;
 }
 

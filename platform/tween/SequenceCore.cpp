@@ -19,9 +19,10 @@ void SequenceCore::Insert(double time, TweenCore* member) {
                                         [](double t, const Member& m) { return t < m.start; });
     _members.insert(place, Member{member, time});
     member->parent = this;
+    member->MarkNested();
     const double end = time + member->FullDuration();
-    if (end > duration) {
-        duration = static_cast<float>(end);
+    if (end > duration()) {
+        duration() = static_cast<float>(end);
     }
     _lastAddedStart = time;
 }
@@ -42,8 +43,8 @@ void SequenceCore::Clear() {
 }
 
 double SequenceCore::LoopEnd(int loop) const {
-    const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
-    return backwards ? 0.0 : static_cast<double>(duration);
+    const bool backwards = loopType() == LoopType::Yoyo && loop % 2 == 1;
+    return backwards ? 0.0 : static_cast<double>(duration());
 }
 
 void SequenceCore::Render(int loop, double progress) {
@@ -57,18 +58,19 @@ void SequenceCore::Render(int loop, double progress) {
         }
         _innerTime = LoopEnd(_loop);
         ++_loop;
-        if (loopType != LoopType::Yoyo) {
+        if (loopType() != LoopType::Yoyo) {
             MoveMembers(_innerTime, 0.0);
             _innerTime = 0.0;
         }
     }
     _loop = loop;
 
-    const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
+    const bool backwards = loopType() == LoopType::Yoyo && loop % 2 == 1;
     const double t = backwards ? 1.0 - progress : progress;
     // The timeline keeps double precision where the sequence itself is not eased.
-    const double eased = ease == Ease::Linear ? t : Evaluate(ease, static_cast<float>(t), shape);
-    const double innerTarget = eased * duration;
+    const Ease curve = ease();
+    const double eased = curve == Ease::Linear ? t : Evaluate(curve, static_cast<float>(t), shape);
+    const double innerTarget = eased * duration();
     MoveMembers(_innerTime, innerTarget);
     _innerTime = innerTarget;
 }
@@ -79,7 +81,7 @@ void SequenceCore::MoveMembers(double from, double to) {
         for (std::size_t i = 0; i < _members.size(); ++i) {
             TweenCore* member = _members[i].core;
             const double start = _members[i].start;
-            if (start > to || member->complete || Lost(*member)) {
+            if (start > to || member->complete() || Lost(*member)) {
                 continue;
             }
             member->GotoPosition(to - start);
@@ -92,12 +94,12 @@ void SequenceCore::MoveMembers(double from, double to) {
     for (std::size_t i = _members.size(); i-- > 0;) {
         TweenCore* member = _members[i].core;
         const double start = _members[i].start;
-        if ((!member->started && !member->complete && member->position <= 0.0) || Lost(*member)) {
+        if ((!member->started() && !member->complete() && member->position() <= 0.0) || Lost(*member)) {
             continue;
         }
         if (to <= start) {
             member->RewindToStart();
-        } else if (to - start < member->position) {
+        } else if (to - start < member->position()) {
             member->GotoPosition(to - start);
         }
         if (generation != ownGeneration || !alive) {

@@ -25,7 +25,7 @@ public:
     void Insert(double time, TweenCore* member);
     // Moves every member later by `time` and lengthens the sequence by it.
     void ShiftMembers(double time);
-    void Lengthen(double time) { duration = static_cast<float>(duration + time); }
+    void Lengthen(double time) { duration() = static_cast<float>(duration() + time); }
     double lastAddedStart() const { return _lastAddedStart; }
     void SetLastAddedStart(double time) { _lastAddedStart = time; }
 

@@ -24,7 +24,7 @@ void ShakeTween::Startup() {
         return;
     }
     _start = property == TransformProperty::LocalEulerAngles ? t->localEulerAngles() : t->localPosition();
-    const int shakes = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
+    const int shakes = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration())));
     const float spread = std::clamp(randomness, 0.0f, 180.0f) / 180.0f;
     _offsets.clear();
     _offsets.push_back(Engine::Vector3(0.0f));

@@ -21,10 +21,10 @@ public:
     bool fadeOut = true;
 
     void Clear() override;
+    void Apply(float easedProgress, int incrementalLoops) override;
 
 protected:
     void Startup() override;
-    void Apply(float easedProgress, int incrementalLoops) override;
 
 private:
     Engine::Vector3 _start{0.0f};

@@ -41,10 +41,10 @@ public:
     Engine::Vector3 endValue{0.0f};
 
     void Clear() override;
+    void Apply(float easedProgress, int incrementalLoops) override;
 
 protected:
     void Startup() override;
-    void Apply(float easedProgress, int incrementalLoops) override;
 
 private:
     Engine::Vector3 Read(const Engine::Transform& t) const;
@@ -60,9 +60,10 @@ public:
     Engine::Vector3 point{0.0f};
     Engine::Vector3 up{0.0f, 1.0f, 0.0f};
 
+    void Apply(float easedProgress, int incrementalLoops) override;
+
 protected:
     void Startup() override;
-    void Apply(float easedProgress, int incrementalLoops) override;
 
 private:
     Engine::Quaternion _start;
@@ -77,9 +78,10 @@ public:
     float power = 1.0f;
     int jumps = 1;
 
+    void Apply(float easedProgress, int incrementalLoops) override;
+
 protected:
     void Startup() override;
-    void Apply(float easedProgress, int incrementalLoops) override;
 
 private:
     Engine::Vector3 _start{0.0f};
@@ -95,9 +97,10 @@ public:
     int vibrato = 10;
     float elasticity = 1.0f;
 
+    void Apply(float easedProgress, int incrementalLoops) override;
+
 protected:
     void Startup() override;
-    void Apply(float easedProgress, int incrementalLoops) override;
 
 private:
     Engine::Vector3 _start{0.0f};

@@ -15,7 +15,7 @@ Core& Make(Engine::Transform& transform, float duration) {
     TweenExtras& extras = core.extras();
     extras.target = &transform;
     extras.targetLife = core.transformLife;
-    core.duration = duration > 0.0f ? duration : 0.0f;
+    core.duration() = duration > 0.0f ? duration : 0.0f;
     return core;
 }
 
@@ -42,7 +42,7 @@ Tweener Shake(Engine::Transform& transform, TransformProperty property, float du
     core.vibrato = vibrato;
     core.randomness = randomness;
     core.fadeOut = fadeOut;
-    core.ease = Ease::Linear;
+    core.ease() = Ease::Linear;
     return Tweener(&core);
 }
 
@@ -120,7 +120,7 @@ Tweener PunchScale(Engine::Transform& transform, const Engine::Vector3& punch, f
     core.punch = punch;
     core.vibrato = vibrato;
     core.elasticity = elasticity < 0.0f ? 0.0f : elasticity;
-    core.ease = Ease::Linear;
+    core.ease() = Ease::Linear;
     return Tweener(&core);
 }
 

@@ -12,14 +12,17 @@ double TweenCore::FullDuration() const {
     if (endless()) {
         return std::numeric_limits<double>::infinity();
     }
-    return static_cast<double>(delay) + static_cast<double>(duration) * loops;
+    return static_cast<double>(delay()) + static_cast<double>(duration()) * loops();
 }
 
 TweenExtras& TweenCore::extras() {
     if (!_extras) {
         _extras = std::make_unique<TweenExtras>();
     }
-    extrasInUse = true;
+    if (!extrasInUse) {
+        extrasInUse = true;
+        Set(TweenTable::HasExtras, true);
+    }
     return *_extras;
 }
 
@@ -34,25 +37,25 @@ void TweenCore::RunCallback(std::function<void()> TweenExtras::*callback) {
 void TweenCore::GotoPosition(double newPosition) {
     const double full = FullDuration();
     newPosition = std::clamp(newPosition, 0.0, full);
-    const bool forward = newPosition >= position;
-    position = newPosition;
+    const bool forward = newPosition >= position();
+    position() = newPosition;
 
-    const double sinceDelay = newPosition - delay;
+    const double sinceDelay = newPosition - delay();
     if (sinceDelay < 0.0) {
-        if (started && !forward) {
+        if (started() && !forward) {
             Render(0, 0.0);
         }
-        complete = false;
+        SetComplete(false);
         return;
     }
     const std::uint32_t ownGeneration = generation;
     const auto gone = [this, ownGeneration] { return generation != ownGeneration || !alive; };
-    if (!started) {
-        started = true;
-        if (ease == Ease::Unset) {
-            ease = runner ? runner->defaultEase() : Ease::OutQuad;
+    if (!started()) {
+        SetStarted(true);
+        if (ease() == Ease::Unset) {
+            ease() = runner ? runner->defaultEase() : Ease::OutQuad;
         }
-        inverseDuration = duration > 0.0f ? 1.0 / duration : 0.0;
+        inverseDuration() = duration() > 0.0f ? 1.0 / duration() : 0.0;
         Startup();
         RunCallback(&TweenExtras::onStart);
         if (gone()) {
@@ -61,24 +64,26 @@ void TweenCore::GotoPosition(double newPosition) {
     }
 
     const bool reachedEnd = !endless() && newPosition >= full;
+    const int loopCount = loops();
+    const double loopLength = duration();
     int loop = 0;
     double progress = 1.0;
     if (reachedEnd) {
-        loop = loops - 1;
-    } else if (duration > 0.0f) {
-        if (loops == 1) {
-            progress = sinceDelay * inverseDuration;
+        loop = loopCount - 1;
+    } else if (loopLength > 0.0) {
+        if (loopCount == 1) {
+            progress = sinceDelay * inverseDuration();
         } else {
-            const double loopsDone = sinceDelay / duration;
+            const double loopsDone = sinceDelay / loopLength;
             loop = static_cast<int>(std::floor(loopsDone));
             progress = loopsDone - loop;
-            if (!endless() && loop >= loops) {
-                loop = loops - 1;
+            if (!endless() && loop >= loopCount) {
+                loop = loopCount - 1;
                 progress = 1.0;
             }
         }
     }
-    completedLoops = loop;
+    completedLoops() = loop;
 
     Render(loop, progress);
     if (extrasInUse) {
@@ -90,21 +95,21 @@ void TweenCore::GotoPosition(double newPosition) {
             return;
         }
     }
-    if (reachedEnd && !complete) {
-        complete = true;
+    if (reachedEnd && !complete()) {
+        SetComplete(true);
         RunCallback(&TweenExtras::onComplete);
     } else if (!reachedEnd) {
-        complete = false;
+        SetComplete(false);
     }
 }
 
 void TweenCore::RewindToStart() {
-    if (started) {
+    if (started()) {
         Render(0, 0.0);
     }
-    position = 0.0;
-    completedLoops = 0;
-    complete = false;
+    position() = 0.0;
+    completedLoops() = 0;
+    SetComplete(false);
 }
 
 void TweenCore::ForceComplete() {
@@ -113,33 +118,23 @@ void TweenCore::ForceComplete() {
         return;
     }
     // An endless tween ends where its current loop ends.
-    const double loopEnd = delay + static_cast<double>(duration) * (completedLoops + 1);
-    const int savedLoops = loops;
-    loops = completedLoops + 1;
+    const double loopEnd = delay() + static_cast<double>(duration()) * (completedLoops() + 1);
+    const int savedLoops = loops();
+    loops() = completedLoops() + 1;
     GotoPosition(loopEnd);
     if (alive) {
-        loops = savedLoops;
+        loops() = savedLoops;
     }
 }
 
 void TweenCore::Clear() {
-    position = 0.0;
-    inverseDuration = 0.0;
-    delay = 0.0f;
-    duration = 0.0f;
-    loops = 1;
-    completedLoops = 0;
-    ease = Ease::Unset;
-    loopType = LoopType::Restart;
     alive = false;
-    playing = false;
-    started = false;
-    complete = false;
     completing = false;
-    ignoreTimeScale = false;
     relative = false;
     shape = EaseShape();
     parent = nullptr;
+    table = nullptr;
+    row = 0;
     if (extrasInUse) {
         _extras->Clear();
         extrasInUse = false;
@@ -149,7 +144,7 @@ void TweenCore::Clear() {
 void TweenCore::Apply(float, int) {}
 
 void TweenCore::Render(int loop, double progress) {
-    Apply(EasedProgress(loop, progress), loopType == LoopType::Incremental ? loop : 0);
+    Apply(EasedProgress(loop, progress), loopType() == LoopType::Incremental ? loop : 0);
 }
 
 } // namespace Tween

@@ -3,6 +3,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
 #include "platform/tween/TweenExtras.h"
+#include "platform/tween/TweenTable.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,32 +27,43 @@ public:
     TweenCore(const TweenCore&) = delete;
     TweenCore& operator=(const TweenCore&) = delete;
 
-    // State and settings read every frame, packed into the first cache line.
-    double position = 0.0;
-    double inverseDuration = 0.0; // set when the tween starts
-    float delay = 0.0f;
-    float duration = 0.0f;
-    int loops = 1; // -1: endless
-    int completedLoops = 0;
+    // Settings and state kept with the core (read seldom, or only by the full way of a frame).
+    Runner* runner = nullptr;
+    TweenTable* table = nullptr;
+    SequenceCore* parent = nullptr;
+    PoolBase* pool = nullptr;
+    EaseShape shape;
     std::uint32_t generation = 0;
-    Ease ease = Ease::Unset;
-    LoopType loopType = LoopType::Restart;
+    std::uint32_t row = 0; // in `table`, while the tween lives
     bool alive = false;
-    bool playing = false;
-    bool started = false;
-    bool complete = false;
-    bool ignoreTimeScale = false;
     bool relative = false;
     bool extrasInUse = false;
     bool completing = false; // a forced completion is running (its callbacks may ask again)
 
-    EaseShape shape;
-    Runner* runner = nullptr;
-    SequenceCore* parent = nullptr;
-    PoolBase* pool = nullptr;
+    // The state and settings read every frame, in the runner's table (valid while the tween lives;
+    // a callback may move the table, so none of these is held across one).
+    double& position() const { return Cell(&TweenTable::position); }
+    double& inverseDuration() const { return Cell(&TweenTable::inverseDuration); } // set when started
+    float& delay() const { return Cell(&TweenTable::delay); }
+    float& duration() const { return Cell(&TweenTable::duration); }
+    int& loops() const { return Cell(&TweenTable::loops); } // -1: endless
+    int& completedLoops() const { return Cell(&TweenTable::completedLoops); }
+    Ease& ease() const { return Cell(&TweenTable::ease); }
+    LoopType& loopType() const { return Cell(&TweenTable::loopType); }
+    bool playing() const { return Has(TweenTable::Playing); }
+    bool started() const { return Has(TweenTable::Started); }
+    bool complete() const { return Has(TweenTable::Complete); }
+    bool ignoreTimeScale() const { return Has(TweenTable::IgnoreTimeScale); }
+    void SetPlaying(bool on) const { Set(TweenTable::Playing, on); }
+    void SetStarted(bool on) const { Set(TweenTable::Started, on); }
+    void SetComplete(bool on) const { Set(TweenTable::Complete, on); }
+    void SetIgnoreTimeScale(bool on) const { Set(TweenTable::IgnoreTimeScale, on); }
+    // Marks the row of a sequence member, or of the killed tween, for the runner.
+    void MarkNested() const { Set(TweenTable::Nested, true); }
+    void MarkDead() const { Set(TweenTable::Dead, true); }
 
     virtual bool isSequence() const { return false; }
-    bool endless() const { return loops < 0; }
+    bool endless() const { return loops() < 0; }
     // Delay plus every loop; infinite for endless loops.
     double FullDuration() const;
 
@@ -62,18 +74,6 @@ public:
     // Moves the tween to `newPosition` (clamped), rendering its value and running its callbacks; a
     // callback may kill the tween, after which nothing more happens.
     void GotoPosition(double newPosition);
-    // GotoPosition(position + deltaTime), with a short way for the usual frame of a started,
-    // single-loop tween without callbacks that has not reached its end.
-    void Advance(double deltaTime) {
-        const double next = position + deltaTime;
-        const double sinceDelay = next - delay;
-        if (started && !extrasInUse && loops == 1 && sinceDelay >= 0.0 && sinceDelay < duration) {
-            position = next;
-            Render(0, sinceDelay * inverseDuration);
-            return;
-        }
-        GotoPosition(next);
-    }
     // Shows the start values again without running callbacks (used when a sequence rewinds).
     void RewindToStart();
     // Goes to the end (the end of the current loop when endless) and runs the completion.
@@ -82,22 +82,38 @@ public:
     // Back to the state of a fresh core, callbacks released; called before the core returns to its pool.
     virtual void Clear();
 
+    // Writes the value for an eased progress; `completedLoops` is counted only by incremental loops.
+    virtual void Apply(float easedProgress, int incrementalLoops);
+    // The table's write for a kind of core: its own `Apply`, reached without a second indirect call.
+    template <typename Core>
+    static void WriteAs(TweenCore& core, float easedProgress) {
+        static_cast<Core&>(core).Core::Apply(easedProgress, 0);
+    }
+
 protected:
     // Captures the start values; runs once, when the tween starts.
     virtual void Startup() {}
-    // Writes the value for an eased progress; `completedLoops` is counted only by incremental loops.
-    virtual void Apply(float easedProgress, int incrementalLoops);
     // Shows the tween at a loop and a linear progress within it.
     virtual void Render(int loop, double progress);
 
     // The progress of `Render` as the eased value to apply.
     float EasedProgress(int loop, double progress) const {
-        const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
+        const bool backwards = loopType() == LoopType::Yoyo && loop % 2 == 1;
         const auto t = static_cast<float>(backwards ? 1.0 - progress : progress);
-        return Evaluate(ease, t, shape);
+        return Evaluate(ease(), t, shape);
     }
 
 private:
+    template <typename Field>
+    Field& Cell(std::vector<Field> TweenTable::*column) const {
+        return (table->*column)[row];
+    }
+    bool Has(TweenTable::Flag flag) const { return (table->flags[row] & flag) != 0; }
+    void Set(TweenTable::Flag flag, bool on) const {
+        std::uint8_t& flags = table->flags[row];
+        flags = static_cast<std::uint8_t>(on ? flags | flag : flags & ~flag);
+    }
+
     void RunCallback(std::function<void()> TweenExtras::*callback);
 
     std::unique_ptr<TweenExtras> _extras;

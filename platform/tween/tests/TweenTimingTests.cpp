@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,61 @@ TEST_F(TweenTiming, FloatTweenFollowsItsEaseAtChosenTimes) {
         EXPECT_NEAR(v.x, 2.0f + 10.0f * Tween::Evaluate(c.ease, c.time), 1e-4f) << static_cast<int>(c.ease);
         runner.KillAll();
     }
+}
+
+// Frames after the first take the runner's short way; a curve's shape must reach it as well.
+TEST_F(TweenTiming, LaterFramesFollowTheEaseAndItsShape) {
+    value.To(runner, 10.0f, 1.0f).SetEase(Ease::OutBack, 3.0f);
+    Value elastic;
+    elastic.To(runner, 10.0f, 1.0f).SetEase(Ease::OutElastic, 1.5f, 0.2f);
+    Step(0.25f, 2);
+    Tween::EaseShape back;
+    back.overshoot = 3.0f;
+    EXPECT_NEAR(value.x, 10.0f * Tween::Evaluate(Ease::OutBack, 0.5f, back), 1e-4f);
+    Tween::EaseShape wobble;
+    wobble.amplitude = 1.5f;
+    wobble.period = 0.2f;
+    EXPECT_NEAR(elastic.x, 10.0f * Tween::Evaluate(Ease::OutElastic, 0.5f, wobble), 1e-4f);
+}
+
+// Setters of every kind (small and large lambdas, function pointers, std::function) write every
+// frame and are released when their tween is recycled; an empty setter writes nothing.
+float pointerTarget = 0.0f;
+void WriteToPointerTarget(float v) {
+    pointerTarget = v;
+}
+
+TEST_F(TweenTiming, SettersOfEveryKindWriteAndAreReleasedWithTheirTween) {
+    const auto token = std::make_shared<int>(0);
+    float small = 0.0f;
+    float large = 0.0f;
+    float function = 0.0f;
+    std::array<float, 12> padding{};
+    const auto getter = [] { return 0.0f; };
+    runner
+        .To(
+            getter, [&small, token](float v) { small = v; }, 4.0f, 1.0f)
+        .SetEase(Ease::Linear);
+    runner
+        .To(
+            getter, [&large, token, padding](float v) { large = v + padding[0]; }, 4.0f, 1.0f)
+        .SetEase(Ease::Linear);
+    runner.To(getter, std::function<void(float)>([&function, token](float v) { function = v; }), 4.0f, 1.0f)
+        .SetEase(Ease::Linear);
+    runner.To(getter, &WriteToPointerTarget, 4.0f, 1.0f).SetEase(Ease::Linear);
+    Tween::Tweener empty = runner.To(getter, std::function<void(float)>(), 4.0f, 1.0f);
+    Tween::Tweener nullPointer = runner.To(getter, static_cast<void (*)(float)>(nullptr), 4.0f, 1.0f);
+    EXPECT_EQ(token.use_count(), 4);
+    Step(0.25f, 2);
+    for (const float written : {small, large, function, pointerTarget}) {
+        EXPECT_FLOAT_EQ(written, 2.0f);
+    }
+    EXPECT_TRUE(empty.IsPlaying());
+    EXPECT_TRUE(nullPointer.IsPlaying());
+    Step(0.5f, 2); // completes, then recycles
+    EXPECT_FLOAT_EQ(large, 4.0f);
+    EXPECT_EQ(runner.activeCount(), 0);
+    EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST_F(TweenTiming, UnsetEaseUsesTheDefaultOutQuad) {
