@@ -1,25 +1,44 @@
 # One library target per folder: every .cpp below the folder (its tests/ excepted) is compiled into it,
 # headers are included by their path from the repository root ("foundation/signals/ASignal.h"), and
-# the folder's tests/ become one test executable named <target>_tests.
+# the folder's tests/ become one test executable named <target>_tests. A library made of several
+# subsystem folders (framework/kernel, framework/ui, ...) has a test executable per subsystem instead:
+# <folder>/<subsystem>/tests/ becomes <target>_<subsystem>_tests.
 #
 #   ov_add_library(<target> [DEPS <targets...>] [TEST_DEPS <targets...>])
-
-# A project target named in DEPS that is not defined (its folder does not exist yet) is left out, so a
-# folder can name the layers it will use before they land; lower layers are added first.
-function(ov_existing_targets out)
-  set(result "")
+#
+# Every dependency must be a target that is already defined (a lower layer, or an imported target of a
+# system package): a name that is not a target stops the configuration, instead of being passed to the
+# linker as a library name. A layer that does not exist yet is simply not named.
+#
+# Dependencies are linked PUBLIC, so a target compiles against its dependencies' dependencies too; the
+# include rule is stricter: a file includes headers only of its own target and of the targets its target
+# names in DEPS (a test file also of TEST_DEPS). scripts/check-includes enforces it, and reports project
+# targets that are named but never included.
+function(ov_require_targets owner)
   foreach(dep IN LISTS ARGN)
-    if(TARGET ${dep} OR NOT dep MATCHES "^(platform_|foundation$|framework_|idle_arcade$|GameCore$)")
-      list(APPEND result ${dep})
+    if(NOT TARGET ${dep})
+      message(FATAL_ERROR "${owner} depends on '${dep}', which is not a target defined before it "
+                          "(a misspelt name, or a layer added after this one in the top CMakeLists.txt).")
     endif()
   endforeach()
-  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# A test executable of every .cpp below tests_dir, when there is any.
+function(ov_add_test_executable name tests_dir)
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${tests_dir}/*.cpp)
+  if(test_sources)
+    add_executable(${name} ${test_sources})
+    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    ov_apply_project_options(${name})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "OV_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
 endfunction()
 
 function(ov_add_library target)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
-  ov_existing_targets(ARG_DEPS ${ARG_DEPS})
-  ov_existing_targets(ARG_TEST_DEPS ${ARG_TEST_DEPS})
+  ov_require_targets(${target} ${ARG_DEPS})
+  ov_require_targets(${target}_tests ${ARG_TEST_DEPS})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/tests/")
   list(FILTER sources EXCLUDE REGEX "/fuzz/")
@@ -35,14 +54,13 @@ function(ov_add_library target)
   endif()
 
   if(OV_BUILD_TESTS)
-    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
-    if(test_sources)
-      add_executable(${target}_tests ${test_sources})
-      target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
-      ov_apply_project_options(${target}_tests)
-      gtest_discover_tests(${target}_tests DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "OV_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-    endif()
+    ov_add_test_executable(${target}_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests ${target} ${ARG_TEST_DEPS})
+    file(GLOB subsystem_tests LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/tests)
+    foreach(tests_dir IN LISTS subsystem_tests)
+      get_filename_component(subsystem_dir ${tests_dir} DIRECTORY)
+      get_filename_component(subsystem ${subsystem_dir} NAME)
+      ov_add_test_executable(${target}_${subsystem}_tests ${tests_dir} ${target} ${ARG_TEST_DEPS})
+    endforeach()
   endif()
 endfunction()
 
@@ -50,6 +68,7 @@ endfunction()
 #   ov_add_benchmark(<name> SOURCES <files...> DEPS <targets...>)
 function(ov_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  ov_require_targets(${name} ${ARG_DEPS})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   ov_apply_project_options(${name})
