@@ -206,6 +206,57 @@ std::optional<std::string> WriteAtomically(const fs::path& target, std::span<con
     return std::nullopt;
 }
 
+std::optional<std::string> InPlaceFile::Write(std::span<const std::uint8_t> bytes, bool fsync) {
+    bool created = false;
+    if (_descriptor < 0) {
+        _descriptor = ::open(_path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (_descriptor < 0 && errno == ENOENT) {
+            std::error_code error;
+            if (_path.has_parent_path()) {
+                fs::create_directories(_path.parent_path(), error);
+            }
+            _descriptor = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            created = _descriptor >= 0;
+        }
+        if (_descriptor < 0) {
+            return SystemError("cannot open", _path);
+        }
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written =
+            ::pwrite(_descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written < 0) {
+            std::string failure = SystemError("cannot write", _path);
+            Close();
+            return failure;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    if (fsync && ::fdatasync(_descriptor) != 0) {
+        std::string failure = SystemError("cannot flush", _path);
+        Close();
+        return failure;
+    }
+    if (created && fsync) {
+        if (auto failure = SyncFolder(_path.parent_path())) {
+            Close();
+            return failure;
+        }
+    }
+    return std::nullopt;
+}
+
+void InPlaceFile::Close() {
+    if (_descriptor >= 0) {
+        ::close(_descriptor);
+        _descriptor = -1;
+    }
+}
+
 std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
     const fs::path base = WithSuffix(file, ".damaged-" + Timestamp());
     fs::path aside = base;

@@ -37,6 +37,28 @@ std::optional<std::string> WriteAtomically(const std::filesystem::path& target,
                                            std::span<const std::uint8_t> bytes,
                                            const std::filesystem::path& previous, bool fsync);
 
+// A file rewritten in place from its first byte: one pwrite and one fdatasync per write. The descriptor
+// stays open between writes; a file that does not exist yet is created, and then its folder is
+// flushed too. A write that fails closes the descriptor, so the next one starts afresh.
+class InPlaceFile {
+public:
+    explicit InPlaceFile(std::filesystem::path path)
+        : _path(std::move(path)) {}
+    ~InPlaceFile() { Close(); }
+    InPlaceFile(const InPlaceFile&) = delete;
+    InPlaceFile& operator=(const InPlaceFile&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+    // Writes the bytes at the start of the file; bytes after them stay as they were. Gives the reason
+    // of a failure.
+    std::optional<std::string> Write(std::span<const std::uint8_t> bytes, bool fsync);
+    void Close();
+
+private:
+    std::filesystem::path _path;
+    int _descriptor = -1;
+};
+
 // Renames a file to a new name beside it that tells it is damaged; gives the new path, or none with the
 // reason in `error`.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error);

@@ -54,11 +54,41 @@ std::string Printable(std::string_view key) {
 }
 
 std::string Serialize(const Entries& entries) {
-    nlohmann::json document = nlohmann::json::object();
+    std::string text = "{";
     for (const auto& [key, entry] : entries) {
-        document[key] = {{typeField, entry.type}, {valueField, entry.value}};
+        if (text.size() > 1) {
+            text += ',';
+        }
+        text += EncodeEntry(key, entry);
     }
-    return document.dump();
+    text += '}';
+    return text;
+}
+
+std::string EncodeEntry(const std::string& key, const Entry& entry) {
+    std::string text = nlohmann::json(key).dump();
+    text += ":{\"";
+    text += typeField;
+    text += "\":";
+    text += nlohmann::json(entry.type).dump();
+    text += ",\"";
+    text += valueField;
+    text += "\":";
+    text += entry.value.dump();
+    text += '}';
+    return text;
+}
+
+void Join(const std::map<std::string, std::string>& encodedEntries, std::string& out) {
+    out.clear();
+    out += '{';
+    for (const auto& [key, encoded] : encodedEntries) {
+        if (out.size() > 1) {
+            out += ',';
+        }
+        out += encoded;
+    }
+    out += '}';
 }
 
 Entries Parse(std::string_view text) {

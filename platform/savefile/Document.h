@@ -26,6 +26,12 @@ bool IsStorableKey(std::string_view key);
 // The key as it can be shown in a message: bytes that are not UTF-8 become replacement characters.
 std::string Printable(std::string_view key);
 std::string Serialize(const Entries& entries);
+// One entry as it stands in the serialised document: "key":{"type":...,"value":...}. Throws
+// nlohmann::json::exception when the entry is not storable.
+std::string EncodeEntry(const std::string& key, const Entry& entry);
+// The document made of entries encoded by EncodeEntry, in key order, into `out` (its storage is
+// reused); the same text as Serialize gives for those entries.
+void Join(const std::map<std::string, std::string>& encodedEntries, std::string& out);
 // Throws FormatError when the text is not a well-formed document.
 Entries Parse(std::string_view text);
 

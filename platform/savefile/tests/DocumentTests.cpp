@@ -14,6 +14,19 @@ TEST(SaveDocument, SerializedEntriesParseBack) {
     EXPECT_TRUE(SaveFile::Document::Parse("{}").empty());
 }
 
+// The document is written entry by entry; it must stay the JSON object a JSON library writes.
+TEST(SaveDocument, SerializedTextIsThatOfTheWholeObject) {
+    const Entries entries = {{"b", {"map<int>", {{"z", 1}, {"a", 2}}}},
+                             {"a\"\n", {"string", "caf\xc3\xa9"}},
+                             {"c", {"double", 0.1}}};
+    nlohmann::json whole = nlohmann::json::object();
+    for (const auto& [key, entry] : entries) {
+        whole[key] = {{"type", entry.type}, {"value", entry.value}};
+    }
+    EXPECT_EQ(SaveFile::Document::Serialize(entries), whole.dump());
+    EXPECT_EQ(SaveFile::Document::Serialize({}), "{}");
+}
+
 TEST(SaveDocument, MalformedDocumentsAreRefused) {
     const std::string deep = std::string(1000, '[') + std::string(1000, ']');
     const std::string cases[] = {

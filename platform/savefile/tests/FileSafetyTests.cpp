@@ -13,9 +13,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 TEST_F(FileSafetyTest, EveryWriteSealsAFreshNonceUnderTheFilesOneSalt) {
     SaveFile::Save("a", 1);
-    const Bytes first = ReadBytes(PathOf("SaveFile.data"));
     SaveFile::Save("a", 1);
-    const Bytes second = ReadBytes(PathOf("SaveFile.data"));
+    const Bytes first = ReadBytes(PathOf("SaveFile.data"));
+    const Bytes second = ReadBytes(PathOf("SaveFile.data.2"));
     ASSERT_EQ(first.size(), second.size());
     const std::size_t saltStart = 12;
     const std::size_t nonceStart = saltStart + SaveFile::Envelope::saltSize;
@@ -23,14 +23,31 @@ TEST_F(FileSafetyTest, EveryWriteSealsAFreshNonceUnderTheFilesOneSalt) {
     EXPECT_FALSE(
         std::equal(first.begin() + nonceStart, first.begin() + nonceStart + 12, second.begin() + nonceStart));
     EXPECT_EQ(std::string(first.begin(), first.begin() + 4), "OVSF");
+    EXPECT_EQ(VersionOf(PathOf("SaveFile.data")), SaveFile::Envelope::slotFormatVersion);
 }
 
-TEST_F(FileSafetyTest, EachWriteKeepsThePreviousFile) {
+TEST_F(FileSafetyTest, WritesGoToTheTwoSlotsInTurn) {
     SaveFile::Save("a", 1);
-    EXPECT_FALSE(std::filesystem::exists(PathOf("SaveFile.data.prev")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("SaveFile.data.2")));
     const Bytes first = ReadBytes(PathOf("SaveFile.data"));
     SaveFile::Save("a", 2);
-    EXPECT_EQ(ReadBytes(PathOf("SaveFile.data.prev")), first);
+    EXPECT_EQ(ReadBytes(PathOf("SaveFile.data")), first);
+    const Bytes second = ReadBytes(PathOf("SaveFile.data.2"));
+    SaveFile::Save("a", 3);
+    EXPECT_NE(ReadBytes(PathOf("SaveFile.data")), first);
+    EXPECT_EQ(ReadBytes(PathOf("SaveFile.data.2")), second);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("SaveFile.data.prev")));
+    Restart();
+    EXPECT_EQ(SaveFile::Load("a", 0), 3);
+}
+
+// A record written in place over a longer one leaves the longer one's last bytes behind it.
+TEST_F(FileSafetyTest, ARecordShorterThanItsSlotReadsBack) {
+    SaveFile::Save("name", std::string(500, 'x'));
+    SaveFile::Save("name", std::string(500, 'y'));
+    SaveFile::Save("name", std::string("short"));
+    Restart();
+    EXPECT_EQ(SaveFile::Load("name", std::string()), "short");
 }
 
 TEST_F(FileSafetyTest, AWriteKilledBeforeItsRenameLosesNothing) {
@@ -62,10 +79,10 @@ void PrintTo(const Damage& damage, std::ostream* out) {
 
 class DamagedFileTest : public SaveFileFixture, public ::testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedFileTest, IsKeptAsideAndTheLastGoodCopyIsUsed) {
+TEST_P(DamagedFileTest, IsKeptAsideAndTheOtherSlotIsUsed) {
     SaveFile::Save("coins", 10);
-    SaveFile::Save("level", 3); // the previous copy holds coins only
-    const std::filesystem::path file = PathOf("SaveFile.data");
+    SaveFile::Save("level", 3); // the first slot holds coins only
+    const std::filesystem::path file = PathOf("SaveFile.data.2");
     Bytes damaged = ReadBytes(file);
     GetParam().apply(damaged);
     WriteBytes(file, damaged);
@@ -96,26 +113,95 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedFileTest,
                                            Damage{"SaltChanged", [](Bytes& b) { b[13] ^= 0x10; }},
                                            Damage{"VersionChanged", [](Bytes& b) { b[4] = 9; }},
                                            Damage{"HugeKeyRounds", [](Bytes& b) { b[11] = 0xFF; }},
-                                           Damage{"NotASaveFile", [](Bytes& b) { b.assign(100, 'x'); }},
-                                           Damage{"Appended", [](Bytes& b) { b.push_back(0); }}),
+                                           Damage{"LengthChanged", [](Bytes& b) { b[48] ^= 0x01; }},
+                                           Damage{"SequenceChanged", [](Bytes& b) { b[40] ^= 0x01; }},
+                                           Damage{"NotASaveFile", [](Bytes& b) { b.assign(100, 'x'); }}),
                          [](const ::testing::TestParamInfo<Damage>& damage) { return damage.param.name; });
 
-TEST_F(FileSafetyTest, BothCopiesDamagedFallsBackToTheDefaultsAndKeepsBoth) {
+TEST_F(FileSafetyTest, BothSlotsDamagedFallsBackToTheDefaultsAndKeepsBoth) {
     SaveFile::Save("coins", 10);
     SaveFile::Save("coins", 20);
     const std::filesystem::path file = PathOf("SaveFile.data");
     WriteBytes(file, Bytes(80, 1));
-    WriteBytes(PathOf("SaveFile.data.prev"), Bytes(80, 2));
+    WriteBytes(PathOf("SaveFile.data.2"), Bytes(80, 2));
 
     Log::Capture log;
     Restart();
     EXPECT_EQ(SaveFile::Load("coins", 0), 0);
     EXPECT_TRUE(log.Contains(Log::Level::Error, "starts again from the defaults"));
     EXPECT_EQ(FilesBeside(file, ".damaged-").size(), 1u);
-    EXPECT_EQ(FilesBeside(PathOf("SaveFile.data.prev"), ".damaged-").size(), 1u);
+    EXPECT_EQ(FilesBeside(PathOf("SaveFile.data.2"), ".damaged-").size(), 1u);
     SaveFile::Save("coins", 1);
     Restart();
     EXPECT_EQ(SaveFile::Load("coins", 0), 1);
+}
+
+// A write cut short at any byte of the header, or torn anywhere, leaves the slot before it in use.
+TEST_F(FileSafetyTest, ATornWriteFallsBackToTheOtherSlot) {
+    const std::filesystem::path newest = PathOf("SaveFile.data.2");
+    const auto writeBoth = [&] {
+        std::filesystem::remove_all(base);
+        std::filesystem::create_directories(base);
+        Restart();
+        SaveFile::Save("coins", 10);
+        SaveFile::Save("coins", 11);
+    };
+    const auto expectTheOlderSlot = [&](const std::string& damage) {
+        Restart();
+        EXPECT_EQ(SaveFile::Load("coins", 0), 10) << damage;
+    };
+    writeBoth();
+    const Bytes whole = ReadBytes(newest);
+    for (std::size_t offset = 0; offset < SaveFile::Envelope::slotHeaderSize; ++offset) {
+        writeBoth();
+        Bytes flipped = ReadBytes(newest);
+        flipped[offset] ^= 0x20;
+        WriteBytes(newest, flipped);
+        expectTheOlderSlot("byte " + std::to_string(offset) + " flipped");
+    }
+    for (std::size_t size = 0; size < whole.size(); size += size < 64 ? 1 : 7) {
+        writeBoth();
+        std::filesystem::resize_file(newest, size);
+        expectTheOlderSlot("truncated to " + std::to_string(size));
+    }
+}
+
+// Files written before the two slots: one record filling the file and its last good copy beside it.
+TEST_F(FileSafetyTest, AFileOfTheFirstFormatLoadsAndIsRewrittenInTheNewForm) {
+    const std::filesystem::path file = PathOf("SaveFile.data");
+    WriteFirstFormatFile(file, {{"coins", IntEntry(10)}, {"level", IntEntry(3)}});
+    WriteFirstFormatFile(PathOf("SaveFile.data.prev"), {{"coins", IntEntry(9)}});
+    ASSERT_EQ(VersionOf(file), SaveFile::Envelope::formatVersion);
+
+    Log::Capture log;
+    Restart();
+    EXPECT_EQ(SaveFile::Load("coins", 0), 10);
+    SaveFile::Save("level", 4);
+    EXPECT_EQ(VersionOf(PathOf("SaveFile.data.2")), SaveFile::Envelope::slotFormatVersion);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("SaveFile.data.prev")));
+    Restart();
+    EXPECT_EQ(SaveFile::Load("level", 0), 4);
+    SaveFile::Save("level", 5);
+    EXPECT_EQ(VersionOf(file), SaveFile::Envelope::slotFormatVersion);
+    Restart();
+    EXPECT_EQ(SaveFile::Load("coins", 0), 10);
+    EXPECT_EQ(SaveFile::Load("level", 0), 5);
+    EXPECT_EQ(log.Count(Log::Level::Error), 0u);
+}
+
+TEST_F(FileSafetyTest, ADamagedFileOfTheFirstFormatIsRestoredFromItsLastGoodCopy) {
+    const std::filesystem::path file = PathOf("SaveFile.data");
+    WriteBytes(file, Bytes(90, 7));
+    WriteFirstFormatFile(PathOf("SaveFile.data.prev"), {{"coins", IntEntry(10)}});
+
+    Log::Capture log;
+    Restart();
+    EXPECT_EQ(SaveFile::Load("coins", 0), 10);
+    EXPECT_TRUE(log.Contains(Log::Level::Warning, "was restored from its last good copy"));
+    EXPECT_EQ(FilesBeside(file, ".damaged-").size(), 1u);
+    // The run ends here without another save.
+    Restart();
+    EXPECT_EQ(SaveFile::Load("coins", 0), 10);
 }
 
 TEST_F(FileSafetyTest, AWrongPasswordFailsCleanly) {
@@ -191,12 +277,10 @@ TEST_F(FileSafetyTest, AKeyThatIsNotUtf8IsRefusedAndTheFileStaysWritable) {
     EXPECT_EQ(SaveFile::Load("coins", 0), 7);
 }
 
-// The run that moved a damaged file aside and restored its last good copy ended before the restored
-// contents were written back (a kill, or a full disk).
+// The run that moved a damaged file of the first format aside and restored its last good copy ended
+// before the restored contents were written back (a kill, or a full disk).
 TEST_F(FileSafetyTest, AMissingFileWithALastGoodCopyLoadsThatCopy) {
-    SaveFile::Save("coins", 10);
-    SaveFile::Save("level", 3); // the previous copy holds coins only
-    std::filesystem::remove(PathOf("SaveFile.data"));
+    WriteFirstFormatFile(PathOf("SaveFile.data.prev"), {{"coins", IntEntry(10)}});
 
     Log::Capture log;
     Restart();

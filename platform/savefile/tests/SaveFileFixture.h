@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/savefile/Document.h"
+#include "platform/savefile/Envelope.h"
 #include "platform/savefile/SaveFile.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,22 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // A file of the first format (one record filling the file) holding the entries.
+    void WriteFirstFormatFile(const std::filesystem::path& file,
+                              const SaveFile::Document::Entries& entries) const {
+        const SaveFile::Envelope::Key key =
+            SaveFile::Envelope::NewKey(settings.password, settings.kdfIterations);
+        WriteBytes(file, SaveFile::Envelope::Seal(SaveFile::Document::Serialize(entries), key));
+    }
+
+    static SaveFile::Document::Entry IntEntry(int value) { return {"int", value}; }
+
+    // The format version in a file's header.
+    static int VersionOf(const std::filesystem::path& file) {
+        const std::vector<std::uint8_t> bytes = ReadBytes(file);
+        return bytes.size() < 6 ? -1 : bytes[4] | (bytes[5] << 8);
     }
 
     // Files beside `file` whose names start with its name followed by `marker`.
