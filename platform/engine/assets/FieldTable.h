@@ -21,7 +21,9 @@ namespace Engine {
 //
 // DescribeFields must be public (the member pointers may name private fields). The same table reads
 // authored files, copies objects when they are instantiated and lets debug panels
-// show and edit the values (as JSON). A class without DescribeFields of its own has its base's fields.
+// show and edit the values (as JSON). A class without DescribeFields of its own has its base's fields;
+// one with its own must inherit them (the registries refuse a class that leaves out the fields of a
+// registered base).
 template <typename T>
 class FieldTable {
 public:

@@ -2,6 +2,7 @@
 
 #include "platform/engine/assets/FieldTable.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -23,7 +25,9 @@ class Component;
 //     AssetRegistry::Register<GameplaySettings>("GameplaySettings");
 //
 // Registering the same class under the same name again does nothing; a name or class already taken
-// by another registration throws std::logic_error.
+// by another registration throws std::logic_error. So does a class whose field table leaves out the
+// fields of a registered base class (its DescribeFields does not call table.Inherit<Base>()), whichever
+// of the two is registered first.
 template <typename Base>
 class TypeRegistry {
 public:
@@ -33,6 +37,12 @@ public:
         std::function<std::unique_ptr<Base>()> create;
         std::function<void(const Json&, Base&, ReadContext&)> readFields;
         std::function<Json(const Base&, WriteContext&)> writeFields;
+        // The names of the class's fields.
+        std::vector<std::string> fieldNames;
+        // Throws a null pointer to the class; catchesPointerFrom tells whether the class is a base of
+        // the one whose thrower it is given, without needing an object of either.
+        void (*throwPointer)();
+        bool (*catchesPointerFrom)(void (*thrower)());
     };
 
     template <typename T>
@@ -58,7 +68,26 @@ public:
             [](const Base& target, WriteContext& context) {
                 return FieldsOf<T>().Write(static_cast<const T&>(target), context);
             },
+            FieldNamesOf<T>(),
+            [] { throw static_cast<T*>(nullptr); },
+            [](void (*thrower)()) {
+                try {
+                    thrower();
+                } catch (T*) {
+                    return true;
+                } catch (...) {
+                    return false;
+                }
+                return false;
+            },
         });
+        for (const auto& [otherName, other] : registry.byName) {
+            if (entry->catchesPointerFrom(other->throwPointer)) {
+                CheckInherits(*other, *entry);
+            } else if (other->catchesPointerFrom(entry->throwPointer)) {
+                CheckInherits(*entry, *other);
+            }
+        }
         registry.byType.emplace(typeid(T), entry.get());
         registry.byName.emplace(std::move(name), std::move(entry));
     }
@@ -77,6 +106,27 @@ public:
     static const Entry* FindFor(const Base& object) { return Find(std::type_index(typeid(object))); }
 
 private:
+    template <typename T>
+    static std::vector<std::string> FieldNamesOf() {
+        std::vector<std::string> names;
+        for (const auto& field : FieldsOf<T>().entries()) {
+            names.push_back(field.name);
+        }
+        return names;
+    }
+
+    // A derived class's table must hold every field of its base's.
+    static void CheckInherits(const Entry& derived, const Entry& base) {
+        for (const std::string& field : base.fieldNames) {
+            if (std::find(derived.fieldNames.begin(), derived.fieldNames.end(), field) ==
+                derived.fieldNames.end()) {
+                throw std::logic_error("The fields of " + derived.name + " leave out \"" + field +
+                                       "\" of its base class " + base.name +
+                                       ": its DescribeFields must call table.Inherit<" + base.name + ">()");
+            }
+        }
+    }
+
     struct Registry {
         std::map<std::string, std::unique_ptr<Entry>, std::less<>> byName;
         std::unordered_map<std::type_index, const Entry*> byType;

@@ -148,6 +148,53 @@ TEST_F(AssetsData, RegistryRefusesANameTakenByAnotherClass) {
     EXPECT_THROW(Engine::AssetRegistry::Register<TestModule>("OtherName"), std::logic_error);
 }
 
+// A base with fields, and classes below it that keep them or lose them.
+template <int Family>
+class DescribedBase : public Engine::Asset {
+public:
+    int height = 0;
+    static void DescribeFields(Engine::FieldTable<DescribedBase>& table) {
+        table.Field("height", &DescribedBase::height);
+    }
+};
+template <int Family>
+class KeepsBaseFields : public DescribedBase<Family> {
+public:
+    int width = 0;
+    static void DescribeFields(Engine::FieldTable<KeepsBaseFields>& table) {
+        table.template Inherit<DescribedBase<Family>>().Field("width", &KeepsBaseFields::width);
+    }
+};
+template <int Family>
+class LosesBaseFields : public DescribedBase<Family> {
+public:
+    int width = 0;
+    static void DescribeFields(Engine::FieldTable<LosesBaseFields>& table) {
+        table.Field("width", &LosesBaseFields::width);
+    }
+};
+// Without a DescribeFields of its own a class has its base's fields.
+template <int Family>
+class HasNoFieldsOfItsOwn : public DescribedBase<Family> {};
+
+TEST_F(AssetsData, RegistryRefusesAClassThatLeavesOutItsBaseFieldsWhicheverComesFirst) {
+    using Engine::AssetRegistry;
+    AssetRegistry::Register<DescribedBase<1>>("Base1");
+    EXPECT_NO_THROW(AssetRegistry::Register<KeepsBaseFields<1>>("Keeps1"));
+    EXPECT_NO_THROW(AssetRegistry::Register<HasNoFieldsOfItsOwn<1>>("Plain1"));
+    try {
+        AssetRegistry::Register<LosesBaseFields<1>>("Loses1");
+        ADD_FAILURE() << "registered a class that loses its base's fields";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "The fields of Loses1 leave out \"height\" of its base class Base1: its "
+                                   "DescribeFields must call table.Inherit<Base1>()");
+    }
+    EXPECT_EQ(AssetRegistry::Find("Loses1"), nullptr);
+
+    AssetRegistry::Register<LosesBaseFields<2>>("Loses2");
+    EXPECT_THROW(AssetRegistry::Register<DescribedBase<2>>("Base2"), std::logic_error);
+}
+
 TEST_F(AssetsData, FieldTableWritesWhatItReads) {
     TestSettings* settings = Resources::Load<TestSettings>("Settings/TestSettings");
     ASSERT_NE(settings, nullptr);
