@@ -200,4 +200,36 @@ TEST(CloneUtils, DeepCopyReplacesConstructorMadeMembers) {
     EXPECT_EQ(OrvelCore::Tools::CloneUtils::CloneJson(std::shared_ptr<Cloned>()), nullptr);
 }
 
+TEST(ArrayExtensions, AddingAListToItselfDoublesIt) {
+    std::vector<std::string> list{"raft", "oar", "sail"};
+    AE::Add(list, list);
+    EXPECT_EQ(list, (std::vector<std::string>{"raft", "oar", "sail", "raft", "oar", "sail"}));
+}
+
+// An action that changes the list it is walking must not make the walk read freed or missing items.
+TEST(ArrayExtensions, IndexedForEachSurvivesAnActionThatShrinksOrGrowsTheList) {
+    for (const bool reverse : {false, true}) {
+        std::vector<std::string> list{"raft", "oar", "sail"};
+        std::vector<int> seen;
+        AE::ForEach(
+            list,
+            [&](std::string&, int index) {
+                seen.push_back(index);
+                list.resize(list.size() >= 2 ? list.size() - 2 : 0);
+            },
+            reverse);
+        // Items gone by the time their index comes up are skipped.
+        EXPECT_EQ(seen, (reverse ? std::vector<int>{2, 0} : std::vector<int>{0}));
+    }
+    std::vector<std::string> growing{"raft"};
+    int calls = 0;
+    AE::ForEach(growing, [&](std::string& item, int) {
+        ++calls;
+        if (growing.size() < 64) {
+            growing.push_back(item);
+        }
+    });
+    EXPECT_EQ(calls, 64);
+}
+
 } // namespace

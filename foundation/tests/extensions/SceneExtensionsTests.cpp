@@ -35,6 +35,13 @@ class Other : public Engine::Component {};
 
 class Markers : public OrvelCore::Tools::CachedChildrenList<Marker> {};
 
+// A behaviour whose engine part is not its first base, so its address differs from its component's.
+struct Listener {
+    virtual ~Listener() = default;
+    int heard = 0;
+};
+class Mixed : public Listener, public Engine::Behaviour {};
+
 class SceneExtensions : public testing::Test {
 protected:
     SceneObject* MakeTree() {
@@ -94,6 +101,14 @@ TEST_F(SceneExtensions, ChildrenSearchLeavesOutTheComponentItself) {
     Marker* first = hidden->GetComponent<Marker>();
     EXPECT_EQ(CE::GetComponentInChildrenExcludeThis<Marker>(*first, false), nullptr);
     EXPECT_NE(CE::GetComponentInChildrenExcludeThis<Marker>(*first, true), nullptr);
+}
+
+TEST_F(SceneExtensions, ChildrenSearchLeavesOutItselfWhenTheComponentIsNotTheFirstBase) {
+    SceneObject* root = SceneObject::Create("Root");
+    Mixed* own = root->AddComponent<Mixed>();
+    EXPECT_EQ(CE::GetComponentInChildrenExcludeThis<Mixed>(*own, true), nullptr);
+    Mixed* child = SceneObject::Create("Child", root->transform())->AddComponent<Mixed>();
+    EXPECT_EQ(CE::GetComponentInChildrenExcludeThis<Mixed>(*own, true), child);
 }
 
 TEST_F(SceneExtensions, IsDestroyedOnlyForADestroyedTarget) {
@@ -203,6 +218,30 @@ TEST_F(SceneExtensions, CachedChildrenListLeavesOutInactiveOnesWhenAsked) {
     auto* markers = root->AddComponent<Markers>();
     Engine::FieldsOf<Markers>().Read(Engine::Json{{"_includeInactive", false}}, *markers, context);
     EXPECT_THAT(Names(markers->list()), ElementsAre("Root", "A", "B"));
+}
+
+TEST_F(SceneExtensions, CachedChildrenListForEachSurvivesAnActionThatChangesTheList) {
+    SceneObject* raft = SceneObject::Create("Raft");
+    Marker* first = raft->AddComponent<Marker>();
+    raft->AddComponent<Marker>();
+    Markers* markers = raft->AddComponent<Markers>();
+    ASSERT_EQ(markers->Count(), 2);
+    int calls = 0;
+    markers->ForEach([&](Marker*) {
+        if (++calls == 1) {
+            for (int i = 0; i < 16; ++i) {
+                markers->Add(first);
+            }
+            markers->RemoveAt(0);
+        }
+    });
+    EXPECT_EQ(calls, 17);
+    int removed = 0;
+    markers->ForEach([&](Marker*) {
+        ++removed;
+        markers->Clear();
+    });
+    EXPECT_EQ(removed, 1);
 }
 
 TEST_F(SceneExtensions, CachedComponentSearchesUntilItFindsOne) {

@@ -175,6 +175,25 @@ TEST_F(TransformExtensions, CalculateBoundsWithEveryRendererExcludedIsEmptyAndMo
     EXPECT_EQ(TE::CalculateBounds(*SceneObject::Create("Empty")->transform(), {}), Bounds());
 }
 
+TEST_F(TransformExtensions, CalculateBoundsLeavesAChildOfATurnedScaledParentExactlyInPlace) {
+    SceneObject* parent = SceneObject::Create("Parent");
+    parent->transform()->SetPosition({0.3f, 1.7f, -2.9f});
+    parent->transform()->SetEulerAngles({13, 37, 71});
+    parent->transform()->SetLocalScale({1.3f, 0.7f, 2.1f});
+    SceneObject* object = SceneObject::Create("Object", parent->transform());
+    object->transform()->SetLocalPosition({1.1f, -0.3f, 0.9f});
+    object->transform()->SetLocalEulerAngles({21, 43, 17});
+    Engine::Renderer* renderer = AddBox(*object, {0, 0, 0}, {1, 1, 1});
+    const Vector3 position = object->transform()->localPosition();
+    const Engine::Quaternion rotation = object->transform()->localRotation();
+    TE::CalculateBounds(*object->transform(), {renderer});
+    TE::CalculateBounds(*object->transform(), {});
+    TE::CalculateBoundsWithTransforms(*object->transform());
+    TE::CalculateBounds(std::vector<Transform*>{object->transform()});
+    EXPECT_EQ(object->transform()->localPosition(), position);
+    EXPECT_EQ(object->transform()->localRotation().value, rotation.value);
+}
+
 TEST_F(TransformExtensions, BoundsOfSeveralTransformsAndWithTransforms) {
     SceneObject* a = SceneObject::Create("A");
     a->transform()->SetPosition({4, 0, 0});

@@ -26,6 +26,12 @@ protected:
     void OnSave() override { ++writes; }
 };
 
+// Whether the file domain is among those the save properties registered.
+bool DomainRegistered(const std::string& domain) {
+    const auto names = FileSaveProperty<>::saveDomainCollection().GetAllDomainNames();
+    return std::find(names.begin(), names.end(), domain) != names.end();
+}
+
 using SavePropertyTest = SaveTestFixture;
 
 TEST_F(SavePropertyTest, ReadingAnAbsentKeyGivesTheDefaultAndWritesNothing) {
@@ -172,15 +178,12 @@ TEST_F(SavePropertyTest, ARuleChangeNeverWritesAStaleCopyOverANewerValue) {
 
 TEST_F(SavePropertyTest, APropertyLinkedToASceneObjectIsReleasedWithIt) {
     Engine::World world;
-    auto& collection = FileSaveProperty<>::saveDomainCollection();
     auto* owner = Engine::SceneObject::Create("Owner");
     TheSaveProperty<int> linked("Linked", 0, "Room", owner);
-    auto names = collection.GetAllDomainNames();
-    EXPECT_NE(std::find(names.begin(), names.end(), "Room"), names.end());
+    EXPECT_TRUE(DomainRegistered("Room"));
 
     world.DestroyImmediate(owner);
-    names = collection.GetAllDomainNames();
-    EXPECT_EQ(std::find(names.begin(), names.end(), "Room"), names.end());
+    EXPECT_FALSE(DomainRegistered("Room"));
     linked.SetValue(3);
     EXPECT_EQ(Stored("Linked", 0, "Saves/Room.data"), 3) << "a released property still writes";
 }
@@ -188,9 +191,46 @@ TEST_F(SavePropertyTest, APropertyLinkedToASceneObjectIsReleasedWithIt) {
 TEST_F(SavePropertyTest, APropertyGoneBeforeItsLinkedObjectLeavesNothingBehind) {
     Engine::World world;
     auto* owner = Engine::SceneObject::Create("Owner");
-    { TheSaveProperty<int> shortLived("ShortLived", 0, "Shorter", owner); }
-    world.DestroyImmediate(owner);
-    SUCCEED();
+    {
+        TheSaveProperty<int> shortLived("ShortLived", 0, "Shorter", owner);
+        EXPECT_TRUE(DomainRegistered("Shorter"));
+    }
+    EXPECT_FALSE(DomainRegistered("Shorter")) << "the property's end takes its domain away";
+    world.DestroyImmediate(owner); // the object's end no longer reaches the property (ASan)
+    EXPECT_FALSE(DomainRegistered("Shorter"));
+}
+
+TEST_F(SavePropertyTest, ADisposedPropertyStillWritesThroughButLeavesTheRegistryAndTheRules) {
+    TheSaveProperty<int> coins("Coins", 0, "Review");
+    coins.Dispose();
+    EXPECT_FALSE(DomainRegistered("Review"));
+
+    int heard = 0;
+    coins.onChange.On([&](int) { ++heard; });
+    int blocker = 0;
+    auto& rules = FileSaveProperty<>::saveDomainRules();
+    rules.BlockSavingTo("Review", &blocker);
+    coins.SetValue(4); // blocked: waits, and no rule change reaches it any more
+    rules.UnblockSavingTo("Review", &blocker);
+    EXPECT_EQ(Stored("Coins", 0, "Saves/Review.data"), 0);
+    coins.SetValue(5);
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(Stored("Coins", 0, "Saves/Review.data"), 5);
+}
+
+TEST_F(SavePropertyTest, AnAssignmentFromInsideOnChangeIsTheOneStored) {
+    TheSaveProperty<int> level("Level");
+    std::vector<int> heard;
+    level.onChange.On([&](int value) {
+        heard.push_back(value);
+        if (value == 1) {
+            level.SetValue(2);
+        }
+    });
+    level.SetValue(1);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+    EXPECT_EQ(level.value(), 2);
+    EXPECT_EQ(Stored("Level", 0), 2);
 }
 
 } // namespace

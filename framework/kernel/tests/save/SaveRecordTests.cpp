@@ -100,6 +100,22 @@ TEST_F(SaveRecordTest, AbsentKeysNeverShareTheirDefaultRecord) {
     EXPECT_EQ(second.value()->level(), 1);
 }
 
+TEST_F(SaveRecordTest, AResetFromInsideARecordsChangeLeavesAFreshLinkedRecord) {
+    UpgradePropertySaveData upgrade("Speed");
+    upgrade.onChange.On([&](const UpgradePropertySaveData::Record& record) {
+        if (record->level() == 3) {
+            upgrade.Delete(true);
+        }
+    });
+    upgrade.value()->SetLevel(3);
+    EXPECT_EQ(upgrade.value()->level(), 1);
+    upgrade.value()->SetMilestone(2);
+    Restart();
+    UpgradePropertySaveData again("Speed");
+    EXPECT_EQ(again.value()->level(), 1);
+    EXPECT_EQ(again.value()->milestone(), 2);
+}
+
 TEST_F(SaveRecordTest, AnUnreadableRecordBecomesAFreshDefault) {
     SaveFile::Save("MarloPushNotification", 12);
     Log::Capture log;
