@@ -61,42 +61,45 @@ Tweener Runner::DelayedCall(float delay, std::function<void()> callback, bool ig
 }
 
 void Runner::Update(float scaledDeltaTime, float unscaledDeltaTime) {
-    const double scaled = scaledDeltaTime > 0.0f ? scaledDeltaTime : 0.0f;
-    const double unscaled = unscaledDeltaTime > 0.0f ? unscaledDeltaTime : 0.0f;
+    const double deltaTimes[2] = {scaledDeltaTime > 0.0f ? scaledDeltaTime : 0.0,
+                                  unscaledDeltaTime > 0.0f ? unscaledDeltaTime : 0.0};
     Flush();
     _updating = true;
     // Rows added by callbacks during the frame lie beyond `count`; a callback may also move the
-    // arrays, so they are indexed afresh after every call.
+    // rows, so they are indexed afresh after every call.
     const std::size_t count = _table.size();
-    for (std::size_t row = 0; row < count; ++row) {
-        const std::uint8_t flags = _table.flags[row];
-        const double deltaTime = (flags & TweenTable::IgnoreTimeScale) != 0 ? unscaled : scaled;
+    for (std::size_t index = 0; index < count; ++index) {
+        TweenTable::Row& row = _table.rows[index];
+        const std::uint8_t flags = row.flags;
+        const double deltaTime = deltaTimes[(flags & TweenTable::IgnoreTimeScale) != 0 ? 1 : 0];
         constexpr std::uint8_t running = TweenTable::Playing | TweenTable::Started;
-        if ((flags & ~TweenTable::IgnoreTimeScale) == running && _table.loops[row] == 1) {
+        if ((flags & ~TweenTable::IgnoreTimeScale) == running && row.loops == 1) {
             // The usual frame: a started single-loop tween without callbacks, short of its end.
-            const double next = _table.position[row] + deltaTime;
-            const double sinceDelay = next - _table.delay[row];
-            if (sinceDelay >= 0.0 && sinceDelay < _table.duration[row]) {
-                _table.position[row] = next;
-                const auto progress = static_cast<float>(sinceDelay * _table.inverseDuration[row]);
-                const Ease ease = _table.ease[row];
-                TweenCore& core = *_table.core[row];
-                const float eased =
-                    UsesShape(ease) ? Evaluate(ease, progress, core.shape) : Evaluate(ease, progress);
-                _table.write[row](core, eased);
+            const double next = row.position + deltaTime;
+            const double sinceDelay = next - row.delay;
+            if (sinceDelay >= 0.0 && sinceDelay < row.duration) {
+                row.position = next;
+                const auto progress = static_cast<float>(sinceDelay * row.inverseDuration);
+                const Ease ease = row.ease;
+                float eased = progress;
+                if (ease == Ease::OutQuad) {
+                    eased = progress * (2.0f - progress);
+                } else if (ease != Ease::Linear) {
+                    eased = EvaluateCurve(ease, progress, UsesShape(ease) ? row.core->shape : EaseShape());
+                }
+                row.write(*row.core, eased);
                 continue;
             }
         }
         if ((flags & (TweenTable::Dead | TweenTable::Nested)) == 0) {
-            StepFullWay(row, deltaTime);
+            StepFullWay(*row.core, deltaTime);
         }
     }
     _updating = false;
     Flush();
 }
 
-void Runner::StepFullWay(std::size_t row, double deltaTime) {
-    TweenCore& core = *_table.core[row];
+void Runner::StepFullWay(TweenCore& core, double deltaTime) {
     if (const TweenExtras* extras = core.extrasOrNull(); extras && extras->lost()) {
         KillCore(core, false);
         return;
@@ -146,16 +149,16 @@ bool Runner::IsTweening(const Id& id) const {
     if (id.empty()) {
         return false;
     }
-    return std::any_of(_table.core.begin(), _table.core.end(), [&id](const TweenCore* core) {
-        const TweenExtras* extras = core->extrasOrNull();
-        return core->alive && !core->parent && extras && extras->id == id;
+    return std::any_of(_table.rows.begin(), _table.rows.end(), [&id](const TweenTable::Row& row) {
+        const TweenExtras* extras = row.core->extrasOrNull();
+        return row.core->alive && !row.core->parent && extras && extras->id == id;
     });
 }
 
 int Runner::activeCount() const {
-    return static_cast<int>(std::count_if(_table.core.begin(), _table.core.end(), [](const TweenCore* core) {
-        return core->alive && !core->parent;
-    }));
+    return static_cast<int>(
+        std::count_if(_table.rows.begin(), _table.rows.end(),
+                      [](const TweenTable::Row& row) { return row.core->alive && !row.core->parent; }));
 }
 
 std::size_t Runner::coresMade() const {
@@ -297,9 +300,9 @@ int Runner::KillWhere(Match match, bool complete) {
     std::vector<Handle> nestedCandidates;
     std::vector<Handle>& candidates = _killDepth == 0 ? _killCandidates : nestedCandidates;
     ++_killDepth;
-    for (TweenCore* core : _table.core) {
-        if (core->alive && !core->parent && match(*core)) {
-            candidates.emplace_back(core);
+    for (const TweenTable::Row& row : _table.rows) {
+        if (row.core->alive && !row.core->parent && match(*row.core)) {
+            candidates.emplace_back(row.core);
         }
     }
     for (const Handle& candidate : candidates) {

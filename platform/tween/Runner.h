@@ -85,7 +85,7 @@ private:
     template <typename Core>
     Pool<Core>& PoolOf();
     void FollowCurrentWorld();
-    void StepFullWay(std::size_t row, double deltaTime);
+    void StepFullWay(TweenCore& core, double deltaTime);
     void Flush();
     void RemoveDeadRows();
     void Recycle(TweenCore& core);
@@ -116,7 +116,7 @@ Tweener Runner::To(Getter&& getter, Setter&& setter, const Value& endValue, floa
     auto& core = Spawn<Core>();
     core.getter = std::forward<Getter>(getter);
     if (const TweenTable::Write write = core.SetSetter(std::forward<Setter>(setter))) {
-        _table.write[core.row] = write;
+        _table.rows[core.row].write = write;
     }
     core.endValue = endValue;
     core.duration() = duration > 0.0f ? duration : 0.0f;

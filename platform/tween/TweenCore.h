@@ -42,14 +42,14 @@ public:
 
     // The state and settings read every frame, in the runner's table (valid while the tween lives;
     // a callback may move the table, so none of these is held across one).
-    double& position() const { return Cell(&TweenTable::position); }
-    double& inverseDuration() const { return Cell(&TweenTable::inverseDuration); } // set when started
-    float& delay() const { return Cell(&TweenTable::delay); }
-    float& duration() const { return Cell(&TweenTable::duration); }
-    int& loops() const { return Cell(&TweenTable::loops); } // -1: endless
-    int& completedLoops() const { return Cell(&TweenTable::completedLoops); }
-    Ease& ease() const { return Cell(&TweenTable::ease); }
-    LoopType& loopType() const { return Cell(&TweenTable::loopType); }
+    double& position() const { return TableRow().position; }
+    double& inverseDuration() const { return TableRow().inverseDuration; } // set when started
+    float& delay() const { return TableRow().delay; }
+    float& duration() const { return TableRow().duration; }
+    int& loops() const { return TableRow().loops; } // -1: endless
+    int& completedLoops() const { return TableRow().completedLoops; }
+    Ease& ease() const { return TableRow().ease; }
+    LoopType& loopType() const { return TableRow().loopType; }
     bool playing() const { return Has(TweenTable::Playing); }
     bool started() const { return Has(TweenTable::Started); }
     bool complete() const { return Has(TweenTable::Complete); }
@@ -104,13 +104,10 @@ protected:
     }
 
 private:
-    template <typename Field>
-    Field& Cell(std::vector<Field> TweenTable::*column) const {
-        return (table->*column)[row];
-    }
-    bool Has(TweenTable::Flag flag) const { return (table->flags[row] & flag) != 0; }
+    TweenTable::Row& TableRow() const { return table->rows[row]; }
+    bool Has(TweenTable::Flag flag) const { return (TableRow().flags & flag) != 0; }
     void Set(TweenTable::Flag flag, bool on) const {
-        std::uint8_t& flags = table->flags[row];
+        std::uint8_t& flags = TableRow().flags;
         flags = static_cast<std::uint8_t>(on ? flags | flag : flags & ~flag);
     }
 

@@ -11,10 +11,10 @@ namespace Tween {
 
 class TweenCore;
 
-// The state a runner reads every frame for each of its live tweens (sequence members included),
-// one array per field, in the order the tweens were made, so that a frame walks memory in order.
-// A core finds its row by index (`TweenCore::row`); rows of killed tweens leave the table, keeping
-// the order of the others, when the runner next compacts it.
+// The state a runner reads every frame for each of its live tweens (sequence members included):
+// one row of one cache line per tween, in the order the tweens were made, so that a frame walks
+// memory in order. A core finds its row by index (`TweenCore::row`); rows of killed tweens leave
+// the table, keeping the order of the others, when the runner next compacts it.
 class TweenTable {
 public:
     // Writes the value for an eased progress of the first loop into the tween's target: the one
@@ -34,21 +34,25 @@ public:
         Dead = 128,
     };
 
-    std::vector<double> position;
-    std::vector<double> inverseDuration;
-    std::vector<float> delay;
-    std::vector<float> duration;
-    std::vector<int> loops;
-    std::vector<int> completedLoops;
-    std::vector<Ease> ease;
-    std::vector<LoopType> loopType;
-    std::vector<std::uint8_t> flags;
-    std::vector<Write> write;
-    std::vector<TweenCore*> core;
+    struct alignas(64) Row {
+        double position = 0.0;
+        double inverseDuration = 0.0; // set when the tween starts
+        float delay = 0.0f;
+        float duration = 0.0f;
+        int loops = 1; // -1: endless
+        Ease ease = Ease::Unset;
+        Write write = nullptr;
+        TweenCore* core = nullptr;
+        int completedLoops = 0;
+        LoopType loopType = LoopType::Restart;
+        std::uint8_t flags = 0;
+    };
 
-    std::size_t size() const { return core.size(); }
-    void Reserve(std::size_t rows);
-    // A row of a fresh tween: playing, not started, one loop, nothing else set.
+    std::vector<Row> rows;
+
+    std::size_t size() const { return rows.size(); }
+    void Reserve(std::size_t count) { rows.reserve(count); }
+    // A row of a fresh tween: not started, one loop, nothing else set.
     std::uint32_t Add(TweenCore& tween, std::uint8_t initialFlags, Write tweenWrite);
     // Drops the rows flagged `Dead`, keeping the order of the others and telling their cores where
     // they moved.

@@ -20,13 +20,20 @@ namespace Tween {
 // a function pointer, a `std::function`), so that the table's write for this tween (`WriteWith`) calls
 // it directly: one indirect call per frame in all.
 template <typename Value>
-class ValueTween final : public TweenCore {
+class alignas(64) ValueTween final : public TweenCore {
 public:
     static constexpr std::size_t setterSpace = 32;
 
-    // The members read every frame first, next to each other.
+    // The members read every frame first, next to each other (and to the kept setter below).
     Value startValue{};
     Value change{};
+
+private:
+    alignas(void*) unsigned char _setter[setterSpace];
+    void (*_call)(void* setter, const Value& value) = nullptr;
+    void (*_release)(void* setter) = nullptr;
+
+public:
     Value endValue{};
     std::function<Value()> getter;
 
@@ -60,7 +67,7 @@ public:
     static void WriteWith(TweenCore& core, float easedProgress) {
         auto& self = static_cast<ValueTween&>(core);
         StoredSetter<Setter>(self._setter)(
-            Math::Add(self.startValue, Math::Scale(self.change, static_cast<float>(0) + easedProgress)));
+            Math::Add(self.startValue, Math::Scale(self.change, easedProgress)));
     }
 
 protected:
@@ -75,7 +82,7 @@ private:
     template <typename Setter>
     static constexpr bool
         keptInPlace = sizeof(Setter) <= setterSpace &&
-                      alignof(Setter) <= alignof(std::max_align_t) && std::is_nothrow_destructible_v<Setter>;
+                      alignof(Setter) <= alignof(void*) && std::is_nothrow_destructible_v<Setter>;
 
     template <typename Setter>
     static Setter& StoredSetter(void* space) {
@@ -103,10 +110,6 @@ private:
             release(_setter);
         }
     }
-
-    alignas(std::max_align_t) unsigned char _setter[setterSpace];
-    void (*_call)(void* setter, const Value& value) = nullptr;
-    void (*_release)(void* setter) = nullptr;
 };
 
 template <typename Value>
