@@ -3,6 +3,7 @@
 #include "platform/engine/assets/Assets.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace Engine {
 
@@ -11,19 +12,9 @@ using OrvelCore::Game::Configs::AssetReference;
 namespace {
 
 bool IsFileBelowAssetsRoot(const std::string& path) {
-    const std::filesystem::path relative(path);
-    if (relative.is_absolute() || relative.has_root_name()) {
-        return false;
-    }
-    for (const auto& part : relative) {
-        if (part == "..") {
-            return false;
-        }
-    }
+    const std::optional<std::filesystem::path> file = Assets::FileOf(path);
     std::error_code error;
-    std::filesystem::path file = Assets::root() / relative;
-    file += ".json";
-    return std::filesystem::is_regular_file(file, error);
+    return file && std::filesystem::is_regular_file(*file, error);
 }
 
 } // namespace

@@ -1,18 +1,20 @@
 #include "platform/engine/assets/Assets.h"
 
-#include "platform/engine/app/AtomicFile.h"
-#include "platform/engine/assets/Template.h"
+#include "platform/engine/assets/JsonAssetLoader.h"
 #include "platform/engine/assets/TypeRegistry.h"
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace Engine {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view dataExtension = ".json";
 
 struct AssetStore {
     std::optional<fs::path> root;
@@ -24,59 +26,54 @@ AssetStore& Store() {
     return store;
 }
 
-// The file of an asset path below folder, or nothing (logged) for a path that is empty, absolute or
-// climbs out of the folder.
-std::optional<fs::path> FileFor(const fs::path& folder, std::string_view path) {
-    const fs::path relative(path);
+// The loaders by extension; the data files' loader is always there.
+std::map<std::string, std::unique_ptr<AssetLoader>, std::less<>>& Loaders() {
+    static std::map<std::string, std::unique_ptr<AssetLoader>, std::less<>> loaders = [] {
+        std::map<std::string, std::unique_ptr<AssetLoader>, std::less<>> builtIn;
+        builtIn.emplace(std::string(dataExtension), std::make_unique<JsonAssetLoader>());
+        return builtIn;
+    }();
+    return loaders;
+}
+
+AssetLoader* LoaderFor(const fs::path& file) {
+    auto& loaders = Loaders();
+    const auto found = loaders.find(file.extension().string());
+    return found != loaders.end() ? found->second.get() : nullptr;
+}
+
+bool IsBelowFolder(const fs::path& relative) {
     bool valid = !relative.empty() && !relative.is_absolute() && !relative.has_root_name();
     for (const fs::path& part : relative) {
         valid = valid && part != "..";
     }
-    if (!valid) {
-        Log::Error(Log::Format("Asset path \"{0}\" must be a path below the assets folder", path));
+    return valid;
+}
+
+// The file of an asset path below folder: the path itself when its extension has a loader, else its
+// data file; nothing for a path that is empty, absolute or climbs out of the folder.
+std::optional<fs::path> ResolveBelow(const fs::path& folder, std::string_view path) {
+    const fs::path relative(path);
+    if (!IsBelowFolder(relative)) {
         return std::nullopt;
     }
     fs::path file = fs::absolute(folder / relative).lexically_normal();
-    file += ".json";
+    if (!relative.has_extension() || LoaderFor(relative) == nullptr) {
+        file += dataExtension;
+    }
     return file;
 }
 
+// The path that names the file: below the assets root, without the extension for data files.
 std::string AssetPathOf(const fs::path& file) {
     fs::path relative = file.lexically_relative(fs::absolute(Assets::root()).lexically_normal());
     if (relative.empty() || *relative.begin() == "..") {
         relative = file;
     }
-    relative.replace_extension();
+    if (relative.extension() == dataExtension) {
+        relative.replace_extension();
+    }
     return relative.generic_string();
-}
-
-std::unique_ptr<Asset> MakeAsset(const Json& document, const fs::path& file, std::type_index expected,
-                                 const AssetRegistry::Entry*& entry) {
-    const std::string fileName = file.string();
-    if (const Json* type = document.Find("type")) {
-        if (!type->isString()) {
-            Log::Error(Log::Format("{0}: \"type\" must be the name of an asset class", fileName));
-            return nullptr;
-        }
-        entry = AssetRegistry::Find(type->get<std::string>());
-        if (entry == nullptr) {
-            Log::Error(Log::Format("{0}: unknown asset class {1}", fileName, DescribeJson(*type)));
-            return nullptr;
-        }
-    } else {
-        entry = AssetRegistry::Find(expected);
-        if (entry == nullptr) {
-            Log::Error(Log::Format("{0}: no \"type\" given and {1} is not a registered asset class", fileName,
-                                   DescribeType(expected)));
-            return nullptr;
-        }
-    }
-    for (const auto& [name, value] : document.members()) {
-        if (name != "type" && name != "fields") {
-            Log::Error(Log::Format("{0}: unknown asset property \"{1}\"", fileName, name));
-        }
-    }
-    return entry->create();
 }
 
 } // namespace
@@ -94,63 +91,48 @@ void Assets::SetRoot(fs::path root) {
     Store().root = std::move(root);
 }
 
+std::optional<fs::path> Assets::FileOf(std::string_view path) {
+    return ResolveBelow(root(), path);
+}
+
+void Assets::RegisterLoader(std::string extension, std::unique_ptr<AssetLoader> loader) {
+    if (extension.size() < 2 || extension.front() != '.' || loader == nullptr) {
+        throw std::logic_error("An asset loader needs an extension such as \".png\", not \"" + extension +
+                               "\"");
+    }
+    auto& loaders = Loaders();
+    if (loaders.contains(extension)) {
+        throw std::logic_error("Files of extension " + extension + " already have a loader");
+    }
+    loaders.emplace(std::move(extension), std::move(loader));
+}
+
+bool Assets::HasLoader(std::string_view extension) {
+    return Loaders().contains(extension);
+}
+
 Asset* Assets::LoadFrom(const fs::path& folder, std::string_view path, std::type_index expected) {
-    const std::optional<fs::path> file = FileFor(folder, path);
+    const std::optional<fs::path> file = ResolveBelow(folder, path);
     if (!file) {
+        Log::Error(Log::Format("Asset path \"{0}\" must be a path below the assets folder", path));
         return nullptr;
     }
     AssetStore& store = Store();
     if (const auto found = store.loaded.find(*file); found != store.loaded.end()) {
         return found->second.get();
     }
-    const std::optional<std::string> content = ReadWholeFile(*file);
-    if (!content) {
+    AssetLoader* loader = LoaderFor(*file);
+    if (loader == nullptr) {
         return nullptr;
     }
-    const std::string fileName = file->string();
-    std::string problem;
-    const std::optional<Json> parsed = Json::TryParse(*content, &problem);
-    if (!parsed) {
-        Log::Error(Log::Format("{0}: {1}", fileName, problem));
-        return nullptr;
-    }
-    const Json& document = *parsed;
-    if (!document.isObject()) {
-        Log::Error(Log::Format("{0}: expected a JSON object at the top", fileName));
-        return nullptr;
-    }
-
-    std::unique_ptr<Asset> asset;
-    const AssetRegistry::Entry* entry = nullptr;
-    if (const Json* object = document.Find("object")) {
-        if (!object->isObject() || document.size() != 1) {
-            Log::Error(Log::Format("{0}: a template file must be {\"object\": {...}} alone", fileName));
-            return nullptr;
-        }
-        asset = std::make_unique<Template>(*object, fileName);
-    } else {
-        asset = MakeAsset(document, *file, expected, entry);
-        if (asset == nullptr) {
-            return nullptr;
-        }
-    }
-    asset->_name = file->stem().string();
-    asset->_assetPath = AssetPathOf(*file);
-    Asset* raw = asset.get();
-    // Kept before its fields are read, so assets that refer to each other load once.
-    store.loaded.emplace(*file, std::move(asset));
-
-    if (entry != nullptr) {
-        if (const Json* fields = document.Find("fields")) {
-            ReadContext context(fileName);
-            if (fields->isObject()) {
-                entry->readFields(*fields, *raw, context);
-            } else {
-                context.Error("\"fields\" must be an object of fields, found " + DescribeJson(*fields));
-            }
-        }
-    }
-    return raw;
+    const fs::path key = *file;
+    return loader->Load(AssetFile{key, expected}, [&store, &key](std::unique_ptr<Asset> asset) {
+        asset->_name = key.stem().string();
+        asset->_assetPath = AssetPathOf(key);
+        Asset* kept = asset.get();
+        store.loaded.insert_or_assign(key, std::move(asset));
+        return kept;
+    });
 }
 
 void Assets::UnloadAll() {

@@ -1,22 +1,24 @@
 #pragma once
 
 #include "platform/engine/assets/Asset.h"
+#include "platform/engine/assets/AssetLoader.h"
 #include "platform/log/Log.h"
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
 
 namespace Engine {
 
-// The authored data on disk: templates and data assets in JSON files below one root folder (the
-// game's authored data folder), named by their path below it without the ".json" extension
-// ("Levels/Level1", "Resources/Settings/GameCoreSettings"). Each file is loaded once and kept until
-// the root changes or UnloadAll; references inside files name other files the same way.
-//
-// A data asset file is {"type": "GameplaySettings", "fields": {...}} ("type" may be left out when
-// the asset is loaded as that class); a template file is {"object": {...}}.
+// The authored data on disk: assets in files below one root folder (the game's authored data folder),
+// named by their path below it. Each kind of file has its loader, one per extension; ".json" (data
+// assets and templates) is built in, and a path without an extension, or with one that no loader
+// takes, names its ".json" file ("Levels/Level1", "Resources/Settings/GameCoreSettings"). Each file is
+// loaded once and kept until the root changes or UnloadAll; references inside files name other files
+// the same way.
 class Assets {
 public:
     static const std::filesystem::path& root();
@@ -36,6 +38,14 @@ public:
 
     // Destroys every loaded asset; references to them read as null.
     static void UnloadAll();
+
+    // Loads the files of one extension (".png") from now on; throws std::logic_error when the extension
+    // already has a loader or does not start with a dot.
+    static void RegisterLoader(std::string extension, std::unique_ptr<AssetLoader> loader);
+    static bool HasLoader(std::string_view extension);
+    // The file an asset path names below the assets root, or nothing for a path that is empty,
+    // absolute or climbs out of it.
+    static std::optional<std::filesystem::path> FileOf(std::string_view path);
 
     template <typename T>
     static T* Cast(Asset* asset, std::string_view path) {

@@ -49,9 +49,15 @@ std::vector<Asset*> Resources::LoadAllIn(std::string_view folder, std::type_inde
     std::vector<fs::path> files;
     for (fs::recursive_directory_iterator it(directory, error), end; !error && it != end;
          it.increment(error)) {
-        if (it->is_regular_file() && it->path().extension() == ".json") {
-            files.push_back(it->path().lexically_relative(base).replace_extension());
+        if (!it->is_regular_file() || !Assets::HasLoader(it->path().extension().string())) {
+            continue;
         }
+        // Data files are named without their extension, other kinds of files with it.
+        fs::path file = it->path().lexically_relative(base);
+        if (file.extension() == ".json") {
+            file.replace_extension();
+        }
+        files.push_back(std::move(file));
     }
     std::sort(files.begin(), files.end());
     std::vector<Asset*> assets;

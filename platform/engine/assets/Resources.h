@@ -24,8 +24,8 @@ public:
         return Assets::Cast<T>(Assets::LoadFrom(root(), path, typeid(T)), path);
     }
 
-    // Every asset that is a T in the folder and its sub-folders, in path order; files of other
-    // classes are passed over.
+    // Every asset that is a T in the folder and its sub-folders (files of every extension that has a
+    // loader), in path order; files of other classes are passed over.
     template <typename T>
     static std::vector<T*> LoadAll(std::string_view folder) {
         std::vector<T*> result;
