@@ -21,10 +21,16 @@ Container::Container(std::string name, Container* parent)
     , _parent(parent) {}
 
 Container::~Container() {
-    try {
-        Dispose();
-    } catch (const std::exception& error) {
-        Log::Error(Log::Format("Disposing context '{0}' failed: {1}", _name, error.what()));
+    // Also finishes a disposal under way: a Dispose that threw, or one that destroyed this container.
+    bool disposing = true;
+    while (disposing) {
+        try {
+            Dispose();
+            DisposeRemaining();
+            disposing = false;
+        } catch (const std::exception& error) {
+            Log::Error(Log::Format("Disposing context '{0}' failed: {1}", _name, error.what()));
+        }
     }
     _life->alive = false;
     while (!_owned.empty()) {
@@ -200,10 +206,16 @@ void Container::RegisterLifecycle(Binding& binding, void* concrete,
 
 template <typename TContract, typename Call>
 void Container::CallEach(const std::vector<Lifecycle<TContract>>& entries, Call call) {
-    // Indexed, up to the count at the start: a call may add entries or clear the list.
-    for (std::size_t i = 0, count = entries.size(); i < count && i < entries.size(); ++i) {
-        if (entries[i].alive()) {
-            call(*entries[i].object);
+    // The objects registered when the delivery begins. A call may register more (they wait for the
+    // next delivery), end the context (the rest are not called) or destroy this container.
+    const std::vector<Lifecycle<TContract>> snapshot = entries;
+    const std::shared_ptr<const Engine::ObjectLife> container = _life;
+    for (const Lifecycle<TContract>& entry : snapshot) {
+        if (!container->alive || _disposed) {
+            return;
+        }
+        if (entry.alive()) {
+            call(*entry.object);
         }
     }
 }
@@ -242,7 +254,12 @@ void Container::Start() {
                      [](const PendingInitialize& a, const PendingInitialize& b) {
                          return a.order != b.order ? a.order < b.order : a.bindingIndex < b.bindingIndex;
                      });
+    // An Initialize may end the context or destroy this container: the rest are not initialised.
+    const std::shared_ptr<const Engine::ObjectLife> container = _life;
     for (const PendingInitialize& pendingEntry : pending) {
+        if (!container->alive || _disposed) {
+            return;
+        }
         if (pendingEntry.entry.alive()) {
             pendingEntry.entry.object->Initialize();
         }
@@ -270,11 +287,20 @@ void Container::Dispose() {
     _lateTickables.clear();
     _fixedTickables.clear();
     _pendingInitialize.clear();
-    const std::vector<Lifecycle<IDisposable>> disposables = std::move(_disposables);
+    _disposing = std::move(_disposables);
     _disposables.clear();
-    for (auto it = disposables.rbegin(); it != disposables.rend(); ++it) {
-        if (it->alive()) {
-            it->object->Dispose();
+    DisposeRemaining();
+}
+
+void Container::DisposeRemaining() {
+    // Latest created first, each taken off the list before its call: a Dispose may destroy this
+    // container, whose destructor then disposes the rest.
+    const std::shared_ptr<const Engine::ObjectLife> container = _life;
+    while (container->alive && !_disposing.empty()) {
+        const Lifecycle<IDisposable> entry = _disposing.back();
+        _disposing.pop_back();
+        if (entry.alive()) {
+            entry.object->Dispose();
         }
     }
 }

@@ -133,7 +133,8 @@ private:
     };
 
     template <typename TContract, typename Call>
-    static void CallEach(const std::vector<Lifecycle<TContract>>& entries, Call call);
+    void CallEach(const std::vector<Lifecycle<TContract>>& entries, Call call);
+    void DisposeRemaining();
 
     template <typename T>
     void InjectMembers(T& object);
@@ -175,6 +176,7 @@ private:
     std::vector<Lifecycle<ILateTickable>> _lateTickables;
     std::vector<Lifecycle<IFixedTickable>> _fixedTickables;
     std::vector<Lifecycle<IDisposable>> _disposables;
+    std::vector<Lifecycle<IDisposable>> _disposing; // those of a disposal under way not yet disposed
     std::function<std::vector<Engine::SceneObject*>()> _hierarchy;
     // Alive until the container is destroyed: the life of its plain objects, for the handles to them.
     std::shared_ptr<Engine::ObjectLife> _life = std::make_shared<Engine::ObjectLife>();

@@ -1,6 +1,7 @@
 #include "platform/di/Context.h"
 
 #include "platform/di/SceneInjection.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
 
@@ -16,23 +17,25 @@ namespace {
 class EndOnFailedRun {
 public:
     explicit EndOnFailedRun(Context& context)
-        : _context(context)
+        : _context(&context)
         , _exceptions(std::uncaught_exceptions()) {}
     ~EndOnFailedRun() {
-        if (std::uncaught_exceptions() == _exceptions) {
+        Context* context = _context.get();
+        if (context == nullptr || std::uncaught_exceptions() == _exceptions) {
             return;
         }
         try {
-            _context.End();
+            context->End();
         } catch (const std::exception& error) {
-            Log::Error(Log::Format("Disposing context '{0}' failed: {1}", _context.name(), error.what()));
+            Log::Error(Log::Format("Disposing context '{0}' failed: {1}", context->name(), error.what()));
         }
     }
+    bool alive() const { return _context != nullptr; }
     EndOnFailedRun(const EndOnFailedRun&) = delete;
     EndOnFailedRun& operator=(const EndOnFailedRun&) = delete;
 
 private:
-    Context& _context;
+    Engine::Ref<Context> _context; // a step may destroy the context
     int _exceptions;
 };
 
@@ -72,6 +75,10 @@ void Context::Run() {
         InjectHierarchy(target, *root, sceneObject());
     }
     target.Start();
+    // An Initialize may have ended the context, or destroyed it.
+    if (!endOnFailure.alive() || _ended) {
+        return;
+    }
 
     Engine::World& world = Engine::World::current();
     _tickHook = world.AddHook(Engine::FramePhase::Update, [&target] { target.Tick(); });

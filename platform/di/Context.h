@@ -35,7 +35,8 @@ public:
     bool hasEnded() const { return _ended; }
 
     // Installs, injects the behaviours, starts the container and hooks its ticks in. Once; a second
-    // call is a set-up fault.
+    // call is a set-up fault. A step that throws ends the context (its container is disposed, nothing
+    // of it is started or ticked) before the error goes on to the caller.
     void Run();
 
     // Disposes the container and unhooks its ticks; the engine calls it when the context is destroyed.

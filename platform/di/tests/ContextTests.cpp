@@ -557,3 +557,134 @@ TEST(ComponentInjectionTest, ARawPointerMemberIsRefusedAComponentButTakesPlainOb
 }
 
 } // namespace
+
+namespace {
+
+enum class Step { Initialize, Tick, LateTick, FixedTick, Dispose };
+enum class Action { EndContext, DestroyContextObject };
+
+// Ends or destroys its own context from one of its lifecycle calls; every call is recorded.
+class ContextBreaker : public Di::IInitializable,
+                       public Di::ITickable,
+                       public Di::ILateTickable,
+                       public Di::IFixedTickable,
+                       public Di::IDisposable {
+public:
+    ContextBreaker(std::string nameValue, Di::Context* contextValue, Step stepValue, Action actionValue)
+        : name(std::move(nameValue))
+        , context(contextValue)
+        , step(stepValue)
+        , action(actionValue) {}
+
+    void Initialize() override { Call(Step::Initialize, "initialize"); }
+    void Tick() override { Call(Step::Tick, "tick"); }
+    void LateTick() override { Call(Step::LateTick, "late tick"); }
+    void FixedTick() override { Call(Step::FixedTick, "fixed tick"); }
+    void Dispose() override { Call(Step::Dispose, "dispose"); }
+
+    std::string name;
+    Di::Context* context; // nullptr: a witness that breaks nothing
+    Step step;
+    Action action;
+
+private:
+    void Call(Step called, const std::string& what) {
+        events.push_back(what + " " + name);
+        if (context == nullptr || called != step) {
+            return;
+        }
+        Di::Context* target = context;
+        context = nullptr;
+        if (action == Action::EndContext) {
+            target->End();
+        } else {
+            Engine::DestroyImmediate(target->sceneObject());
+        }
+    }
+};
+
+using BreakerContracts =
+    Di::TypeList<Di::IInitializable, Di::ITickable, Di::ILateTickable, Di::IFixedTickable, Di::IDisposable>;
+
+TEST(ContextReentryTest, ACallThatEndsOrDestroysItsContextStopsTheDeliveryItIsPartOf) {
+    struct Case {
+        const char* name;
+        Step step;
+        Action action;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> endedAtInitialize = {"initialize breaker", "dispose witness",
+                                                        "dispose breaker"};
+    const std::vector<std::string> endedAtTick = {
+        "initialize breaker", "initialize witness", "fixed tick breaker", "fixed tick witness",
+        "tick breaker",       "dispose witness",    "dispose breaker"};
+    const std::vector<Case> cases = {
+        {"Initialize ends", Step::Initialize, Action::EndContext, endedAtInitialize},
+        {"Initialize destroys", Step::Initialize, Action::DestroyContextObject, endedAtInitialize},
+        {"Tick ends", Step::Tick, Action::EndContext, endedAtTick},
+        {"Tick destroys", Step::Tick, Action::DestroyContextObject, endedAtTick},
+        {"LateTick destroys",
+         Step::LateTick,
+         Action::DestroyContextObject,
+         {"initialize breaker", "initialize witness", "fixed tick breaker", "fixed tick witness",
+          "tick breaker", "tick witness", "late tick breaker", "dispose witness", "dispose breaker"}},
+        {"FixedTick destroys",
+         Step::FixedTick,
+         Action::DestroyContextObject,
+         {"initialize breaker", "initialize witness", "fixed tick breaker", "dispose witness",
+          "dispose breaker"}},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        events.clear();
+        Engine::World world;
+        Engine::Ref<Engine::SceneObject> object;
+        {
+            Engine::World::ActivationBatch batch(world);
+            object = Engine::SceneObject::Create("Room");
+            auto* context = object->AddComponent<Di::ObjectContext>();
+            context->AddInstaller(Installer([context, testCase](Di::Container& container) {
+                container.BindList<BreakerContracts>()
+                    .FromInstance(
+                        std::make_shared<ContextBreaker>("breaker", context, testCase.step, testCase.action))
+                    .NonLazy();
+                container.BindList<BreakerContracts>()
+                    .FromInstance(
+                        std::make_shared<ContextBreaker>("witness", nullptr, testCase.step, testCase.action))
+                    .NonLazy();
+            }));
+        }
+        world.Step(0.02f);
+        world.Step(0.02f);
+        Engine::DestroyImmediate(object.get());
+        EXPECT_EQ(events, testCase.expected);
+    }
+}
+
+TEST(ContextReentryTest, ADisposeThatDestroysItsContextLeavesTheRestToBeDisposedByTheContainer) {
+    events.clear();
+    Engine::World world;
+    Engine::Ref<Engine::SceneObject> object;
+    Di::ObjectContext* context = nullptr;
+    {
+        Engine::World::ActivationBatch batch(world);
+        object = Engine::SceneObject::Create("Room");
+        context = object->AddComponent<Di::ObjectContext>();
+        context->AddInstaller(Installer([context](Di::Container& container) {
+            container.BindList<BreakerContracts>()
+                .FromInstance(std::make_shared<ContextBreaker>("first", nullptr, Step::Dispose,
+                                                               Action::DestroyContextObject))
+                .NonLazy();
+            container.BindList<BreakerContracts>()
+                .FromInstance(std::make_shared<ContextBreaker>("breaker", context, Step::Dispose,
+                                                               Action::DestroyContextObject))
+                .NonLazy();
+        }));
+    }
+    events.clear();
+    context->End();
+    EXPECT_TRUE(object.isDestroyed());
+    EXPECT_THAT(events, ElementsAre("dispose breaker", "dispose first"));
+}
+
+} // namespace
