@@ -233,4 +233,38 @@ TEST_F(TweenSequence, EmptyEndlessSequenceStaysAlive) {
     EXPECT_TRUE(sequence.IsActive());
 }
 
+// A long frame across several loops of an endless sequence runs its callback once per loop passed;
+// the sequence's own delay waits once, and a member starts (and captures its start) only when reached.
+TEST_F(TweenSequence, SequenceLoopsDelayAndLateMembers) {
+    int calls = 0;
+    Tween::Sequence endless = runner.NewSequence().SetLoops(-1);
+    endless.Append(runner.To([this] { return a; }, [this](float v) { a = v; }, 1.0f, 0.1f))
+        .AppendCallback([&] { ++calls; });
+    Step(0.05f);
+    Step(0.5f); // to 0.55 s: five loops finished
+    EXPECT_EQ(calls, 5);
+    endless.Kill();
+
+    a = 0.0f;
+    b = 3.0f;
+    int starts = 0;
+    Tween::Sequence looped = runner.NewSequence().SetDelay(1.0f).SetLoops(2, LoopType::Restart);
+    looped.Append(Linear(a, 1.0f, 1.0f)).Append(Linear(b, 1.0f, 1.0f).OnStart([&] { ++starts; }));
+    Step(1.5f);
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    EXPECT_EQ(starts, 0);
+    b = 0.0f; // changed before the member is reached
+    Step(1.0f);
+    EXPECT_EQ(starts, 1);
+    EXPECT_FLOAT_EQ(b, 0.5f);
+    Step(1.0f); // 0.5 s into the second loop: the delay is not waited again
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    EXPECT_FLOAT_EQ(b, 0.0f);
+    EXPECT_FLOAT_EQ(looped.Elapsed(false), 0.5f);
+    Step(2.0f);
+    EXPECT_FALSE(looped.IsActive());
+    EXPECT_FLOAT_EQ(b, 1.0f);
+    EXPECT_EQ(starts, 1);
+}
+
 } // namespace

@@ -435,4 +435,55 @@ TEST(TweenRunner, NullAndEmptyIdsMatchNothing) {
     EXPECT_EQ(runner.activeCount(), 1);
 }
 
+// Completing a tween from its own update callback (or from a member's update callback, for a
+// sequence) finishes it once instead of re-entering the completion without end.
+TEST_F(TweenTiming, CompletingFromAnUpdateCallbackFinishesOnce) {
+    int completes = 0;
+    Tween::Tweener tween = value.To(runner, 1.0f, 1.0f);
+    tween.OnUpdate([&] { tween.Complete(); }).OnComplete([&] { ++completes; });
+    Step(0.1f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FLOAT_EQ(value.x, 1.0f);
+    EXPECT_FALSE(tween.IsActive());
+
+    Value a;
+    Value b;
+    int sequenceCompletes = 0;
+    Tween::Sequence sequence = runner.NewSequence().SetId("seq");
+    sequence.Append(a.To(runner, 1.0f, 1.0f).OnUpdate([&] { runner.Complete("seq"); }))
+        .Append(b.To(runner, 2.0f, 1.0f))
+        .OnComplete([&] { ++sequenceCompletes; });
+    Step(0.1f);
+    EXPECT_EQ(sequenceCompletes, 1);
+    EXPECT_FLOAT_EQ(a.x, 1.0f);
+    EXPECT_FLOAT_EQ(b.x, 2.0f);
+    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_EQ(runner.activeCount(), 0);
+}
+
+// A callback released when its tween's core is recycled may kill another tween (a captured owner
+// whose destructor kills its tweens); that core must leave the live list before it is reused.
+struct KillsOnRelease {
+    Tween::Runner* runner;
+    ~KillsOnRelease() { runner->Kill("victim"); }
+};
+
+TEST_F(TweenTiming, KillWhileRecyclingDoesNotLeaveTheCoreInTheLiveList) {
+    Value victim;
+    Value fresh;
+    auto owner = std::make_shared<KillsOnRelease>(KillsOnRelease{&runner});
+    value.To(runner, 1.0f, 0.1f).OnComplete([owner] {});
+    owner.reset();
+    victim.To(runner, 1.0f, 10.0f).SetId("victim");
+    Step(0.2f); // the first tween completes and is recycled, killing the victim
+
+    Tween::Tweener reused = fresh.To(runner, 10.0f, 1.0f).SetEase(Ease::Linear);
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(fresh.x, 2.5f); // advanced once per frame
+    EXPECT_EQ(runner.activeCount(), 1);
+    Step(0.75f);
+    EXPECT_FALSE(reused.IsActive());
+    EXPECT_EQ(runner.activeCount(), 0);
+}
+
 } // namespace
