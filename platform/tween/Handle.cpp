@@ -34,7 +34,7 @@ float Handle::Elapsed(bool includeLoops) const {
     if (includeLoops || loopLength <= 0.0) {
         return static_cast<float>(played);
     }
-    const double withinLoop = played - loopLength * c->completedLoops();
+    const double withinLoop = played - loopLength * c->completedLoops;
     return static_cast<float>(std::clamp(withinLoop, 0.0, loopLength));
 }
 
@@ -54,7 +54,7 @@ float Handle::Duration(bool includeLoops) const {
 
 int Handle::CompletedLoops() const {
     const TweenCore* c = core();
-    return c ? c->completedLoops() : 0;
+    return c ? c->completedLoops : 0;
 }
 
 void Handle::Pause() {

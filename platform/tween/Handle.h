@@ -87,8 +87,8 @@ public:
     // loops: the number of plays, -1 for endless (0 counts as 1).
     Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
         if (TweenCore* c = Timing()) {
-            c->loops() = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
-            c->loopType() = type;
+            c->SetLoopCount(loops < 0 ? -1 : (loops == 0 ? 1 : loops));
+            c->loopType = type;
         }
         return self();
     }

@@ -70,10 +70,10 @@ void Runner::Update(float scaledDeltaTime, float unscaledDeltaTime) {
     const std::size_t count = _table.size();
     for (std::size_t index = 0; index < count; ++index) {
         TweenTable::Row& row = _table.rows[index];
-        const std::uint8_t flags = row.flags;
+        const std::uint16_t flags = row.flags;
         const double deltaTime = deltaTimes[(flags & TweenTable::IgnoreTimeScale) != 0 ? 1 : 0];
-        constexpr std::uint8_t running = TweenTable::Playing | TweenTable::Started;
-        if ((flags & ~TweenTable::IgnoreTimeScale) == running && row.loops == 1) {
+        constexpr std::uint16_t running = TweenTable::Playing | TweenTable::Started;
+        if ((flags & ~TweenTable::IgnoreTimeScale) == running) {
             // The usual frame: a started single-loop tween without callbacks, short of its end.
             const double next = row.position + deltaTime;
             const double sinceDelay = next - row.delay;
@@ -87,7 +87,7 @@ void Runner::Update(float scaledDeltaTime, float unscaledDeltaTime) {
                 } else if (ease != Ease::Linear) {
                     eased = EvaluateCurve(ease, progress, UsesShape(ease) ? row.core->shape : EaseShape());
                 }
-                row.write(*row.core, eased);
+                row.write(row, eased);
                 continue;
             }
         }
@@ -237,7 +237,7 @@ bool Runner::Nest(SequenceCore& sequence, TweenCore& member) {
     }
     if (member.endless()) {
         Log::Warning("Tween: endless loops are not allowed inside a sequence; the member plays once");
-        member.loops() = 1;
+        member.SetLoopCount(1);
     }
     member.SetPlaying(true);
     return true;

@@ -43,7 +43,7 @@ void SequenceCore::Clear() {
 }
 
 double SequenceCore::LoopEnd(int loop) const {
-    const bool backwards = loopType() == LoopType::Yoyo && loop % 2 == 1;
+    const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
     return backwards ? 0.0 : static_cast<double>(duration());
 }
 
@@ -58,14 +58,14 @@ void SequenceCore::Render(int loop, double progress) {
         }
         _innerTime = LoopEnd(_loop);
         ++_loop;
-        if (loopType() != LoopType::Yoyo) {
+        if (loopType != LoopType::Yoyo) {
             MoveMembers(_innerTime, 0.0);
             _innerTime = 0.0;
         }
     }
     _loop = loop;
 
-    const bool backwards = loopType() == LoopType::Yoyo && loop % 2 == 1;
+    const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
     const double t = backwards ? 1.0 - progress : progress;
     // The timeline keeps double precision where the sequence itself is not eased.
     const Ease curve = ease();

@@ -83,7 +83,7 @@ void TweenCore::GotoPosition(double newPosition) {
             }
         }
     }
-    completedLoops() = loop;
+    completedLoops = loop;
 
     Render(loop, progress);
     if (extrasInUse) {
@@ -108,7 +108,7 @@ void TweenCore::RewindToStart() {
         Render(0, 0.0);
     }
     position() = 0.0;
-    completedLoops() = 0;
+    completedLoops = 0;
     SetComplete(false);
 }
 
@@ -118,17 +118,20 @@ void TweenCore::ForceComplete() {
         return;
     }
     // An endless tween ends where its current loop ends.
-    const double loopEnd = delay() + static_cast<double>(duration()) * (completedLoops() + 1);
+    const double loopEnd = delay() + static_cast<double>(duration()) * (completedLoops + 1);
     const int savedLoops = loops();
-    loops() = completedLoops() + 1;
+    SetLoopCount(completedLoops + 1);
     GotoPosition(loopEnd);
     if (alive) {
-        loops() = savedLoops;
+        SetLoopCount(savedLoops);
     }
 }
 
 void TweenCore::Clear() {
     alive = false;
+    _loops = 1;
+    completedLoops = 0;
+    loopType = LoopType::Restart;
     completing = false;
     relative = false;
     shape = EaseShape();
@@ -144,7 +147,7 @@ void TweenCore::Clear() {
 void TweenCore::Apply(float, int) {}
 
 void TweenCore::Render(int loop, double progress) {
-    Apply(EasedProgress(loop, progress), loopType() == LoopType::Incremental ? loop : 0);
+    Apply(EasedProgress(loop, progress), loopType == LoopType::Incremental ? loop : 0);
 }
 
 } // namespace Tween

@@ -39,6 +39,8 @@ public:
     bool relative = false;
     bool extrasInUse = false;
     bool completing = false; // a forced completion is running (its callbacks may ask again)
+    LoopType loopType = LoopType::Restart;
+    int completedLoops = 0;
 
     // The state and settings read every frame, in the runner's table (valid while the tween lives;
     // a callback may move the table, so none of these is held across one).
@@ -46,10 +48,13 @@ public:
     double& inverseDuration() const { return TableRow().inverseDuration; } // set when started
     float& delay() const { return TableRow().delay; }
     float& duration() const { return TableRow().duration; }
-    int& loops() const { return TableRow().loops; } // -1: endless
-    int& completedLoops() const { return TableRow().completedLoops; }
     Ease& ease() const { return TableRow().ease; }
-    LoopType& loopType() const { return TableRow().loopType; }
+    int loops() const { return _loops; } // -1: endless
+    // Kept with the core; the row says whether there is more than one.
+    void SetLoopCount(int count) {
+        _loops = count;
+        Set(TweenTable::Repeats, count != 1);
+    }
     bool playing() const { return Has(TweenTable::Playing); }
     bool started() const { return Has(TweenTable::Started); }
     bool complete() const { return Has(TweenTable::Complete); }
@@ -86,8 +91,8 @@ public:
     virtual void Apply(float easedProgress, int incrementalLoops);
     // The table's write for a kind of core: its own `Apply`, reached without a second indirect call.
     template <typename Core>
-    static void WriteAs(TweenCore& core, float easedProgress) {
-        static_cast<Core&>(core).Core::Apply(easedProgress, 0);
+    static void WriteAs(TweenTable::Row& row, float easedProgress) {
+        static_cast<Core&>(*row.core).Core::Apply(easedProgress, 0);
     }
 
 protected:
@@ -98,7 +103,7 @@ protected:
 
     // The progress of `Render` as the eased value to apply.
     float EasedProgress(int loop, double progress) const {
-        const bool backwards = loopType() == LoopType::Yoyo && loop % 2 == 1;
+        const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
         const auto t = static_cast<float>(backwards ? 1.0 - progress : progress);
         return Evaluate(ease(), t, shape);
     }
@@ -107,13 +112,14 @@ private:
     TweenTable::Row& TableRow() const { return table->rows[row]; }
     bool Has(TweenTable::Flag flag) const { return (TableRow().flags & flag) != 0; }
     void Set(TweenTable::Flag flag, bool on) const {
-        std::uint8_t& flags = TableRow().flags;
-        flags = static_cast<std::uint8_t>(on ? flags | flag : flags & ~flag);
+        std::uint16_t& flags = TableRow().flags;
+        flags = static_cast<std::uint16_t>(on ? flags | flag : flags & ~flag);
     }
 
     void RunCallback(std::function<void()> TweenExtras::*callback);
 
     std::unique_ptr<TweenExtras> _extras;
+    int _loops = 1;
 };
 
 } // namespace Tween

@@ -4,7 +4,7 @@
 
 namespace Tween {
 
-std::uint32_t TweenTable::Add(TweenCore& tween, std::uint8_t initialFlags, Write tweenWrite) {
+std::uint32_t TweenTable::Add(TweenCore& tween, std::uint16_t initialFlags, Write tweenWrite) {
     const auto index = static_cast<std::uint32_t>(rows.size());
     Row& added = rows.emplace_back();
     added.flags = initialFlags;

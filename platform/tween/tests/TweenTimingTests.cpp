@@ -109,6 +109,43 @@ TEST_F(TweenTiming, SettersOfEveryKindWriteAndAreReleasedWithTheirTween) {
     EXPECT_EQ(token.use_count(), 1);
 }
 
+// A setter or a getter may start tweens, and so move the runner's rows, while it runs.
+struct Spawner {
+    Tween::Runner* runner;
+    int spawns = 0;
+    float value = 0.0f;
+    float spawned = 0.0f;
+    void SpawnMany() {
+        for (int i = 0; i < 300; ++i) {
+            runner->To([] { return 0.0f; }, [this](float v) { spawned = v; }, 1.0f, 1.0f);
+        }
+        ++spawns;
+    }
+};
+
+TEST_F(TweenTiming, SettersAndGettersMayStartTweensWhileTheyRun) {
+    Spawner spawner{&runner};
+    Spawner* const s = &spawner;
+    runner
+        .To(
+            [s] {
+                s->SpawnMany();
+                return 0.0f;
+            },
+            [s](float v) {
+                if (s->spawns < 3) {
+                    s->SpawnMany();
+                }
+                s->value = v;
+            },
+            10.0f, 1.0f)
+        .SetEase(Ease::Linear);
+    Step(0.25f, 3);
+    EXPECT_EQ(spawner.spawns, 3);
+    EXPECT_FLOAT_EQ(spawner.value, 7.5f);
+    EXPECT_EQ(runner.activeCount(), 901);
+}
+
 TEST_F(TweenTiming, UnsetEaseUsesTheDefaultOutQuad) {
     value.To(runner, 1.0f, 1.0f);
     Step(0.5f);
