@@ -7,6 +7,7 @@
 #include "platform/engine/core/World.h"
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/engine/tasks/Task.h"
+#include "platform/engine/tests/FrameToken.h"
 #include "platform/log/Log.h"
 
 namespace {
@@ -157,6 +158,62 @@ TEST_F(EngineScenes, ReloadingTheActiveSceneByNameGivesAFreshCopy) {
 Engine::Task<> LoadAndCount(int& frameDone) {
     co_await SceneManager::LoadSceneAsync("Other", LoadSceneMode::Additive);
     frameDone = Engine::World::current().clock().frameCount;
+}
+
+Engine::Task<> AwaitOperation(AsyncOperation operation, int& alive, bool& resumed) {
+    EngineTests::FrameToken token(alive);
+    co_await operation;
+    resumed = true;
+}
+
+void RegisterLevel() {
+    SceneManager::RegisterScene("Level", [](Scene&) {
+        SceneObject::Create("Thing")->AddComponent<Probe>("Level");
+        return true;
+    });
+}
+
+TEST_F(EngineScenes, HeldLoadAwaitedByATaskIsReleasedWhenTheWorldEnds) {
+    int alive = 0;
+    bool resumed = false;
+    {
+        Engine::World inner;
+        RegisterLevel();
+        AsyncOperation load = SceneManager::LoadSceneAsync("Level", LoadSceneMode::Additive);
+        load.SetAllowSceneActivation(false);
+        AwaitOperation(load, alive, resumed);
+        inner.RunFrames(3);
+        EXPECT_FLOAT_EQ(0.9f, load.progress());
+        EXPECT_FALSE(load.isDone());
+        EXPECT_EQ(nullptr, Engine::FindObjectOfType<Probe>());
+        EXPECT_EQ(1, alive);
+    }
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(0, alive);
+}
+
+TEST_F(EngineScenes, HeldLoadActivatesAtTheEndOfTheFrameItIsReleasedIn) {
+    RegisterLevel();
+    AsyncOperation load = SceneManager::LoadSceneAsync("Level", LoadSceneMode::Additive);
+    load.SetAllowSceneActivation(false);
+    int alive = 0;
+    bool resumed = false;
+    Engine::Task<> waiting = AwaitOperation(load, alive, resumed);
+    world.RunFrames(2);
+    EXPECT_EQ(nullptr, SceneManager::GetSceneByName("Level"));
+    load.SetAllowSceneActivation(true);
+    world.RunFrames(1);
+    EXPECT_TRUE(load.isDone());
+    EXPECT_TRUE(resumed);
+    EXPECT_TRUE(waiting.isCompleted());
+    ASSERT_NE(nullptr, SceneManager::GetSceneByName("Level"));
+    EXPECT_NE(nullptr, Engine::FindObjectOfType<Probe>());
+    // The additive load leaves the active scene as it was.
+    EXPECT_EQ("Untitled", SceneManager::GetActiveScene().name());
+    SceneManager::UnloadSceneAsync("Level");
+    world.RunFrames(1);
+    EXPECT_EQ(nullptr, Engine::FindObjectOfType<Probe>());
+    EXPECT_EQ(0, alive);
 }
 
 TEST_F(EngineScenes, OperationsAreAwaitable) {

@@ -8,6 +8,7 @@
 #include "platform/engine/core/World.h"
 #include "platform/engine/tasks/Delay.h"
 #include "platform/engine/tasks/Task.h"
+#include "platform/engine/tests/FrameToken.h"
 #include "platform/log/Log.h"
 
 namespace {
@@ -110,6 +111,25 @@ TEST_F(EngineTasks, PendingTasksAreDroppedWhenTheWorldShutsDown) {
         pending = AfterDelay(10.0f, 5);
     }
     EXPECT_FALSE(pending.isCompleted());
+}
+
+Task<int> AwaitSource(TaskCompletionSource<int>& source, int& alive) {
+    EngineTests::FrameToken token(alive);
+    co_return co_await source.task() + 1;
+}
+
+TEST_F(EngineTasks, AwaiterOfASourceDroppedWithoutAResultIsReleased) {
+    int alive = 0;
+    Task<int> task;
+    {
+        TaskCompletionSource<int> source;
+        task = AwaitSource(source, alive);
+        world.RunFrames(1);
+        EXPECT_EQ(1, alive);
+    }
+    world.RunFrames(1);
+    EXPECT_FALSE(task.isCompleted());
+    EXPECT_EQ(0, alive);
 }
 
 TEST_F(EngineTasks, CallbacksRunOnCompletion) {
