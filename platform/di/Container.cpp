@@ -54,6 +54,20 @@ std::vector<Engine::SceneObject*> Container::hierarchyRoots() const {
     return world == nullptr ? std::vector<Engine::SceneObject*>() : world->activeScene().rootObjects();
 }
 
+std::vector<std::string> Container::DescribeBindings() const {
+    std::vector<std::string> descriptions;
+    descriptions.reserve(_bindings.size());
+    for (const auto& binding : _bindings) {
+        std::string text = binding->ContractNames();
+        if (binding->concreteName != nullptr) {
+            text += " -> " + binding->concreteName();
+        }
+        text += IdText(binding->id);
+        descriptions.push_back(std::move(text));
+    }
+    return descriptions;
+}
+
 Binding& Container::AddBinding() {
     CheckNotDisposed();
     auto binding = std::make_unique<Binding>();

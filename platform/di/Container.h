@@ -100,6 +100,12 @@ public:
     }
     std::vector<Engine::SceneObject*> hierarchyRoots() const;
 
+    // For the composition log: each binding as "contracts -> concrete" (with its id), in binding
+    // order; and the installer steps noted as binding nothing yet (their classes come later).
+    std::vector<std::string> DescribeBindings() const;
+    void NoteUnboundStep(std::string step) { _unboundSteps.push_back(std::move(step)); }
+    const std::vector<std::string>& unboundSteps() const { return _unboundSteps; }
+
     // Used by the binders.
     Binding& AddBinding();
     void AddContract(Binding& binding, const Contract& contract);
@@ -178,6 +184,7 @@ private:
     std::vector<Lifecycle<IDisposable>> _disposables;
     std::vector<Lifecycle<IDisposable>> _disposing; // those of a disposal under way not yet disposed
     std::function<std::vector<Engine::SceneObject*>()> _hierarchy;
+    std::vector<std::string> _unboundSteps;
     // Alive until the container is destroyed: the life of its plain objects, for the handles to them.
     std::shared_ptr<Engine::ObjectLife> _life = std::make_shared<Engine::ObjectLife>();
     std::size_t _startedBindings = 0;

@@ -1,12 +1,17 @@
 #include "platform/di/Context.h"
 
 #include "platform/di/SceneInjection.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace Di {
 
@@ -43,6 +48,20 @@ private:
 
 Context::~Context() = default;
 
+void Context::DescribeFields(Engine::FieldTable<Context>& table) {
+    table.Field("installerComponents", &Context::installerComponents)
+        .Field("installerAssets", &Context::installerAssets);
+}
+
+std::string Context::InstallerName(const IInstaller& installer) {
+    const char* mangled = typeid(installer).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
+
 void Context::AddInstaller(IInstaller& installer) {
     if (_hasRun) {
         throw std::logic_error("The installers of context '" + name() + "' have already run");
@@ -64,9 +83,11 @@ void Context::Run() {
     Container& target = container();
     target.SetHierarchy([this] { return rootObjects(); });
 
+    CollectAuthoredInstallers();
+
     OnBeforeInstall();
-    // Indexed: an installer may append installers of its own.
     for (std::size_t i = 0; i < _installers.size(); ++i) {
+        _installers[i]->InjectInstaller(target);
         _installers[i]->InstallBindings(target);
     }
     OnInstalled();
@@ -84,6 +105,31 @@ void Context::Run() {
     _tickHook = world.AddHook(Engine::FramePhase::Update, [&target] { target.Tick(); });
     _lateTickHook = world.AddHook(Engine::FramePhase::LateUpdate, [&target] { target.LateTick(); });
     _fixedTickHook = world.AddHook(Engine::FramePhase::FixedStep, [&target] { target.FixedTick(); });
+}
+
+void Context::CollectAuthoredInstallers() {
+    std::vector<IInstaller*> authored;
+    for (const Engine::Ref<Engine::Component>& reference : installerComponents) {
+        Engine::Component* component = reference.get();
+        if (component == nullptr) {
+            continue;
+        }
+        auto* installer = dynamic_cast<IInstaller*>(component);
+        if (installer == nullptr) {
+            throw std::logic_error("Context '" + name() + "': the listed component " + component->name() +
+                                   " is not an installer");
+        }
+        authored.push_back(installer);
+    }
+    for (const std::string& path : installerAssets) {
+        auto* installer = dynamic_cast<IInstaller*>(Engine::Resources::Load<Engine::Asset>(path));
+        if (installer == nullptr) {
+            throw std::logic_error("Context '" + name() + "': no installer asset at resources path \"" +
+                                   path + "\"");
+        }
+        authored.push_back(installer);
+    }
+    _installers.insert(_installers.begin(), authored.begin(), authored.end());
 }
 
 void Context::End() {

@@ -2,11 +2,14 @@
 
 #include "platform/di/Container.h"
 #include "platform/di/Installer.h"
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/FrameHook.h"
+#include "platform/engine/core/Ref.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -25,11 +28,27 @@ public:
 
     virtual Container& container() = 0;
 
-    // Installers run in list order; the list can be appended to until the context runs. A reference
-    // stays with its owner (a scene component, a settings asset); a unique pointer is kept here.
+    // Authored installers, run first: these installer components (references to components of the
+    // context's tree that implement IInstaller), then the installer assets at these resources paths,
+    // each list in its order. A reference that is not an installer, or a path that names no
+    // installer asset, is a set-up fault; a reference to a destroyed component is passed over.
+    std::vector<Engine::Ref<Engine::Component>> installerComponents;
+    std::vector<std::string> installerAssets;
+
+    // Installers added in code run after the authored ones, in list order; the list can be appended
+    // to until the context runs. A reference stays with its owner (a scene component, a settings
+    // asset); a unique pointer is kept here.
     void AddInstaller(IInstaller& installer);
     void AddInstaller(std::unique_ptr<IInstaller> installer);
+    // Before the run: those added in code; from the run on: every installer in running order.
     const std::vector<IInstaller*>& installers() const { return _installers; }
+
+    // The installer's class name, for logs.
+    static std::string InstallerName(const IInstaller& installer);
+
+    // The authored fields "installerComponents" and "installerAssets"; derived contexts take them
+    // first.
+    static void DescribeFields(Engine::FieldTable<Context>& table);
 
     bool hasRun() const { return _hasRun; }
     bool hasEnded() const { return _ended; }
@@ -56,6 +75,8 @@ protected:
     void RunFromEngine();
 
 private:
+    void CollectAuthoredInstallers();
+
     std::vector<IInstaller*> _installers;
     std::vector<std::unique_ptr<IInstaller>> _ownedInstallers;
     Engine::FrameHook _tickHook;

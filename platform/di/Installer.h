@@ -10,6 +10,9 @@ class IInstaller {
 public:
     virtual ~IInstaller() = default;
     virtual void InstallBindings(Container& container) = 0;
+    // Called by the context right before InstallBindings: an installer with injected members of its
+    // own fills them here (container.Inject(*this)). Nothing by default.
+    virtual void InjectInstaller(Container& /*container*/) {}
 };
 
 } // namespace Di

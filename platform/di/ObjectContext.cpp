@@ -8,6 +8,7 @@
 namespace Di {
 
 void ObjectContext::DescribeFields(Engine::FieldTable<ObjectContext>& table) {
+    table.Inherit<Context>();
     table.Field("autoRun", &ObjectContext::autoRun);
 }
 

@@ -1,8 +1,13 @@
 #include "platform/di/ProjectContext.h"
 
+#include "platform/engine/assets/Instantiate.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/Template.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
+
+#include <stdexcept>
 
 namespace Di {
 
@@ -24,12 +29,30 @@ ProjectContext& ProjectContext::instance() {
     if (ProjectContext* existing = instanceRef().get()) {
         return *existing;
     }
-    Engine::SceneObject* object = Engine::SceneObject::Create("ProjectContext");
-    Engine::DontDestroyOnLoad(object);
-    ProjectContext* context = object->AddComponent<ProjectContext>();
-    instanceRef() = context;
-    if (setUpFunction()) {
-        setUpFunction()(*context);
+    ProjectContext* context = nullptr;
+    {
+        // The copy's creation hooks wait until it is recorded, kept across loads and set up.
+        Engine::World::ActivationBatch batch(Engine::World::current());
+        Engine::Template* authored = Engine::Resources::Load<Engine::Template>(resourcePath);
+        Engine::SceneObject* object = authored != nullptr ? Engine::Instantiate(*authored)
+                                                          : Engine::SceneObject::Create("ProjectContext");
+        if (object == nullptr) {
+            throw std::logic_error(std::string("The project context template at resources path \"") +
+                                   resourcePath + "\" could not be instantiated");
+        }
+        context = object->GetComponent<ProjectContext>();
+        if (authored == nullptr) {
+            context = object->AddComponent<ProjectContext>();
+        } else if (context == nullptr) {
+            Engine::World::current().DestroyImmediate(object);
+            throw std::logic_error(std::string("The template at resources path \"") + resourcePath +
+                                   "\" has no ProjectContext on its root");
+        }
+        Engine::DontDestroyOnLoad(object);
+        instanceRef() = context;
+        if (setUpFunction()) {
+            setUpFunction()(*context);
+        }
     }
     context->Run();
     return *context;

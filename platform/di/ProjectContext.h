@@ -10,10 +10,14 @@
 namespace Di {
 
 // The context of the whole run, below the static root container. It is created on first request (by
-// the first scene context that starts) as a new scene object "ProjectContext" kept across scene
-// loads, given its installers by the set-up function, and run at once.
+// the first scene context that starts), kept across scene loads, given its installers by the set-up
+// function, and run at once: a copy of the template at resources path "ProjectContext" when there is
+// one (its root must carry the ProjectContext; the copy's creation hooks run once it is set up), else
+// a new scene object "ProjectContext".
 class ProjectContext : public Context {
 public:
+    static constexpr const char* resourcePath = "ProjectContext";
+
     static ProjectContext& instance();
     static bool hasInstance();
 

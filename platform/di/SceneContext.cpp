@@ -7,6 +7,7 @@
 namespace Di {
 
 void SceneContext::DescribeFields(Engine::FieldTable<SceneContext>& table) {
+    table.Inherit<Context>();
     table.Field("autoRun", &SceneContext::autoRun);
 }
 

@@ -18,7 +18,7 @@ public:
 
     Container& container() override;
 
-    // The authored field "autoRun".
+    // The authored fields: the context's ("installerComponents", "installerAssets"), then "autoRun".
     static void DescribeFields(Engine::FieldTable<SceneContext>& table);
 
 protected:
