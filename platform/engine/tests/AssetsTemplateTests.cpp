@@ -1,3 +1,4 @@
+#include "AssetsFolderFixture.h"
 #include "AssetsTestTypes.h"
 
 #include "platform/engine/assets/ObjectTreeWriter.h"
@@ -209,6 +210,58 @@ TEST_F(AssetsTemplate, SceneFileFillsTheSceneWithReferencesAcrossRoots) {
                      return SceneObject::Create(std::move(name));
                  }).has_value());
     EXPECT_EQ(log.Count(Log::Level::Error), 1u);
+}
+
+// Template files written into a fresh assets folder.
+using AssetsTemplateFiles = AssetsFolderTest;
+
+TEST_F(AssetsTemplateFiles, AReferenceOutOfTheFileIsAnErrorNotASilentNull) {
+    WriteFile("Outside", R"({"object": {"name": "Boat", "id": 1, "components": [
+        {"type": "TestMover", "fields": {"_home": {"external": 0}, "_partner": {"ref": 1}}}]}})");
+    Template* outside = Engine::Assets::Load<Template>("Outside");
+    ASSERT_NE(outside, nullptr);
+    Log::Capture log;
+    SceneObject* instance = Engine::Instantiate(*outside);
+    ASSERT_NE(instance, nullptr);
+    auto* mover = instance->GetComponent<TestMover>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_TRUE(mover->_home == nullptr);
+    EXPECT_EQ(mover->_partner.get(), mover);
+    EXPECT_TRUE(log.Contains(Log::Level::Error,
+                             FileName("Outside") + ": object \"Boat\", component TestMover, field \"_home\": "
+                                                   "no object outside this tree with index 0"));
+    EXPECT_EQ(log.Count(Log::Level::Error), 1u);
+}
+
+TEST_F(AssetsTemplateFiles, InstanceHooksRunParentFirstOnceTheTreeIsBuiltAndWaitUnderAnInactiveParent) {
+    WriteFile("Tree",
+              R"({"object": {"name": "Root", "components": [{"type": "TestMover", "fields": {"_speed": 2}}],
+        "children": [{"name": "Child", "components": [{"type": "TestMover", "fields": {"_speed": 3}}],
+            "children": [{"name": "Grand", "components": [{"type": "TestMover", "fields": {"_speed": 4}}]}]}]}})");
+    Template* tree = Engine::Assets::Load<Template>("Tree");
+    ASSERT_NE(tree, nullptr);
+    const std::vector<std::string> expected{"Awake Root speed 2",  "OnEnable Root",
+                                            "Awake Child speed 3", "OnEnable Child",
+                                            "Awake Grand speed 4", "OnEnable Grand"};
+    SceneObject* instance = Engine::Instantiate(*tree);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->name(), "Root");
+    EXPECT_EQ(Journal(), expected);
+
+    Journal().clear();
+    SceneObject* hidden = SceneObject::Create("Hidden");
+    hidden->SetActive(false);
+    SceneObject* waiting = Engine::Instantiate(*tree, hidden->transform());
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_TRUE(Journal().empty());
+    hidden->SetActive(true);
+    EXPECT_EQ(Journal(), expected);
+
+    Journal().clear();
+    SceneObject* copy = Engine::Instantiate(*instance);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Root");
+    EXPECT_EQ(Journal(), expected);
 }
 
 } // namespace
