@@ -6,6 +6,7 @@
 #include <sigc++/sigc++.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -89,6 +90,37 @@ void SigcDispatchLambda(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
 }
 
+// The floor: a plain loop over std::function doing the same work, with no subscription state at all.
+void FunctionLoopDispatch(benchmark::State& state) {
+    std::vector<Receiver> receivers(static_cast<std::size_t>(state.range(0)));
+    std::vector<std::function<void(int)>> functions;
+    for (Receiver& receiver : receivers) {
+        functions.emplace_back([&receiver](int value) { receiver.OnValue(value); });
+    }
+    AllocationsPerIteration allocations(state);
+    for (auto _ : state) {
+        for (const auto& function : functions) {
+            function(1);
+        }
+    }
+    benchmark::DoNotOptimize(receivers.front().sum);
+}
+
+void FunctionLoopDispatchLambda(benchmark::State& state) {
+    long long sum = 0;
+    std::vector<std::function<void(int)>> functions;
+    for (int index = 0; index < state.range(0); ++index) {
+        functions.emplace_back([&sum](int value) { sum += value; });
+    }
+    AllocationsPerIteration allocations(state);
+    for (auto _ : state) {
+        for (const auto& function : functions) {
+            function(1);
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
 void OursDispatchNoSubscribers(benchmark::State& state) {
     TheSignal<int> signal;
     AllocationsPerIteration allocations(state);
@@ -161,6 +193,8 @@ BENCHMARK(OursDispatch)->Arg(1)->Arg(8)->Arg(64)->ComputeStatistics("min", Faste
 BENCHMARK(SigcDispatch)->Arg(1)->Arg(8)->Arg(64)->ComputeStatistics("min", Fastest);
 BENCHMARK(OursDispatchLambda)->Arg(1)->Arg(8)->Arg(64)->ComputeStatistics("min", Fastest);
 BENCHMARK(SigcDispatchLambda)->Arg(1)->Arg(8)->Arg(64)->ComputeStatistics("min", Fastest);
+BENCHMARK(FunctionLoopDispatch)->Arg(1)->Arg(8)->Arg(64)->ComputeStatistics("min", Fastest);
+BENCHMARK(FunctionLoopDispatchLambda)->Arg(1)->Arg(8)->Arg(64)->ComputeStatistics("min", Fastest);
 BENCHMARK(OursDispatchNoSubscribers)->ComputeStatistics("min", Fastest);
 BENCHMARK(SigcDispatchNoSubscribers)->ComputeStatistics("min", Fastest);
 BENCHMARK(OursHubDispatchNoSubscribers)->ComputeStatistics("min", Fastest);

@@ -7,19 +7,28 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <list>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace OrvelSignals {
 
 // The subscriptions of a signal whose handlers are of type THandler, and the dispatch to them.
 // Subscriptions run highest priority first, equal priorities in the order they were made. Every
-// dispatch walks its own snapshot of the list, so handlers may subscribe, unsubscribe and dispatch
-// again while it runs; a handle removed meanwhile is skipped, a handle added is first called by the
-// next dispatch.
+// dispatch walks the list as it was when the dispatch began, so handlers may subscribe, unsubscribe
+// and dispatch again while it runs; a handle removed meanwhile is skipped, a handle added is first
+// called by the next dispatch.
+//
+// A dispatch reads one array, in order: per subscription, the function to call and its object (see
+// Handler::CallData) and whether the handle has steps to take around the call (a countdown,
+// conditions, its removal, the signal's end). A plain handle costs one call and two reads of its
+// entry. A change made while dispatches walk the array goes to a copy that becomes the signal's,
+// and the walked one lives until its last dispatch ends; changes to a handle's steps are written into
+// every array still walked.
 template <typename THandler>
 class ABaseSignal : public Api::ISignal {
 public:
@@ -65,21 +74,56 @@ protected:
 
 private:
     class DispatchScope;
+    using Invoke = typename THandler::Invoke;
+
+    // One subscription as a dispatch reads it.
+    struct Call {
+        Invoke function; // null for a virtual member function, found in the object's table
+        void* object;
+        Callback* callback;
+        std::int32_t tableOffset;
+        std::uint32_t flags; // 0: a plain handle whose function is at hand
+    };
+    // The handle has a countdown or conditions, or is removed, or the signal is gone.
+    static constexpr std::uint32_t takeSteps = 1;
+    static constexpr std::uint32_t virtualTarget = 2;
+
+    // The calls in dispatch order, held by the signal while it is the signal's and by each dispatch
+    // walking it.
+    struct CallList {
+        std::vector<Call> calls;
+        int holders = 1;
+    };
 
     template <typename... Args>
     bool RunSubscribers(const Args&... args);
+    // Static: they run where a handler may just have destroyed the signal, which only the scope
+    // tells, and touch the signal after asking it.
+    template <typename... Args>
+    static bool TakeSteps(const Call& call, DispatchScope& scope, const Args&... args);
+    static bool AfterCall(Callback& callback, DispatchScope& scope);
+    static Invoke Target(const Call& call) {
+        return typename THandler::CallData{call.function, call.object, call.tableOffset}.Target();
+    }
     CallbackPtr Subscribe(const CallbackPtr& callback);
     std::size_t IndexOf(const Callback& callback) const;
     void RemoveAt(std::size_t index);
     void Reposition(const Callback& callback);
     void RemoveSpent();
+    // The signal's calls, ready to change: a copy when dispatches walk them.
+    std::vector<Call>& WritableCalls();
+    void ClearCalls();
+    // Writes the handle's state into its entries: the signal's own, and those of the arrays that
+    // dispatches still walk when it now has steps to take.
+    void RefreshCall(const Callback& callback);
 
-    std::vector<CallbackPtr> _callbacks;   // in dispatch order
-    std::vector<CallbackPtr> _released;    // removed while a dispatch runs, freed when it ends
-    std::vector<Callback*> _spareSnapshot; // the snapshot buffer, reused from dispatch to dispatch
-    Callback* _handles = nullptr;          // every live handle of the signal, subscribed or not
-    ActiveCalls _activeCalls;              // the dispatches running now
-    bool _hasSpent = false;                // a subscription may have reached countdown 0
+    std::vector<CallbackPtr> _callbacks; // in dispatch order
+    CallList* _calls = nullptr;          // the same order, as dispatches read it; made on first use
+    std::vector<CallList*> _walkedOnly;  // former call lists that running dispatches still walk
+    std::vector<CallbackPtr> _released;  // removed while a dispatch runs, freed when it ends
+    Callback* _handles = nullptr;        // every live handle of the signal, subscribed or not
+    ActiveCalls _activeCalls;            // the dispatches running now
+    bool _hasSpent = false;              // a subscription may have reached countdown 0
 };
 
 template <typename THandler>
@@ -149,7 +193,12 @@ private:
         _added = added;
         RefreshPlain();
     }
-    void RefreshPlain() { _plain = _added && _countdown < 0 && _conditions == nullptr; }
+    void RefreshPlain() {
+        _plain = _added && _countdown < 0 && _conditions == nullptr;
+        if (_signal != nullptr) {
+            _signal->RefreshCall(*this);
+        }
+    }
 
     // What every dispatch reads comes first.
     THandler _handler;
@@ -163,15 +212,19 @@ private:
     Callback* _nextHandle = nullptr;
 };
 
-// Keeps handles removed during a dispatch alive until the outermost dispatch of the signal ends, as
-// the snapshots of the running dispatches still point at them.
+// Holds the call list a dispatch walks, and keeps handles removed during a dispatch alive until the
+// outermost dispatch of the signal ends, as the lists of the running dispatches still point at them.
 template <typename THandler>
 class ABaseSignal<THandler>::DispatchScope {
 public:
     explicit DispatchScope(ABaseSignal& signal)
         : _signal(signal)
-        , _calls(signal._activeCalls) {}
+        , _calls(signal._activeCalls)
+        , _list(signal._calls) {
+        ++_list->holders;
+    }
     ~DispatchScope() {
+        EndWalk();
         if (!_calls.ownerGone() && _calls.outermost() && !_signal._released.empty()) {
             auto released = std::move(_signal._released);
         }
@@ -180,10 +233,29 @@ public:
     DispatchScope& operator=(const DispatchScope&) = delete;
 
     bool signalGone() const { return _calls.ownerGone(); }
+    ABaseSignal& signal() { return _signal; }
+    const std::vector<Call>& calls() const { return _list->calls; }
+
+    // Lets go of the list; the last holder frees it.
+    void EndWalk() {
+        if (_list == nullptr) {
+            return;
+        }
+        CallList* list = std::exchange(_list, nullptr);
+        if (--list->holders > 0) {
+            return;
+        }
+        // The signal holds its own list, so this is a former one.
+        if (!_calls.ownerGone()) {
+            std::erase(_signal._walkedOnly, list);
+        }
+        delete list; // NOLINT(cppcoreguidelines-owning-memory)
+    }
 
 private:
     ABaseSignal& _signal;
     ActiveCalls::Scope _calls;
+    CallList* _list;
 };
 
 // ---- signal ----
@@ -193,6 +265,21 @@ ABaseSignal<THandler>::~ABaseSignal() {
     for (Callback* handle = _handles; handle != nullptr; handle = handle->_nextHandle) {
         handle->_signal = nullptr;
         handle->SetAdded(false);
+    }
+    // A running dispatch stops at the next entry it reads: every entry has steps to take now, and the
+    // first step finds the signal gone. The lists it walks are its own from here on.
+    if (_calls != nullptr) {
+        for (CallList* list : _walkedOnly) {
+            for (Call& call : list->calls) {
+                call.flags |= takeSteps;
+            }
+        }
+        for (Call& call : _calls->calls) {
+            call.flags |= takeSteps;
+        }
+        if (--_calls->holders == 0) {
+            delete _calls; // NOLINT(cppcoreguidelines-owning-memory)
+        }
     }
     if (_activeCalls.running()) {
         // A handler is destroying the signal: its closure must outlive the call it is in.
@@ -300,6 +387,7 @@ void ABaseSignal<THandler>::OffAll() {
     // this signal again while it is destroyed.
     std::vector<CallbackPtr> removed;
     removed.swap(_callbacks);
+    ClearCalls();
     for (const CallbackPtr& callback : removed) {
         callback->SetAdded(false);
     }
@@ -333,49 +421,70 @@ template <typename THandler>
 template <typename... Args>
 bool ABaseSignal<THandler>::RunSubscribers(const Args&... args) {
     DispatchScope scope(*this);
-    std::vector<Callback*> snapshot = std::move(_spareSnapshot);
-    snapshot.resize(_callbacks.size());
-    std::transform(_callbacks.begin(), _callbacks.end(), snapshot.begin(),
-                   [](const CallbackPtr& callback) { return callback.get(); });
+    const std::vector<Call>& calls = scope.calls();
+    for (const Call *call = calls.data(), *end = call + calls.size(); call != end; ++call) {
+        if (call->flags == 0) {
+            call->function(call->object, args...);
+            // Read again: the handler may have changed its own handle or ended the signal.
+            if (call->flags != 0 && !AfterCall(*call->callback, scope)) {
+                return false;
+            }
+        } else if (!TakeSteps<Args...>(*call, scope, args...)) {
+            return false;
+        }
+    }
+    scope.EndWalk();
+    RemoveSpent();
+    return true;
+}
 
-    for (Callback* callback : snapshot) {
-        // The common case, a plain handle, has nothing to ask before its call.
-        bool canEmit = callback->_plain;
-        if (!canEmit) {
-            // Conditions run any code, the signal's destruction included.
-            callback->BeforeTryEmit();
-            if (scope.signalGone()) {
-                return false;
-            }
-            canEmit = callback->CanEmit();
-            if (scope.signalGone()) {
-                return false;
-            }
+// A handle with steps to take (or a plain one whose function is found in its object's table).
+// Returns false when the signal is gone.
+template <typename THandler>
+template <typename... Args>
+bool ABaseSignal<THandler>::TakeSteps(const Call& call, DispatchScope& scope, const Args&... args) {
+    if (call.flags == virtualTarget) {
+        Target(call)(call.object, args...);
+        return call.flags == virtualTarget || AfterCall(*call.callback, scope);
+    }
+    Callback& callback = *call.callback;
+    // The handle's own state decides: the entry may be of a list from before a change.
+    bool canEmit = callback._plain;
+    if (!canEmit) {
+        // Conditions run any code, the signal's destruction included.
+        callback.BeforeTryEmit();
+        if (scope.signalGone()) {
+            return false;
         }
-        if (canEmit) {
-            callback->EmitStart();
-            callback->_handler(args...);
-            if (scope.signalGone()) {
-                return false;
-            }
-            // Still plain: nothing to count, nothing to ask. The handler may have given its own handle
-            // a countdown or a removal condition, which apply from this call on.
-            if (callback->_plain) {
-                continue;
-            }
-            if (callback->EmitEnd()) {
-                _hasSpent = true;
-            }
-        }
-        callback->AfterTryEmit();
+        canEmit = callback.CanEmit();
         if (scope.signalGone()) {
             return false;
         }
     }
+    if (canEmit) {
+        callback.EmitStart();
+        Target(call)(call.object, args...);
+        return AfterCall(callback, scope);
+    }
+    callback.AfterTryEmit();
+    return !scope.signalGone();
+}
 
-    RemoveSpent();
-    _spareSnapshot = std::move(snapshot);
-    return true;
+// After a handler returned: still plain, nothing to count, nothing to ask. The handler may have given
+// its own handle a countdown or a removal condition, which apply from this call on.
+template <typename THandler>
+bool ABaseSignal<THandler>::AfterCall(Callback& callback, DispatchScope& scope) {
+    if (scope.signalGone()) {
+        return false;
+    }
+    if (callback._plain) {
+        return true;
+    }
+    if (callback.EmitEnd()) {
+        scope.signal()._hasSpent = true;
+    }
+    callback.AfterTryEmit();
+    return !scope.signalGone();
 }
 
 template <typename THandler>
@@ -390,10 +499,19 @@ auto ABaseSignal<THandler>::Subscribe(const CallbackPtr& callback) -> CallbackPt
         throw SignalError(SignalMessages::alreadyContains);
     }
     const int priority = callback->_priority;
-    const auto position =
+    const auto index = static_cast<std::ptrdiff_t>(
         std::partition_point(_callbacks.begin(), _callbacks.end(),
-                             [priority](const auto& other) { return other->_priority >= priority; });
-    _callbacks.insert(position, callback);
+                             [priority](const auto& other) { return other->_priority >= priority; }) -
+        _callbacks.begin());
+    std::vector<Call>& calls = WritableCalls();
+    // Room first, so that both lists change or neither.
+    calls.reserve(calls.size() + 1);
+    _callbacks.reserve(_callbacks.size() + 1);
+    const typename THandler::CallData data = callback->_handler.callData();
+    const std::uint32_t flags = takeSteps | (data.function == nullptr ? virtualTarget : 0);
+    calls.insert(calls.begin() + index,
+                 Call{data.function, data.object, callback.get(), data.tableOffset, flags});
+    _callbacks.insert(_callbacks.begin() + index, callback);
     callback->SetAdded(true);
     _hasSpent = _hasSpent || callback->_countdown == 0;
     return callback;
@@ -409,6 +527,8 @@ std::size_t ABaseSignal<THandler>::IndexOf(const Callback& callback) const {
 
 template <typename THandler>
 void ABaseSignal<THandler>::RemoveAt(std::size_t index) {
+    std::vector<Call>& calls = WritableCalls();
+    calls.erase(calls.begin() + static_cast<std::ptrdiff_t>(index));
     const auto position = _callbacks.begin() + static_cast<std::ptrdiff_t>(index);
     CallbackPtr callback = std::move(*position);
     _callbacks.erase(position);
@@ -423,6 +543,9 @@ void ABaseSignal<THandler>::RemoveAt(std::size_t index) {
 template <typename THandler>
 void ABaseSignal<THandler>::Reposition(const Callback& callback) {
     const std::size_t index = IndexOf(callback);
+    std::vector<Call>& calls = WritableCalls();
+    const Call movedCall = calls[index];
+    calls.erase(calls.begin() + static_cast<std::ptrdiff_t>(index));
     CallbackPtr moved = std::move(_callbacks[index]);
     _callbacks.erase(_callbacks.begin() + static_cast<std::ptrdiff_t>(index));
     const int priority = moved->_priority;
@@ -435,6 +558,7 @@ void ABaseSignal<THandler>::Reposition(const Callback& callback) {
     const auto highest = static_cast<std::size_t>(equal - _callbacks.begin());
     const std::size_t position = std::clamp(index, lowest, highest);
     _callbacks.insert(_callbacks.begin() + static_cast<std::ptrdiff_t>(position), std::move(moved));
+    calls.insert(calls.begin() + static_cast<std::ptrdiff_t>(position), movedCall);
 }
 
 template <typename THandler>
@@ -446,6 +570,57 @@ void ABaseSignal<THandler>::RemoveSpent() {
     for (std::size_t index = _callbacks.size(); index-- > 0;) {
         if (_callbacks[index]->_countdown == 0) {
             RemoveAt(index);
+        }
+    }
+}
+
+template <typename THandler>
+auto ABaseSignal<THandler>::WritableCalls() -> std::vector<Call>& {
+    if (_calls == nullptr) {
+        _calls = new CallList(); // NOLINT(cppcoreguidelines-owning-memory)
+    } else if (_calls->holders > 1) {
+        _walkedOnly.reserve(_walkedOnly.size() + 1);
+        auto* copy = new CallList{_calls->calls}; // NOLINT(cppcoreguidelines-owning-memory)
+        --_calls->holders;
+        _walkedOnly.push_back(std::exchange(_calls, copy));
+    }
+    return _calls->calls;
+}
+
+template <typename THandler>
+void ABaseSignal<THandler>::ClearCalls() {
+    if (_calls == nullptr) {
+        return;
+    }
+    if (_calls->holders > 1) {
+        _walkedOnly.reserve(_walkedOnly.size() + 1);
+        auto* empty = new CallList(); // NOLINT(cppcoreguidelines-owning-memory)
+        --_calls->holders;
+        _walkedOnly.push_back(std::exchange(_calls, empty));
+    } else {
+        _calls->calls.clear();
+    }
+}
+
+template <typename THandler>
+void ABaseSignal<THandler>::RefreshCall(const Callback& callback) {
+    if (_calls != nullptr) {
+        for (Call& call : _calls->calls) {
+            if (call.callback == &callback) {
+                call.flags = callback._plain ? (call.flags & virtualTarget) : (call.flags | takeSteps);
+                break;
+            }
+        }
+    }
+    if (callback._plain) {
+        return; // an older entry keeps its steps: they look at the handle itself
+    }
+    for (CallList* list : _walkedOnly) {
+        for (Call& call : list->calls) {
+            if (call.callback == &callback) {
+                call.flags |= takeSteps;
+                break;
+            }
         }
     }
 }
@@ -536,7 +711,7 @@ template <typename THandler>
 auto ABaseSignal<THandler>::Callback::AddedConditions() -> Conditions& {
     if (_conditions == nullptr) {
         _conditions = std::make_unique<Conditions>();
-        _plain = false;
+        RefreshPlain();
     }
     return *_conditions;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -143,6 +144,55 @@ TEST_F(SignalDispatch, HandleRemovedBeforeItsTurnIsSkipped) {
     EXPECT_EQ(signal.count(), 1);
 }
 
+// Once a handler subscribed, the running dispatch walks the list as it was while the signal changes
+// a copy: later changes to handles the dispatch has not reached yet must still reach it.
+TEST_F(SignalDispatch, ChangesAfterTheListWasCopiedReachTheRunningDispatch) {
+    TheSignal<>::CallbackPtr removed;
+    TheSignal<>::CallbackPtr cancelled;
+    TheSignal<>::CallbackPtr guarded;
+    TheSignal<>::CallbackPtr lowered;
+    bool changed = false;
+    signal.On([&] {
+        order.emplace_back("changer");
+        if (!std::exchange(changed, true)) {
+            signal.On(Record("added"));
+            removed->Off();
+            cancelled->Countdown(0);
+            guarded->When([] { return false; });
+            lowered->Priority(-10); // moved in the copy; this dispatch keeps its order
+        }
+    });
+    removed = signal.On(Record("removed"));
+    lowered = signal.On(Record("lowered"));
+    cancelled = signal.On(Record("cancelled"));
+    guarded = signal.On(Record("guarded"));
+    signal.On(Record("last"));
+    signal.Dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"changer", "lowered", "last"}));
+    order.clear();
+    signal.Dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"changer", "last", "added", "lowered"}));
+}
+
+TEST_F(SignalDispatch, RemovalInANestedDispatchReachesEveryRunningDispatch) {
+    TheSignal<>::CallbackPtr target;
+    int depth = 0;
+    signal.On([&] {
+        order.push_back("outer " + std::to_string(depth));
+        if (depth++ == 0) {
+            signal.On(Record("added")); // the outer dispatch now walks a former list
+            signal.Dispatch();
+        } else {
+            target->Off(); // the inner dispatch walks the signal's list, the outer the former one
+        }
+    });
+    signal.On(Record("middle"));
+    target = signal.On(Record("target"));
+    signal.Dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"outer 0", "outer 1", "middle", "added", "middle"}));
+    EXPECT_EQ(signal.count(), 3);
+}
+
 TEST_F(SignalDispatch, HandlerRemovingItselfByHandlerKeepsRunningSafely) {
     // The only owner of the lambda is the subscription it removes.
     signal.On([this, name = std::string("self remover")] {
@@ -231,6 +281,25 @@ TEST(SignalLifetime, HandlerMayDestroyTheSignalItIsCalledBy) {
     owned->Dispatch(2);
     EXPECT_EQ(owned, nullptr);
     EXPECT_EQ(calls, (std::vector<int>{14}));
+}
+
+TEST(SignalLifetime, NestedDispatchDestroyingTheSignalAfterItChanged) {
+    auto owned = std::make_unique<TheSignal<>>();
+    std::vector<std::string> calls;
+    owned->On([&owned, &calls] {
+        calls.emplace_back(owned->count() == 2 ? "first" : "again");
+        if (calls.size() == 1) {
+            owned->On([&owned, &calls] {
+                calls.emplace_back("destroyer");
+                owned.reset();
+            });
+            owned->Dispatch();
+        }
+    });
+    owned->On([&calls] { calls.emplace_back("never"); });
+    owned->Dispatch();
+    EXPECT_EQ(owned, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "again", "never", "destroyer"}));
 }
 
 TEST(SignalLifetime, ConditionMayDestroyTheSignal) {
