@@ -30,7 +30,7 @@ void UpdateFloatTweens(benchmark::State& state, bool mixedEases) {
         benchmark::ClobberMemory();
     }
     state.counters["per_tween"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * count),
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(count),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK_CAPTURE(UpdateFloatTweens, default_ease, false)->Arg(1000)->Arg(64000);
@@ -90,7 +90,7 @@ void FloorFloatTweens(benchmark::State& state, bool mixedEases) {
         benchmark::ClobberMemory();
     }
     state.counters["per_tween"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * count),
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(count),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK_CAPTURE(FloorFloatTweens, default_ease, false)->Arg(1000)->Arg(64000);

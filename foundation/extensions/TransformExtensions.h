@@ -7,7 +7,8 @@
 #include "platform/engine/render/Renderer.h"
 
 #include <algorithm>
-#include <ranges>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -61,14 +62,64 @@ void ScaleAroundRelative(Engine::Transform& target, const Engine::Vector3& pivot
 // local position = pivot + (local position - pivot) * (newScale / local scale); local scale = newScale.
 void ScaleAround(Engine::Transform& target, const Engine::Vector3& pivot, const Engine::Vector3& newScale);
 
-// The direct children whose name equals name (or contains it), produced as the sequence is walked.
-inline auto FindAll(const Engine::Transform& transform, std::string name, bool contains = false) {
-    const Engine::Transform* parent = &transform;
-    return std::views::iota(std::size_t{0}, transform.childCount()) |
-           std::views::transform([parent](std::size_t index) { return parent->GetChild(index); }) |
-           std::views::filter([name = std::move(name), contains](const Engine::Transform* child) {
-               return contains ? child->name().find(name) != std::string::npos : child->name() == name;
-           });
+// The direct children whose name equals a name (or contains it), found as the sequence is walked.
+class ChildrenNamed {
+public:
+    class Iterator {
+    public:
+        using value_type = Engine::Transform*;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Engine::Transform* operator*() const { return _children->_parent->GetChild(_index); }
+        Iterator& operator++() {
+            ++_index;
+            Skip();
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(std::default_sentinel_t) const { return _index >= _children->_parent->childCount(); }
+
+    private:
+        friend class ChildrenNamed;
+        explicit Iterator(const ChildrenNamed* children)
+            : _children(children) {
+            Skip();
+        }
+        void Skip() {
+            while (*this != std::default_sentinel && !_children->Matches(**this)) {
+                ++_index;
+            }
+        }
+
+        const ChildrenNamed* _children = nullptr;
+        std::size_t _index = 0;
+    };
+
+    ChildrenNamed(const Engine::Transform& parent, std::string name, bool contains)
+        : _parent(&parent)
+        , _name(std::move(name))
+        , _contains(contains) {}
+
+    Iterator begin() const { return Iterator(this); }
+    std::default_sentinel_t end() const { return std::default_sentinel; }
+
+private:
+    bool Matches(const Engine::Transform* child) const {
+        return _contains ? child->name().find(_name) != std::string::npos : child->name() == _name;
+    }
+
+    const Engine::Transform* _parent;
+    std::string _name;
+    bool _contains;
+};
+
+inline ChildrenNamed FindAll(const Engine::Transform& transform, std::string name, bool contains = false) {
+    return ChildrenNamed(transform, std::move(name), contains);
 }
 
 void DestroyChild(Engine::Transform& child);

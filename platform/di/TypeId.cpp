@@ -25,7 +25,16 @@ std::string TypeNameFromSignature(std::string_view signature) {
             break;
         }
     }
-    return std::string(signature.substr(start + marker.size(), end - start - marker.size()));
+    // Clang writes "int *" where GCC writes "int*"; names read the same from either.
+    std::string name;
+    for (const char c : signature.substr(start + marker.size(), end - start - marker.size())) {
+        if ((c == '*' || c == '&') && !name.empty() && name.back() == ' ') {
+            name.back() = c;
+        } else {
+            name += c;
+        }
+    }
+    return name;
 }
 
 } // namespace Di

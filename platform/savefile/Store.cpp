@@ -84,7 +84,8 @@ bool Store::Backup(const FileSettings& file) {
     if (opened.newest < 0) {
         return false;
     }
-    const Disk::ReadResult current = Disk::ReadAll(opened.slots[opened.newest]->path());
+    const Disk::ReadResult current =
+        Disk::ReadAll(opened.slots[static_cast<std::size_t>(opened.newest)]->path());
     if (current.status != Disk::ReadResult::Status::Read) {
         if (current.status != Disk::ReadResult::Status::Absent) {
             Log::Error(Log::Format("Could not back up save file {0}: {1}", NameOf(file), current.error));
@@ -143,7 +144,8 @@ Store::File& Store::Open(const FileSettings& file) {
     if (found != _files.end()) {
         const File& known = found->second;
         std::error_code error;
-        if (!known.onDisk || known.newest < 0 || fs::exists(known.slots[known.newest]->path(), error)) {
+        if (!known.onDisk || known.newest < 0 ||
+            fs::exists(known.slots[static_cast<std::size_t>(known.newest)]->path(), error)) {
             return found->second;
         }
         Log::Warning(Log::Format("Save file {0} was deleted; its values are forgotten", NameOf(file)));
@@ -179,7 +181,7 @@ void Store::Load(File& file, const fs::path& path) {
     bool anyPresent = false;
     bool anyDamaged = false;
     for (int slot = 0; slot < 2; ++slot) {
-        const fs::path& slotPath = file.slots[slot]->path();
+        const fs::path& slotPath = file.slots[static_cast<std::size_t>(slot)]->path();
         bool absent = false;
         std::string reason;
         if (auto decoded = Decode(slotPath, file, absent, reason)) {
@@ -317,7 +319,7 @@ void Store::Write(File& file) {
     }
     // Never over the newest record: if this write is cut short, that one is still whole.
     const int target = file.newest == 0 ? 1 : 0;
-    if (auto failure = file.slots[target]->Write(file.record, settings().fsync)) {
+    if (auto failure = file.slots[static_cast<std::size_t>(target)]->Write(file.record, settings().fsync)) {
         Log::Error(Log::Format("Could not write save file {0}: {1}", file.name, *failure));
         KeepPending(file);
         return;

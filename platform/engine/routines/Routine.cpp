@@ -44,19 +44,19 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 void Routine::promise_type::WaitAwaiter::await_suspend(std::coroutine_handle<promise_type> handle) {
-    RoutineEntry& entry = *handle.promise().entry;
-    entry.scheduler->Suspend(entry, std::move(wait));
+    RoutineEntry& routine = *handle.promise().entry;
+    routine.scheduler->Suspend(routine, std::move(wait));
 }
 
 bool Routine::promise_type::NestedAwaiter::await_suspend(std::coroutine_handle<promise_type> handle) {
-    RoutineEntry& entry = *handle.promise().entry;
-    started = entry.scheduler->StartNested(entry, *nested);
-    return started.running() || entry.stopRequested;
+    RoutineEntry& routine = *handle.promise().entry;
+    started = routine.scheduler->StartNested(routine, *nested);
+    return started.running() || routine.stopRequested;
 }
 
 void Routine::promise_type::HandleAwaiter::await_suspend(std::coroutine_handle<promise_type> handle) {
-    RoutineEntry& entry = *handle.promise().entry;
-    entry.scheduler->WaitFor(entry, target);
+    RoutineEntry& routine = *handle.promise().entry;
+    routine.scheduler->WaitFor(routine, target);
 }
 
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
