@@ -175,17 +175,24 @@ Container::Resolved Container::ObjectOf(Binding& binding) {
                            "' has no source");
     }
     CheckNotDisposed();
+    const std::shared_ptr<const Engine::ObjectLife> container = _life;
     binding.creating = true;
     void* concrete = nullptr;
     try {
         concrete = binding.create(*this, binding);
     } catch (...) {
         // An object whose injection failed is served to nobody: the next request tries again.
-        binding.creating = false;
-        binding.single = nullptr;
-        binding.singleLife.reset();
-        binding.createdLife.reset();
+        if (container->alive) {
+            binding.creating = false;
+            binding.single = nullptr;
+            binding.singleLife.reset();
+            binding.createdLife.reset();
+        }
         throw;
+    }
+    if (!container->alive) {
+        // Its Construct destroyed this container (the context's object), and the object with it.
+        return {};
     }
     binding.creating = false;
     const std::shared_ptr<const Engine::ObjectLife> life = std::move(binding.createdLife);
@@ -242,6 +249,8 @@ void Container::CheckNotDisposed() const {
 
 void Container::Start() {
     CheckNotDisposed();
+    // A Construct or an Initialize may end the context or destroy this container: then the start stops.
+    const std::shared_ptr<const Engine::ObjectLife> container = _life;
     _starting = true;
     try {
         // Indexed: a Construct may add bindings, which start in this same run.
@@ -253,10 +262,19 @@ void Container::Start() {
             }
             if (binding.eager) {
                 ObjectOf(binding);
+                if (!container->alive) {
+                    return;
+                }
+                if (_disposed) {
+                    _starting = false;
+                    return;
+                }
             }
         }
     } catch (...) {
-        _starting = false;
+        if (container->alive) {
+            _starting = false;
+        }
         throw;
     }
     _starting = false;
@@ -268,8 +286,6 @@ void Container::Start() {
                      [](const PendingInitialize& a, const PendingInitialize& b) {
                          return a.order != b.order ? a.order < b.order : a.bindingIndex < b.bindingIndex;
                      });
-    // An Initialize may end the context or destroy this container: the rest are not initialised.
-    const std::shared_ptr<const Engine::ObjectLife> container = _life;
     for (const PendingInitialize& pendingEntry : pending) {
         if (!container->alive || _disposed) {
             return;

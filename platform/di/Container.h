@@ -46,6 +46,8 @@ public:
     Container* parent() const { return _parent; }
     bool started() const { return _started; }
     bool disposed() const { return _disposed; }
+    // Alive until the container is destroyed: for callers that may see it destroyed by what they call.
+    const std::shared_ptr<Engine::ObjectLife>& life() const { return _life; }
 
     // A new binding under the given contracts (one or more types); configure it on the binder.
     template <typename... Contracts>

@@ -12,6 +12,7 @@
 #include <exception>
 #include <stdexcept>
 #include <typeinfo>
+#include <vector>
 
 namespace Di {
 
@@ -92,8 +93,21 @@ void Context::Run() {
     }
     OnInstalled();
 
+    // Gathered as handles: a Construct may destroy a root, the context's own object among them.
+    std::vector<Engine::Ref<Engine::SceneObject>> roots;
     for (Engine::SceneObject* root : rootObjects()) {
-        InjectHierarchy(target, *root, sceneObject());
+        roots.emplace_back(root);
+    }
+    for (const Engine::Ref<Engine::SceneObject>& root : roots) {
+        if (!endOnFailure.alive() || _ended) {
+            return;
+        }
+        if (Engine::SceneObject* alive = root.get()) {
+            InjectHierarchy(target, *alive, sceneObject());
+        }
+    }
+    if (!endOnFailure.alive() || _ended) {
+        return;
     }
     target.Start();
     // An Initialize may have ended the context, or destroyed it.

@@ -4,7 +4,10 @@
 #include "platform/di/Context.h"
 #include "platform/di/IInjectable.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
+
+#include <memory>
 
 #include <vector>
 
@@ -12,27 +15,47 @@ namespace Di {
 
 namespace {
 
-void InjectObject(Container& container, Engine::SceneObject& object,
-                  const Engine::SceneObject* contextObject) {
+// False once a Construct has ended the container's context or destroyed the container.
+bool Usable(const Container& container, const std::shared_ptr<const Engine::ObjectLife>& containerLife) {
+    return containerLife->alive && !container.disposed();
+}
+
+void InjectObject(Container& container, Engine::SceneObject& object, const Engine::SceneObject* contextObject,
+                  const std::shared_ptr<const Engine::ObjectLife>& containerLife) {
     if (&object != contextObject && object.GetComponent<Context>() != nullptr) {
         return;
     }
-    // Gathered first: a Construct may add components or children.
-    std::vector<IInjectable*> injectables;
+    const Engine::Ref<Engine::SceneObject> self(&object);
+    // Gathered first, as handles: a Construct may add components or children, or destroy them.
+    std::vector<Engine::Ref<IInjectable>> injectables;
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        if (auto* injectable = dynamic_cast<IInjectable*>(object.GetComponentAt(i))) {
-            injectables.push_back(injectable);
+        Engine::Component* component = object.GetComponentAt(i);
+        if (auto* injectable = dynamic_cast<IInjectable*>(component)) {
+            injectables.emplace_back(injectable, component->life());
         }
     }
-    for (IInjectable* injectable : injectables) {
-        injectable->InjectFrom(container);
+    for (const Engine::Ref<IInjectable>& injectable : injectables) {
+        if (!Usable(container, containerLife)) {
+            return;
+        }
+        if (injectable != nullptr) {
+            injectable->InjectFrom(container);
+        }
     }
-    std::vector<Engine::SceneObject*> children;
+    if (self == nullptr) {
+        return;
+    }
+    std::vector<Engine::Ref<Engine::SceneObject>> children;
     for (std::size_t i = 0; i < object.childCount(); ++i) {
-        children.push_back(object.GetChildObject(i));
+        children.emplace_back(object.GetChildObject(i));
     }
-    for (Engine::SceneObject* child : children) {
-        InjectObject(container, *child, contextObject);
+    for (const Engine::Ref<Engine::SceneObject>& child : children) {
+        if (!Usable(container, containerLife)) {
+            return;
+        }
+        if (Engine::SceneObject* alive = child.get()) {
+            InjectObject(container, *alive, contextObject, containerLife);
+        }
     }
 }
 
@@ -40,7 +63,7 @@ void InjectObject(Container& container, Engine::SceneObject& object,
 
 void InjectHierarchy(Container& container, Engine::SceneObject& root,
                      const Engine::SceneObject* contextObject) {
-    InjectObject(container, root, contextObject);
+    InjectObject(container, root, contextObject, container.life());
 }
 
 } // namespace Di

@@ -688,3 +688,101 @@ TEST(ContextReentryTest, ADisposeThatDestroysItsContextLeavesTheRestToBeDisposed
 }
 
 } // namespace
+
+namespace {
+
+// Destroys its target from its Construct.
+class Destroyer : public Engine::Behaviour, public Di::IInjectable {
+public:
+    Engine::Ref<Engine::Object> target;
+    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
+    void Construct() {
+        events.push_back("destroyer");
+        Engine::DestroyImmediate(target.get());
+    }
+};
+
+class ContextObjectKiller {
+public:
+    static inline Engine::Ref<Engine::SceneObject> target;
+    void Construct() {
+        events.push_back("killer");
+        Engine::DestroyImmediate(target.get());
+    }
+};
+
+TEST(ContextReentryTest, AConstructThatDestroysWhatIsStillToBeInjectedSkipsIt) {
+    enum class Target { SiblingComponent, LaterChild, OwnObject, ContextObjectAtStart };
+    struct Case {
+        const char* name;
+        Target target;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"a later component of the object", Target::SiblingComponent, {"destroyer", "construct child"}},
+        {"a later child", Target::LaterChild, {"destroyer", "construct Room"}},
+        {"the context's own object", Target::OwnObject, {"destroyer"}},
+        {"the context's object, from an eager binding",
+         Target::ContextObjectAtStart,
+         {"construct Room", "construct child", "killer"}},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        events.clear();
+        Engine::World world;
+        Engine::Ref<Engine::SceneObject> room;
+        {
+            Engine::World::ActivationBatch batch(world);
+            room = Engine::SceneObject::Create("Room");
+            room->AddComponent<Di::ObjectContext>()->AddInstaller(Installer(
+                [eager = testCase.target == Target::ContextObjectAtStart](Di::Container& container) {
+                    container.Bind<Service>().AsSingle();
+                    if (eager) {
+                        container.Bind<ContextObjectKiller>().AsSingle().NonLazy();
+                        container.BindList<BreakerContracts>()
+                            .FromInstance(std::make_shared<ContextBreaker>("witness", nullptr, Step::Tick,
+                                                                           Action::EndContext))
+                            .NonLazy();
+                    }
+                }));
+            Destroyer* destroyer =
+                testCase.target == Target::ContextObjectAtStart ? nullptr : room->AddComponent<Destroyer>();
+            Marker* sibling = room->AddComponent<Marker>();
+            Engine::SceneObject* child = Engine::SceneObject::Create("child", room->transform());
+            child->AddComponent<Marker>();
+            switch (testCase.target) {
+            case Target::SiblingComponent:
+                destroyer->target = sibling;
+                break;
+            case Target::LaterChild:
+                destroyer->target = child;
+                break;
+            case Target::OwnObject:
+                destroyer->target = room.get();
+                break;
+            case Target::ContextObjectAtStart:
+                ContextObjectKiller::target = room;
+                break;
+            }
+        }
+        world.Step(0.02f);
+        EXPECT_EQ(events, testCase.expected);
+        EXPECT_EQ(room == nullptr,
+                  testCase.target != Target::SiblingComponent && testCase.target != Target::LaterChild);
+        Engine::DestroyImmediate(room.get());
+    }
+    ContextObjectKiller::target.Reset();
+}
+
+TEST_F(ContextTest, AConstructThatDestroysALaterRootObjectSkipsIt) {
+    Engine::SceneObject* first = Engine::SceneObject::Create("first");
+    auto* destroyer = first->AddComponent<Destroyer>();
+    Engine::SceneObject* second = Engine::SceneObject::Create("second");
+    second->AddComponent<Marker>();
+    Engine::SceneObject::Create("third")->AddComponent<Marker>();
+    destroyer->target = second;
+    MakeSceneContext([](Di::Container& container) { container.Bind<Service>().AsSingle(); });
+    EXPECT_THAT(events, ElementsAre("destroyer", "construct third"));
+}
+
+} // namespace
