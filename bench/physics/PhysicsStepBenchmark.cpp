@@ -32,7 +32,7 @@ public:
 
 struct RaftScene {
     Engine::World world;
-    Physics::PhysicsWorld physics{world};
+    Physics::PhysicsWorld& physics = world.Service<Physics::PhysicsWorld>();
     std::vector<Physics::Rigidbody*> movers;
     Counter* counter = nullptr;
     int step = 0;

@@ -21,10 +21,6 @@ namespace Physics {
 
 namespace {
 
-// The physics world made explicitly last (and still alive), and the one made on demand.
-PhysicsWorld* gExplicit = nullptr;
-std::unique_ptr<PhysicsWorld> gDefault;
-
 constexpr float kSleepSpeed = 0.08f;
 constexpr float kSleepAngularSpeed = 0.15f;
 constexpr float kTimeToSleep = 0.5f;
@@ -35,12 +31,10 @@ constexpr float kWakingSpeed = 0.25f;
 // ---- life ----
 
 PhysicsWorld::PhysicsWorld(Engine::World& engine)
-    : _engine(&engine)
-    , _previous(gExplicit) {
+    : _engine(&engine) {
     RegisterPhysicsTypes();
     _hook =
-        engine.AddHook(Engine::FramePhase::FixedStep, [this] { Simulate(Engine::Time::fixedDeltaTime()); });
-    gExplicit = this;
+        engine.AddHook(Engine::FramePhase::FixedStep, [this] { Simulate(_engine->clock().fixedDeltaTime); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -56,27 +50,10 @@ PhysicsWorld::~PhysicsWorld() {
             entry.body->_slot = -1;
         }
     }
-    if (gExplicit == this) {
-        gExplicit = _previous;
-    }
 }
 
 PhysicsWorld& PhysicsWorld::current() {
-    Engine::World& engine = Engine::World::current();
-    for (PhysicsWorld* world = gExplicit; world != nullptr; world = world->_previous) {
-        if (world->_engine == &engine && world->_hook.registered()) {
-            return *world;
-        }
-    }
-    if (gDefault == nullptr || gDefault->_engine != &engine || !gDefault->_hook.registered()) {
-        gDefault.reset();
-        // Constructing registers it as explicit; it is the default one instead.
-        auto made = std::make_unique<PhysicsWorld>(engine);
-        gExplicit = made->_previous;
-        made->_previous = nullptr;
-        gDefault = std::move(made);
-    }
-    return *gDefault;
+    return Engine::World::current().Service<PhysicsWorld>();
 }
 
 // ---- registration ----

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace Engine {
+class Services;
 class World;
 class Component;
 class SceneObject;
@@ -60,14 +61,14 @@ class ICollisionListener;
 // SyncTransforms, or before every query when autoSyncTransforms is set.
 class PhysicsWorld {
 public:
-    // Starts the physics of the engine world and makes it the current one for that world. Without
-    // one, current() makes a default one on first use.
-    explicit PhysicsWorld(Engine::World& engine);
+    // A service of the engine world: `world.Service<Physics::PhysicsWorld>()` (made by the world
+    // on first use, for instance when the first collider or body is enabled, and ended with it).
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // The physics of the current engine world (throws std::logic_error when there is none).
+    // The physics of the current engine world (throws std::logic_error when no engine world
+    // exists; never makes one).
     static PhysicsWorld& current();
 
     // ---- settings ----
@@ -134,6 +135,9 @@ public:
 private:
     friend class Collider;
     friend class Rigidbody;
+    friend class Engine::Services;
+
+    explicit PhysicsWorld(Engine::World& engine);
 
     struct ColliderEntry {
         Collider* collider = nullptr; // nullptr: a free slot
@@ -238,7 +242,6 @@ private:
 
     Engine::World* _engine;
     Engine::FrameHook _hook;
-    PhysicsWorld* _previous = nullptr;
 
     Engine::Vector3 _gravity{0.0f, -9.81f, 0.0f};
     bool _queriesHitTriggers = true;

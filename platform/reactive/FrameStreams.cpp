@@ -11,24 +11,35 @@ namespace Reactive {
 
 namespace {
 
-// Delivers the current world's frames to the frame subscriptions: one hook per phase, hooked
-// again when another world becomes current (the subscriptions of the world before end then).
+// Delivers one world's frames to its frame subscriptions: a service of the world, with one hook per
+// phase; the subscriptions still open end with the world.
 class FrameDispatcher {
 public:
-    static FrameDispatcher& shared() {
-        static FrameDispatcher dispatcher;
-        return dispatcher;
+    explicit FrameDispatcher(Engine::World& world) {
+        for (std::size_t phase = 0; phase < phases.size(); ++phase) {
+            _hooks[phase] = world.AddHook(phases[phase], [this, phase] { Run(phase); });
+        }
     }
+    ~FrameDispatcher() {
+        for (Engine::FrameHook& hook : _hooks) {
+            hook.Reset();
+        }
+        EndAll();
+    }
+    FrameDispatcher(const FrameDispatcher&) = delete;
+    FrameDispatcher& operator=(const FrameDispatcher&) = delete;
 
-    Subscription Add(std::size_t phase, std::function<void()> handler) {
+    // Without a world the subscription is disposed at once.
+    static Subscription Add(std::size_t phase, std::function<void()> handler) {
         auto observer = std::make_shared<Observer>();
         Subscription subscription(observer);
-        if (!handler || !Follow(Engine::World::currentOrNull())) {
+        Engine::World* world = Engine::World::currentOrNull();
+        if (!handler || world == nullptr) {
             observer->Dispose();
             return subscription;
         }
         observer->handler = std::move(handler);
-        _observers[phase].push_back(std::move(observer));
+        world->Service<FrameDispatcher>()._observers[phase].push_back(std::move(observer));
         return subscription;
     }
 
@@ -39,21 +50,6 @@ private:
 
     static constexpr std::array<Engine::FramePhase, 2> phases{Engine::FramePhase::Update,
                                                               Engine::FramePhase::FixedStep};
-
-    bool Follow(Engine::World* world) {
-        if (!world) {
-            return false;
-        }
-        if (world == _world && _hooks[0].registered()) {
-            return true;
-        }
-        EndAll();
-        _world = world;
-        for (std::size_t phase = 0; phase < phases.size(); ++phase) {
-            _hooks[phase] = world->AddHook(phases[phase], [this, phase] { Run(phase); });
-        }
-        return true;
-    }
 
     void EndAll() {
         for (auto& list : _observers) {
@@ -91,17 +87,16 @@ private:
     std::array<std::vector<std::shared_ptr<Observer>>, phases.size()> _observers;
     std::array<int, phases.size()> _running{};
     std::array<Engine::FrameHook, phases.size()> _hooks;
-    const Engine::World* _world = nullptr;
 };
 
 } // namespace
 
 Subscription EveryUpdate(std::function<void()> handler) {
-    return FrameDispatcher::shared().Add(0, std::move(handler));
+    return FrameDispatcher::Add(0, std::move(handler));
 }
 
 Subscription EveryFixedUpdate(std::function<void()> handler) {
-    return FrameDispatcher::shared().Add(1, std::move(handler));
+    return FrameDispatcher::Add(1, std::move(handler));
 }
 
 } // namespace Reactive

@@ -21,26 +21,17 @@ Runner::Runner() {
     _table.Reserve(static_cast<std::size_t>(_tweenCapacity + _sequenceCapacity));
 }
 
+Runner::Runner(Engine::World& world)
+    : Runner() {
+    _frameHook = world.AddHook(Engine::FramePhase::Update, [this, &world] {
+        Update(world.clock().deltaTime, world.clock().unscaledDeltaTime);
+    });
+}
+
 Runner::~Runner() = default;
 
 Runner& Runner::shared() {
-    static Runner runner;
-    runner.FollowCurrentWorld();
-    return runner;
-}
-
-void Runner::FollowCurrentWorld() {
-    Engine::World* world = Engine::World::currentOrNull();
-    if (world == _hookedWorld && (_frameHook.registered() || !world)) {
-        return;
-    }
-    _hookedWorld = world;
-    _frameHook.Reset();
-    if (world) {
-        _frameHook = world->AddHook(Engine::FramePhase::Update, [this] {
-            Update(Engine::Time::deltaTime(), Engine::Time::unscaledDeltaTime());
-        });
-    }
+    return Engine::World::current().Service<Runner>();
 }
 
 Sequence Runner::NewSequence() {

@@ -15,11 +15,16 @@
 #include <utility>
 #include <vector>
 
+namespace Engine {
+class World;
+} // namespace Engine
+
 namespace Tween {
 
-// Creates, advances and kills tweens. The game has one, `shared()`, which advances itself in the
-// Update phase of the current engine world's frames (scaled and unscaled frame times); tests may make
-// their own and call `Update`. A new tween plays from the next `Update`.
+// Creates, advances and kills tweens. Each engine world has one, `shared()` for the current world (a
+// service of the world: `world.Service<Tween::Runner>()`), which advances itself in the Update phase
+// of that world's frames (scaled and unscaled frame times) and ends with it; tests may make their own
+// and call `Update`. A new tween plays from the next `Update`.
 //
 // The default ease (used by every tween whose ease is not set) is OutQuad for the whole system; it is
 // set once at start-up, if at all, and applies to tweens that start after the change. Sequences
@@ -34,13 +39,15 @@ public:
     static constexpr int defaultTweenCapacity = 200;
     static constexpr int defaultSequenceCapacity = 50;
 
+    // A runner advanced by its owner's calls to Update.
     Runner();
+    // A runner advanced by the world's frames (the world's service is made this way).
+    explicit Runner(Engine::World& world);
     ~Runner();
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
-    // The shared runner, hooked into the current world's frame loop (re-hooked when a new world
-    // becomes current).
+    // The current engine world's runner (throws std::logic_error when no world exists).
     static Runner& shared();
 
     // A tween of a value from its getter's value (read when the tween starts) to `endValue`.
@@ -84,7 +91,6 @@ public:
 private:
     template <typename Core>
     Pool<Core>& PoolOf();
-    void FollowCurrentWorld();
     void StepFullWay(TweenCore& core, double deltaTime);
     void Flush();
     void RemoveDeadRows();
@@ -107,7 +113,6 @@ private:
     int _sequenceCapacity = defaultSequenceCapacity;
     Ease _defaultEase = Ease::OutQuad;
     Engine::FrameHook _frameHook;
-    const void* _hookedWorld = nullptr;
 };
 
 template <typename Value, typename Getter, typename Setter>

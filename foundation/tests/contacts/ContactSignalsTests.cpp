@@ -32,7 +32,7 @@ protected:
     void Step() { world.Step(0.02f); }
 
     Engine::World world;
-    Physics::PhysicsWorld physics{world};
+    Physics::PhysicsWorld& physics = world.Service<Physics::PhysicsWorld>();
     Engine::SceneObject* zone = nullptr;
     Physics::BoxCollider* zoneCollider = nullptr;
     Engine::SceneObject* sensor = nullptr;

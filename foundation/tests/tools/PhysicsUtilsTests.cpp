@@ -30,7 +30,7 @@ protected:
     }
 
     Engine::World world;
-    Physics::PhysicsWorld physics{world};
+    Physics::PhysicsWorld& physics = world.Service<Physics::PhysicsWorld>();
 };
 
 TEST_F(PhysicsUtilsTest, PointsInsideAndOutsideColliders) {

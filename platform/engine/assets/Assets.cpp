@@ -2,6 +2,7 @@
 
 #include "platform/engine/assets/JsonAssetLoader.h"
 #include "platform/engine/assets/TypeRegistry.h"
+#include "platform/engine/core/World.h"
 
 #include <map>
 #include <memory>
@@ -16,14 +17,24 @@ namespace {
 
 constexpr std::string_view dataExtension = ".json";
 
+// The assets a world has loaded: a service of the world, so they end with it.
 struct AssetStore {
-    std::optional<fs::path> root;
+    AssetStore() = default;
+    ~AssetStore() {
+        // Moved out first: destroying an asset must not meet a half-cleared store.
+        auto ending = std::move(loaded);
+        ending.clear();
+    }
+    AssetStore(const AssetStore&) = delete;
+    AssetStore& operator=(const AssetStore&) = delete;
+
     std::map<fs::path, std::unique_ptr<Asset>> loaded;
 };
 
-AssetStore& Store() {
-    static AssetStore store;
-    return store;
+// The folder is the process's setting; the loaded assets belong to the current world.
+std::optional<fs::path>& RootSetting() {
+    static std::optional<fs::path> root;
+    return root;
 }
 
 // The loaders by extension; the data files' loader is always there.
@@ -79,16 +90,16 @@ std::string AssetPathOf(const fs::path& file) {
 } // namespace
 
 const fs::path& Assets::root() {
-    AssetStore& store = Store();
-    if (!store.root) {
-        store.root = fs::current_path() / "GameCore";
+    std::optional<fs::path>& root = RootSetting();
+    if (!root) {
+        root = fs::current_path() / "GameCore";
     }
-    return *store.root;
+    return *root;
 }
 
 void Assets::SetRoot(fs::path root) {
     UnloadAll();
-    Store().root = std::move(root);
+    RootSetting() = std::move(root);
 }
 
 std::optional<fs::path> Assets::FileOf(std::string_view path) {
@@ -117,7 +128,7 @@ Asset* Assets::LoadFrom(const fs::path& folder, std::string_view path, std::type
         Log::Error(Log::Format("Asset path \"{0}\" must be a path below the assets folder", path));
         return nullptr;
     }
-    AssetStore& store = Store();
+    AssetStore& store = World::current().Service<AssetStore>();
     if (const auto found = store.loaded.find(*file); found != store.loaded.end()) {
         return found->second.get();
     }
@@ -136,9 +147,14 @@ Asset* Assets::LoadFrom(const fs::path& folder, std::string_view path, std::type
 }
 
 void Assets::UnloadAll() {
+    World* world = World::currentOrNull();
+    AssetStore* store = world != nullptr ? world->FindService<AssetStore>() : nullptr;
+    if (store == nullptr) {
+        return;
+    }
     // Moved out first: destroying an asset must not meet a half-cleared store.
-    auto loaded = std::move(Store().loaded);
-    Store().loaded.clear();
+    auto loaded = std::move(store->loaded);
+    store->loaded.clear();
     loaded.clear();
 }
 

@@ -17,8 +17,9 @@ namespace Engine {
 // named by their path below it. Each kind of file has its loader, one per extension; ".json" (data
 // assets and templates) is built in, and a path without an extension, or with one that no loader
 // takes, names its ".json" file ("Levels/Level1", "Resources/Settings/GameCoreSettings"). Each file is
-// loaded once and kept until the root changes or UnloadAll; references inside files name other files
-// the same way.
+// loaded once into the current engine world's store (a service of the world; loading without a world
+// throws std::logic_error) and kept until the root changes, UnloadAll or the world ends; references
+// inside files name other files the same way. The root folder is one setting for the whole process.
 class Assets {
 public:
     static const std::filesystem::path& root();

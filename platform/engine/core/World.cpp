@@ -14,7 +14,11 @@ namespace Engine {
 
 namespace {
 
-World* currentWorld = nullptr;
+// The worlds alive, in the order they were made; the last is the current one.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
 
 constexpr double kFixedStepTolerance = 1e-9;
 
@@ -66,35 +70,36 @@ void World::Guarded(const char* what, const Component* component, Work&& work) {
 // ---- construction and the current world ----
 
 World::World()
-    : _previous(currentWorld)
-    , _token(std::make_shared<World*>(this))
+    : _token(std::make_shared<World*>(this))
     , _routines(std::make_unique<RoutineScheduler>(*this)) {
     _keepAliveScene.reset(new Scene(*this, "DontDestroyOnLoad", 0));
     _keepAliveScene->_isLoaded = true;
     _orphanedScene.reset(new Scene(*this, "Destroyed", -1));
     Scene& first = CreateScene("Untitled");
     first._isLoaded = true;
-    currentWorld = this;
+    LiveWorlds().push_back(this);
     _sceneLoading = std::make_unique<SceneLoading>(*this);
 }
 
 World::~World() {
     Shutdown();
+    // Still current meanwhile: services may reach the world's statics while they end.
+    _services.Clear();
     _token.reset();
-    if (currentWorld == this) {
-        currentWorld = _previous;
-    }
+    std::erase(LiveWorlds(), this);
 }
 
 World& World::current() {
-    if (currentWorld == nullptr) {
+    World* world = currentOrNull();
+    if (world == nullptr) {
         throw std::logic_error("No engine world exists.");
     }
-    return *currentWorld;
+    return *world;
 }
 
 World* World::currentOrNull() {
-    return currentWorld;
+    const std::vector<World*>& worlds = LiveWorlds();
+    return worlds.empty() ? nullptr : worlds.back();
 }
 
 void World::Shutdown() {

@@ -12,6 +12,7 @@
 #include "platform/engine/core/Layers.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Scene.h"
+#include "platform/engine/core/Services.h"
 
 namespace Engine {
 
@@ -20,10 +21,12 @@ class Component;
 class RoutineScheduler;
 class SceneLoading;
 
-// The running engine: its scenes, clock, layer names, frame hooks and the lifecycle of every scene
-// object. One world is current at a time (the last one constructed that still lives); the engine's
-// static helpers (Time, Destroy, SceneObject::Create, ...) act on it. Headless: time only moves by
-// Step.
+// The running engine: its scenes, clock, layer names, frame hooks, engine-level services and the
+// lifecycle of every scene object. One world is current at a time: the worlds alive form a stack in
+// the order they were made, each leaves it when it ends (in any order), and the current one is the
+// last made that still lives. The engine's static helpers (Time, Destroy, SceneObject::Create, ...)
+// and the services' static facades (Physics::Raycast, tween starts, Resources::Load, ...) act on it.
+// Headless: time only moves by Step.
 //
 // One frame, Step(dt):
 //   1. the clock advances (deltaTime = min(dt, maximumDeltaTime) * timeScale); BeforeUpdate hooks;
@@ -45,6 +48,20 @@ public:
     // Throws std::logic_error when no world exists.
     static World& current();
     static World* currentOrNull();
+
+    // ---- services ----
+    // The world's service of type T, made on first use (see Services). Services end with the world,
+    // after its objects and scenes, the last made first.
+    template <typename T>
+    T& Service() {
+        return _services.Get<T>();
+    }
+    // The service of type T if this world has made it, else nullptr.
+    template <typename T>
+    T* FindService() const {
+        return _services.Find<T>();
+    }
+    Services& services() { return _services; }
 
     Clock& clock() { return _clock; }
     const Clock& clock() const { return _clock; }
@@ -162,7 +179,6 @@ private:
 
     Clock _clock;
     Layers _layers;
-    World* _previous = nullptr;
     std::shared_ptr<World*> _token;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _keepAliveScene;
@@ -190,6 +206,8 @@ private:
     std::unique_ptr<SceneLoading> _sceneLoading;
     int _nextSceneHandle = 1;
     bool _shuttingDown = false;
+    // Last: destroyed first, once Shutdown has torn the scenes down.
+    Services _services{*this};
 };
 
 template <typename T>

@@ -96,7 +96,7 @@ protected:
     }
 
     Engine::World world;
-    Physics::PhysicsWorld physics{world};
+    Physics::PhysicsWorld& physics = world.Service<Physics::PhysicsWorld>();
     std::vector<std::string> log;
 };
 

@@ -154,7 +154,7 @@ TEST_F(PhysicsRigidbodyTest, AStepAskedForFromAListenerIsRefused) {
 // Coins thrown up and out over the floor, as the currency scatter does.
 std::vector<Vector3> ScatterCoins(int count) {
     Engine::World world;
-    Physics::PhysicsWorld physics(world);
+    world.Service<Physics::PhysicsWorld>();
     auto* floor = Engine::SceneObject::Create("Floor");
     floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
     floor->AddComponent<Physics::BoxCollider>()->SetSize(Vector3(20, 1, 20));

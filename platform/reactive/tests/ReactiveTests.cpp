@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -145,5 +146,38 @@ TEST_F(ReactiveFrames, AddingToAComponentUsesItsObject) {
 TEST(ReactiveFramesWithoutWorld, AreDisposedAtOnce) {
     EXPECT_TRUE(Reactive::EveryUpdate([] {}).disposed());
 }
+
+// Each world runs its own frame subscriptions and ends them with it, whichever ends first.
+class ReactiveFramesTwoWorlds : public testing::TestWithParam<bool> {};
+
+TEST_P(ReactiveFramesTwoWorlds, EachWorldRunsAndEndsItsOwn) {
+    const bool firstEndsFirst = GetParam();
+    int firstRuns = 0;
+    int secondRuns = 0;
+    auto first = std::make_unique<Engine::World>();
+    Reactive::Subscription ofFirst = Reactive::EveryUpdate([&] { ++firstRuns; });
+    auto second = std::make_unique<Engine::World>();
+    Reactive::Subscription ofSecond = Reactive::EveryUpdate([&] { ++secondRuns; });
+    first->RunFrames(2);
+    second->RunFrames(1);
+    EXPECT_EQ(firstRuns, 2);
+    EXPECT_EQ(secondRuns, 1);
+
+    (firstEndsFirst ? first : second).reset();
+    EXPECT_EQ(ofFirst.disposed(), firstEndsFirst);
+    EXPECT_EQ(ofSecond.disposed(), !firstEndsFirst);
+    Engine::World& left = firstEndsFirst ? *second : *first;
+    left.RunFrames(1);
+    EXPECT_EQ(firstRuns + secondRuns, 4);
+    Reactive::Subscription late = Reactive::EveryUpdate([] {});
+    (firstEndsFirst ? second : first).reset();
+    EXPECT_TRUE(ofFirst.disposed() && ofSecond.disposed() && late.disposed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ReactiveFramesTwoWorlds, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& order) {
+                             return order.param ? std::string("FirstEndsFirst")
+                                                : std::string("LastEndsFirst");
+                         });
 
 } // namespace

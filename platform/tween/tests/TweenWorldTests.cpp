@@ -1,0 +1,62 @@
+#include "platform/engine/core/World.h"
+#include "platform/tween/Runner.h"
+#include "platform/tween/Tweens.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+TEST(TweenWorld, NoWorldIsAClearError) {
+    EXPECT_THROW(Tween::Runner::shared(), std::logic_error);
+}
+
+// Each world has its own runner, driven by its own frames and ended with it, whichever ends first.
+class TweenTwoWorlds : public testing::TestWithParam<bool> {};
+
+TEST_P(TweenTwoWorlds, EachWorldRunsAndEndsItsOwnTweens) {
+    const bool firstEndsFirst = GetParam();
+    float firstValue = 0.0f;
+    float secondValue = 0.0f;
+    auto keptByFirst = std::make_shared<int>(1);
+    auto first = std::make_unique<Engine::World>();
+    Tween::Runner& firstRunner = Tween::Runner::shared();
+    Tween::To([&] { return firstValue; }, [&](float v) { firstValue = v; }, 1.0f, 1.0f)
+        .SetEase(Tween::Ease::Linear);
+    Tween::DelayedCall(10.0f, [keptByFirst] {});
+    auto second = std::make_unique<Engine::World>();
+    EXPECT_NE(&Tween::Runner::shared(), &firstRunner);
+    Tween::To([&] { return secondValue; }, [&](float v) { secondValue = v; }, 1.0f, 1.0f)
+        .SetEase(Tween::Ease::Linear);
+    EXPECT_EQ(firstRunner.activeCount(), 2);
+    EXPECT_EQ(Tween::Runner::shared().activeCount(), 1);
+
+    // A world's frames drive its own runner by its own clock, also while another world is current.
+    first->Step(0.25f);
+    first->Step(0.25f);
+    EXPECT_NEAR(firstValue, 0.5f, 1e-5f);
+    EXPECT_EQ(secondValue, 0.0f);
+
+    (firstEndsFirst ? first : second).reset();
+    // The ended world's runner went with it, and with it what its tweens held.
+    EXPECT_EQ(keptByFirst.use_count(), firstEndsFirst ? 1 : 2);
+    Engine::World& left = firstEndsFirst ? *second : *first;
+    EXPECT_EQ(&Tween::Runner::shared(), left.FindService<Tween::Runner>());
+    left.Step(0.25f);
+    left.Step(0.25f);
+    EXPECT_NEAR(firstEndsFirst ? secondValue : firstValue, firstEndsFirst ? 0.5f : 1.0f, 1e-5f);
+    (firstEndsFirst ? second : first).reset();
+    EXPECT_EQ(keptByFirst.use_count(), 1);
+    EXPECT_THROW(Tween::Runner::shared(), std::logic_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, TweenTwoWorlds, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& order) {
+                             return order.param ? std::string("FirstEndsFirst")
+                                                : std::string("LastEndsFirst");
+                         });
+
+} // namespace
