@@ -15,7 +15,9 @@ class SequenceCore;
 class PoolBase;
 
 // The state every tween and sequence shares, owned by a `Runner` and reused from its pools. Code
-// outside the library holds `Tweener`, `Sequence` or `Handle` values, never a core.
+// outside the library holds `Tweener`, `Sequence` or `Handle` values, never a core. What a frame
+// reads (time, delay, duration, ease, flags) lies in the tween's row of the runner's table; the
+// core keeps the rest and reaches its row by index.
 //
 // Time: `position` is the time since the tween was set going, its start delay included, clamped to
 // [0, FullDuration()]. A tween starts (captures its start values, then runs `onStart`) the first time

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/tween/Ease.h"
-#include "platform/tween/LoopType.h"
 
 #include <cstddef>
 #include <cstdint>
