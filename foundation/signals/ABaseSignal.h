@@ -423,11 +423,13 @@ bool ABaseSignal<THandler>::RunSubscribers(const Args&... args) {
     DispatchScope scope(*this);
     const std::vector<Call>& calls = scope.calls();
     for (const Call *call = calls.data(), *end = call + calls.size(); call != end; ++call) {
-        if (call->flags == 0) {
+        if (call->flags == 0) [[likely]] {
             call->function(call->object, args...);
             // Read again: the handler may have changed its own handle or ended the signal.
-            if (call->flags != 0 && !AfterCall(*call->callback, scope)) {
-                return false;
+            if (call->flags != 0) [[unlikely]] {
+                if (!AfterCall(*call->callback, scope)) {
+                    return false;
+                }
             }
         } else if (!TakeSteps<Args...>(*call, scope, args...)) {
             return false;
