@@ -260,6 +260,31 @@ TEST(CopySourceTest, PoolItemsAreInjectedCopiesKeptUnderTheNamedGroup) {
     EXPECT_NE(single.service, nullptr);
 }
 
+TEST(CopySourceTest, FreeItemsTheEngineDestroyedAreDroppedFromThePool) {
+    Engine::World world;
+    Engine::ComponentRegistry::Register<Coin>("Coin");
+    Engine::SceneObject* original = Engine::SceneObject::Create("Coin");
+    original->AddComponent<Coin>();
+    Di::Container container("Project");
+    container.Bind<Service>().AsSingle();
+    Di::BindMemoryPool<CoinPool>(container)
+        .WithInitialSize(2)
+        .FromComponentInNewCopyOf(*original)
+        .UnderTransformGroup("GameCurrencyPool");
+    CoinPool& pool = container.Resolve<CoinPool>();
+    Engine::Ref<Coin> active = pool.Spawn();
+    Engine::SceneObject* group = active->transform()->parent()->sceneObject();
+
+    // The group goes with its scene, and the free item with it.
+    Engine::DestroyImmediate(group);
+    EXPECT_EQ(pool.numInactive(), 0U);
+    Engine::Ref<Coin> fresh = pool.Spawn();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh->service, nullptr);
+    EXPECT_EQ(fresh->transform()->parent()->sceneObject()->name(), "GameCurrencyPool");
+    EXPECT_EQ(pool.numActive(), 2U);
+}
+
 } // namespace
 
 namespace {
