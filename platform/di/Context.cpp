@@ -116,9 +116,12 @@ void Context::Run() {
     }
 
     Engine::World& world = Engine::World::current();
-    _tickHook = world.AddHook(Engine::FramePhase::Update, [&target] { target.Tick(); });
-    _lateTickHook = world.AddHook(Engine::FramePhase::LateUpdate, [&target] { target.LateTick(); });
-    _fixedTickHook = world.AddHook(Engine::FramePhase::FixedStep, [&target] { target.FixedTick(); });
+    _tickHook = world.AddHook(
+        Engine::FramePhase::Update, [&target] { target.Tick(); }, Engine::HookOrder::Ticks);
+    _lateTickHook = world.AddHook(
+        Engine::FramePhase::LateUpdate, [&target] { target.LateTick(); }, Engine::HookOrder::Ticks);
+    _fixedTickHook = world.AddHook(
+        Engine::FramePhase::FixedStep, [&target] { target.FixedTick(); }, Engine::HookOrder::Ticks);
 }
 
 void Context::CollectAuthoredInstallers() {

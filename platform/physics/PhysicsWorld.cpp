@@ -33,8 +33,9 @@ constexpr float kWakingSpeed = 0.25f;
 PhysicsWorld::PhysicsWorld(Engine::World& engine)
     : _engine(&engine) {
     RegisterPhysicsTypes();
-    _hook =
-        engine.AddHook(Engine::FramePhase::FixedStep, [this] { Simulate(_engine->clock().fixedDeltaTime); });
+    _hook = engine.AddHook(
+        Engine::FramePhase::FixedStep, [this] { Simulate(_engine->clock().fixedDeltaTime); },
+        Engine::HookOrder::Physics);
 }
 
 PhysicsWorld::~PhysicsWorld() {

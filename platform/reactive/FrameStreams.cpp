@@ -17,7 +17,8 @@ class FrameDispatcher {
 public:
     explicit FrameDispatcher(Engine::World& world) {
         for (std::size_t phase = 0; phase < phases.size(); ++phase) {
-            _hooks[phase] = world.AddHook(phases[phase], [this, phase] { Run(phase); });
+            _hooks[phase] = world.AddHook(
+                phases[phase], [this, phase] { Run(phase); }, Engine::HookOrder::FrameStreams);
         }
     }
     ~FrameDispatcher() {

@@ -23,9 +23,10 @@ Runner::Runner() {
 
 Runner::Runner(Engine::World& world)
     : Runner() {
-    _frameHook = world.AddHook(Engine::FramePhase::Update, [this, &world] {
-        Update(world.clock().deltaTime, world.clock().unscaledDeltaTime);
-    });
+    _frameHook = world.AddHook(
+        Engine::FramePhase::Update,
+        [this, &world] { Update(world.clock().deltaTime, world.clock().unscaledDeltaTime); },
+        Engine::HookOrder::Tweens);
 }
 
 Runner::~Runner() = default;

@@ -31,14 +31,17 @@ void InitializeInOrderController::Initialize() {
     }
     // The continuation runs in a frame of the main loop once the real time has passed.
     const double due = Engine::Time::realtimeSinceStartup() + delay / 1000.0;
-    _waitHook = Engine::World::current().AddHook(Engine::FramePhase::Update, [this, due] {
-        if (Engine::Time::realtimeSinceStartup() < due) {
-            return;
-        }
-        InitializeInOrderController* self = this;
-        self->_waitHook.Reset(); // ends this hook: nothing captured is read after it
-        self->RunEntries();
-    });
+    _waitHook = Engine::World::current().AddHook(
+        Engine::FramePhase::Update,
+        [this, due] {
+            if (Engine::Time::realtimeSinceStartup() < due) {
+                return;
+            }
+            InitializeInOrderController* self = this;
+            self->_waitHook.Reset(); // ends this hook: nothing captured is read after it
+            self->RunEntries();
+        },
+        Engine::HookOrder::StartUp);
 }
 
 void InitializeInOrderController::RunEntries() {

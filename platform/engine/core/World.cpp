@@ -131,11 +131,14 @@ void World::Shutdown() {
     // Moved out before they are destroyed: a hook's function may own a FrameHook whose destructor
     // removes hooks from these lists.
     decltype(_hooks) released;
-    for (std::size_t phase = 0; phase < std::size(_hooks); ++phase) {
+    decltype(_addedHooks) releasedAdded;
+    for (std::size_t phase = 0; phase < kPhaseCount; ++phase) {
         released[phase].swap(_hooks[phase]);
+        releasedAdded[phase].swap(_addedHooks[phase]);
     }
-    for (auto& hooks : released) {
-        hooks.clear();
+    for (std::size_t phase = 0; phase < kPhaseCount; ++phase) {
+        released[phase].clear();
+        releasedAdded[phase].clear();
     }
 }
 
@@ -150,6 +153,7 @@ void World::Step(float unscaledDeltaTime) {
     _clock.deltaTime = std::min(dt, _clock.maximumDeltaTime) * _clock.timeScale;
     _clock.time += _clock.deltaTime;
 
+    RunHooks(FramePhase::Input);
     RunHooks(FramePhase::BeforeUpdate);
     RunPendingStarts();
     RunFixedSteps();
@@ -163,6 +167,8 @@ void World::Step(float unscaledDeltaTime) {
 
     UpdateBehaviours("LateUpdate", [](Behaviour& behaviour) { behaviour.LateUpdate(); });
     RunHooks(FramePhase::LateUpdate);
+    RunHooks(FramePhase::Layout);
+    RunHooks(FramePhase::Render);
 
     _routines->ResumeEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);
@@ -225,36 +231,66 @@ void World::RunPendingStarts() {
     }
 }
 
-FrameHook World::AddHook(FramePhase phase, std::function<void()> hook) {
+FrameHook World::AddHook(FramePhase phase, std::function<void()> hook, int order) {
+    const std::size_t index = PhaseIndex(phase);
+    if (index >= kPhaseCount) {
+        throw std::invalid_argument("Not a frame phase.");
+    }
     std::uint64_t id = _nextHookId++;
-    _hooks[PhaseIndex(phase)].push_back(Hook{id, std::make_shared<std::function<void()>>(std::move(hook))});
+    Hook entry{id, order, std::make_shared<std::function<void()>>(std::move(hook))};
+    if (_runningHooks[index] > 0) {
+        // The running list keeps its shape until the pass ends.
+        _addedHooks[index].push_back(std::move(entry));
+    } else {
+        InsertHook(_hooks[index], std::move(entry));
+    }
     return FrameHook(_token, phase, id);
 }
 
+void World::InsertHook(std::vector<Hook>& hooks, Hook hook) {
+    auto place = std::upper_bound(hooks.begin(), hooks.end(), hook.order,
+                                  [](int order, const Hook& other) { return order < other.order; });
+    hooks.insert(place, std::move(hook));
+}
+
 void World::RemoveHook(FramePhase phase, std::uint64_t id) {
-    for (Hook& hook : _hooks[PhaseIndex(phase)]) {
-        if (hook.id == id) {
-            // Cleared, not erased: the hook list may be running right now. The function is released
-            // through a local, since its destruction may remove further hooks from this list.
-            hook.id = 0;
-            std::shared_ptr<std::function<void()>> released = std::move(hook.run);
-            released.reset();
-            return;
+    const std::size_t index = PhaseIndex(phase);
+    for (auto* list : {&_hooks[index], &_addedHooks[index]}) {
+        for (Hook& hook : *list) {
+            if (hook.id == id) {
+                // Cleared, not erased: the hook list may be running right now. The function is
+                // released through a local, since its destruction may remove further hooks.
+                hook.id = 0;
+                std::shared_ptr<std::function<void()>> released = std::move(hook.run);
+                released.reset();
+                return;
+            }
         }
     }
 }
 
 void World::RunHooks(FramePhase phase) {
-    auto& hooks = _hooks[PhaseIndex(phase)];
-    std::size_t count = hooks.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t index = PhaseIndex(phase);
+    auto& hooks = _hooks[index];
+    ++_runningHooks[index];
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
         if (hooks[i].id != 0) {
-            // Held while it runs: the hook may remove itself or add others (which may move the list).
+            // Held while it runs: the hook may remove itself.
             std::shared_ptr<std::function<void()>> run = hooks[i].run;
             Guarded("a frame hook", nullptr, *run);
         }
     }
+    if (--_runningHooks[index] > 0) {
+        return;
+    }
     std::erase_if(hooks, [](const Hook& hook) { return hook.id == 0; });
+    std::vector<Hook> added;
+    added.swap(_addedHooks[index]);
+    for (Hook& hook : added) {
+        if (hook.id != 0) {
+            InsertHook(hooks, std::move(hook));
+        }
+    }
 }
 
 void World::Post(std::function<void()> work) {

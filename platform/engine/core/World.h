@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -29,15 +30,19 @@ class SceneLoading;
 // Headless: time only moves by Step.
 //
 // One frame, Step(dt):
-//   1. the clock advances (deltaTime = min(dt, maximumDeltaTime) * timeScale); BeforeUpdate hooks;
+//   1. the clock advances (deltaTime = min(dt, maximumDeltaTime) * timeScale); Input hooks, then
+//      BeforeUpdate hooks;
 //   2. Start of behaviours enabled since the last frame;
 //   3. zero or more physics steps of fixedDeltaTime scaled seconds, each: FixedUpdate of the
 //      behaviours, FixedStep hooks, routines waiting for the physics step;
 //   4. Update of the behaviours, then Update hooks;
 //   5. main-thread work posted by tasks and other callers (Post);
 //   6. routines waiting for a frame, for (real) seconds or for a condition;
-//   7. LateUpdate of the behaviours, then LateUpdate hooks;
+//   7. LateUpdate of the behaviours, then LateUpdate hooks, Layout hooks and Render hooks;
 //   8. routines waiting for the end of the frame, EndOfFrame hooks, then deferred destruction.
+// The hooks of a phase run by their order value (see HookOrder), equal values in registration order.
+// A hook added while its phase runs first runs in the phase's next pass; one removed while its phase
+// runs does not run in that pass if it has not yet.
 class World {
 public:
     World();
@@ -75,7 +80,7 @@ public:
     void RunFrames(int count);
     // Frames of 1 / targetFrameRate seconds until at least `seconds` of unscaled time have passed.
     void RunFor(float seconds);
-    FrameHook AddHook(FramePhase phase, std::function<void()> hook);
+    FrameHook AddHook(FramePhase phase, std::function<void()> hook, int order = HookOrder::Default);
     // Runs work on the main loop during the next frame's posted-work phase (step 5), in posting order.
     void Post(std::function<void()> work);
     // Resumes a suspended task coroutine during the posted-work phase of the first frame whose real
@@ -140,8 +145,11 @@ private:
     friend class Transform;
     friend class FrameHook;
 
+    static constexpr std::size_t kPhaseCount = static_cast<std::size_t>(FramePhase::Count);
+
     struct Hook {
         std::uint64_t id;
+        int order;
         // Shared so that a running hook stays alive while it removes itself, without a copy of
         // the function on every frame.
         std::shared_ptr<std::function<void()>> run;
@@ -155,6 +163,7 @@ private:
     template <typename Work>
     static void Guarded(const char* what, const Component* component, Work&& work);
     void RemoveHook(FramePhase phase, std::uint64_t id);
+    static void InsertHook(std::vector<Hook>& hooks, Hook hook);
     void RunHooks(FramePhase phase);
     void RunPendingStarts();
     void RunFixedSteps();
@@ -186,7 +195,10 @@ private:
     // parent a destroy hook destroyed at once.
     std::unique_ptr<Scene> _orphanedScene;
     Scene* _activeScene = nullptr;
-    std::vector<Hook> _hooks[5];
+    // Each phase's hooks by order; those added while their phase runs wait in _addedHooks.
+    std::array<std::vector<Hook>, kPhaseCount> _hooks;
+    std::array<std::vector<Hook>, kPhaseCount> _addedHooks;
+    std::array<int, kPhaseCount> _runningHooks{};
     std::uint64_t _nextHookId = 1;
     std::vector<std::function<void()>> _posted;
     struct PendingResume {

@@ -41,18 +41,48 @@ TEST(EngineFrameOrder, PhasesRunInTheDocumentedOrder) {
     std::vector<std::string> out;
     auto* behaviour = Engine::SceneObject::Create("A")->AddComponent<Phases>(out);
     behaviour->StartRoutine(EveryPhase(out));
-    Engine::FrameHook hooks[] = {
-        world.AddHook(FramePhase::BeforeUpdate, [&] { out.push_back("BeforeUpdate hook"); }),
-        world.AddHook(FramePhase::FixedStep, [&] { out.push_back("FixedStep hook"); }),
-        world.AddHook(FramePhase::Update, [&] { out.push_back("Update hook"); }),
-        world.AddHook(FramePhase::LateUpdate, [&] { out.push_back("LateUpdate hook"); }),
-        world.AddHook(FramePhase::EndOfFrame, [&] { out.push_back("EndOfFrame hook"); }),
-    };
+    // Registered last phase first, so that only the phases give the order.
+    std::vector<Engine::FrameHook> hooks;
+    const char* names[] = {"Input hook",      "BeforeUpdate hook", "FixedStep hook", "Update hook",
+                           "LateUpdate hook", "Layout hook",       "Render hook",    "EndOfFrame hook"};
+    static_assert(std::size(names) == static_cast<std::size_t>(FramePhase::Count));
+    for (int phase = static_cast<int>(FramePhase::Count) - 1; phase >= 0; --phase) {
+        const std::string name = names[phase];
+        hooks.push_back(world.AddHook(static_cast<FramePhase>(phase), [&out, name] { out.push_back(name); }));
+    }
     world.Post([&] { out.push_back("posted"); });
     world.Step(0.02f);
-    EXPECT_THAT(out, ElementsAre("BeforeUpdate hook", "FixedUpdate", "FixedStep hook", "Update",
+    EXPECT_THAT(out, ElementsAre("Input hook", "BeforeUpdate hook", "FixedUpdate", "FixedStep hook", "Update",
                                  "Update hook", "posted", "routine frame", "LateUpdate", "LateUpdate hook",
-                                 "routine end of frame", "EndOfFrame hook"));
+                                 "Layout hook", "Render hook", "routine end of frame", "EndOfFrame hook"));
+}
+
+TEST(EngineFrameOrder, HooksOfAPhaseRunByOrderValueThenByRegistration) {
+    Engine::World world;
+    std::vector<std::string> out;
+    std::vector<Engine::FrameHook> hooks;
+    auto add = [&](const std::string& name, int order) {
+        hooks.push_back(world.AddHook(
+            FramePhase::Update, [&out, name] { out.push_back(name); }, order));
+    };
+    add("default", Engine::HookOrder::Default);
+    add("late", 50);
+    add("early", -50);
+    add("default again", Engine::HookOrder::Default);
+    add("early again", -50);
+    // Added while the phase runs: waits for the next pass, then takes its place by order.
+    bool addedFirst = false;
+    hooks.push_back(world.AddHook(FramePhase::Update, [&] {
+        if (!addedFirst) {
+            addedFirst = true;
+            add("first", -100);
+        }
+    }));
+    world.Step(0.02f);
+    EXPECT_THAT(out, ElementsAre("early", "early again", "default", "default again", "late"));
+    out.clear();
+    world.Step(0.02f);
+    EXPECT_THAT(out, ElementsAre("first", "early", "early again", "default", "default again", "late"));
 }
 
 TEST(EngineFrameOrder, HooksMayRemoveThemselvesAndAddOthersWhileRunning) {

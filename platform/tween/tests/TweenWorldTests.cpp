@@ -7,11 +7,24 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 TEST(TweenWorld, NoWorldIsAClearError) {
     EXPECT_THROW(Tween::Runner::shared(), std::logic_error);
+}
+
+TEST(TweenWorld, TweensAdvanceAfterTheFramesOtherUpdateHooksWhoeverRegisteredFirst) {
+    Engine::World world;
+    float value = 0.0f;
+    Tween::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f).SetEase(Tween::Ease::Linear);
+    std::vector<float> seen;
+    Engine::FrameHook reader = world.AddHook(Engine::FramePhase::Update, [&] { seen.push_back(value); });
+    world.Step(0.25f);
+    world.Step(0.25f);
+    EXPECT_EQ(seen, (std::vector<float>{0.0f, 0.25f}));
+    EXPECT_FLOAT_EQ(value, 0.5f);
 }
 
 // Each world has its own runner, driven by its own frames and ended with it, whichever ends first.
