@@ -38,9 +38,25 @@ Container::~Container() {
     }
 }
 
+namespace {
+
+std::unique_ptr<Container>& rootSlot() {
+    static std::unique_ptr<Container> slot;
+    return slot;
+}
+
+} // namespace
+
 Container& Container::root() {
-    static Container instance("Root");
-    return instance;
+    std::unique_ptr<Container>& slot = rootSlot();
+    if (slot == nullptr) {
+        slot = std::make_unique<Container>("Root");
+    }
+    return *slot;
+}
+
+void Container::ResetRoot() {
+    rootSlot().reset();
 }
 
 std::vector<Engine::SceneObject*> Container::hierarchyRoots() const {

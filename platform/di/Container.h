@@ -41,6 +41,8 @@ public:
 
     // The process's root container: the parent of the project context.
     static Container& root();
+    // Replaces the root container by a new empty one (for tests; no context may live below it).
+    static void ResetRoot();
 
     const std::string& name() const { return _name; }
     Container* parent() const { return _parent; }

@@ -157,7 +157,7 @@ void Context::End() {
     _tickHook.Reset();
     _lateTickHook.Reset();
     _fixedTickHook.Reset();
-    if (_hasRun) {
+    if (_hasRun && ownsContainer()) {
         container().Dispose();
     }
 }

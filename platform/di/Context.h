@@ -67,6 +67,9 @@ protected:
     // Between the installers and the injection of the behaviours (the project context's events).
     virtual void OnInstalled() {}
     virtual void OnBeforeInstall() {}
+    // Whether the context's end disposes its container (not so for a context that installs into a
+    // container it does not own, such as the process's root).
+    virtual bool ownsContainer() const { return true; }
 
     void OnDestroy() override;
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/di/Installer.h"
+#include "platform/engine/core/Behaviour.h"
+
+namespace OrvelCore::Game::Installers::SceneContext {
+
+// The scene's ads installer: it binds nothing.
+class AdsSceneInstaller : public Engine::Behaviour, public Di::IInstaller {
+public:
+    void InstallBindings(Di::Container& /*container*/) override {}
+};
+
+} // namespace OrvelCore::Game::Installers::SceneContext

@@ -1,0 +1,33 @@
+#include "framework/kernel/installers/InstallerTypes.h"
+
+#include "framework/kernel/contexts/PreProjectContext.h"
+#include "framework/kernel/facades/OVProjectFacade.h"
+#include "framework/kernel/facades/OVSceneFacade.h"
+#include "framework/kernel/haptic/HapticServiceProjectInstaller.h"
+#include "framework/kernel/installers/AdsProjectInstaller.h"
+#include "framework/kernel/installers/AdsSceneInstaller.h"
+#include "framework/kernel/installers/JoystickInstaller.h"
+#include "framework/kernel/installers/OrvelCorePreProjectInstaller.h"
+#include "framework/kernel/installers/OrvelCoreProjectInstaller.h"
+#include "framework/kernel/installers/OrvelCoreVFXStackInstaller.h"
+#include "platform/engine/assets/TypeRegistry.h"
+
+namespace OrvelCore::Game::Installers {
+
+void RegisterInstallerTypes() {
+    using Engine::AssetRegistry;
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<Contexts::PreProjectContext>("PreProjectContext");
+    ComponentRegistry::Register<ProjectContext::OrvelCorePreProjectInstaller>("OrvelCorePreProjectInstaller");
+    ComponentRegistry::Register<ProjectContext::OrvelCoreProjectInstaller>("OrvelCoreProjectInstaller");
+    ComponentRegistry::Register<ProjectContext::AdsProjectInstaller>("AdsProjectInstaller");
+    ComponentRegistry::Register<SceneContext::OrvelCoreVFXStackInstaller>("OrvelCoreVFXStackInstaller");
+    ComponentRegistry::Register<SceneContext::JoystickInstaller>("JoystickInstaller");
+    ComponentRegistry::Register<SceneContext::AdsSceneInstaller>("AdsSceneInstaller");
+    ComponentRegistry::Register<Facades::OVProjectFacade>("OVProjectFacade");
+    ComponentRegistry::Register<Facades::OVSceneFacade>("OVSceneFacade");
+    AssetRegistry::Register<OrvelCoreModules::OrvelCore::Module::Haptic::HapticServiceProjectInstaller>(
+        "HapticServiceProjectInstaller");
+}
+
+} // namespace OrvelCore::Game::Installers

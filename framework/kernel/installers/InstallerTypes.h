@@ -1,0 +1,10 @@
+#pragma once
+
+namespace OrvelCore::Game::Installers {
+
+// Registers the authored classes of the contexts and installers with the engine's registries: the
+// pre-project context, the installer components, the facades and the haptic installer asset.
+// Repeated calls do nothing.
+void RegisterInstallerTypes();
+
+} // namespace OrvelCore::Game::Installers

@@ -1,0 +1,32 @@
+#include "framework/kernel/installers/OrvelCorePreProjectInstaller.h"
+
+#include "foundation/di/ContainerExtensions.h"
+#include "framework/kernel/installers/UnboundStep.h"
+#include "framework/kernel/save/properties/FrameworkSaveProperties.h"
+
+namespace OrvelCore::Game::Installers::ProjectContext {
+
+namespace {
+constexpr const char* installer = "OrvelCorePreProjectInstaller";
+}
+
+void OrvelCorePreProjectInstaller::InstallBindings(Di::Container& container) {
+    using Tools::Extensions::ContainerExtensions;
+    ContainerExtensions::BindDefault<SaveProperties::FirstRunDateTimeSaveProperty>(container);
+    NoteUnboundStep(container, installer, "2", "FirstRunDateTimeController",
+                    "comes with the app lifecycle services");
+    ContainerExtensions::BindDefault<SaveProperties::LastRunAppVersionSaveProperty>(container);
+    NoteUnboundStep(container, installer, "4", "LastRunAppVersionController",
+                    "comes with the app lifecycle services");
+    NoteUnboundStep(container, installer, "5", "ExportUserDataController",
+                    "comes with the diagnostics export");
+    NoteUnboundStep(container, installer, "6", "BonusLevelsModel (shared lazy)",
+                    "comes with the core models");
+}
+
+void OrvelCorePreProjectInstaller::BindRemoteConfigs(Di::Container& container) {
+    NoteUnboundStep(container, installer, "BindRemoteConfigs", "RemoteConfigsAdaptController (shared eager)",
+                    "comes with the config properties");
+}
+
+} // namespace OrvelCore::Game::Installers::ProjectContext

@@ -1,0 +1,112 @@
+#include "framework/kernel/installers/OrvelCoreProjectInstaller.h"
+
+#include "foundation/behaviours/EngineEventProvider.h"
+#include "foundation/di/ContainerExtensions.h"
+#include "foundation/signals/SignalHub.h"
+#include "framework/kernel/controllers/PauseController.h"
+#include "framework/kernel/controllers/SlowMotionController.h"
+#include "framework/kernel/installers/BindingKinds.h"
+#include "framework/kernel/installers/InstallerSettings.h"
+#include "framework/kernel/installers/UnboundStep.h"
+#include "framework/kernel/save/data/BonusLevelsSaveData.h"
+#include "framework/kernel/save/data/BoostersSaveData.h"
+#include "framework/kernel/save/properties/FrameworkSaveProperties.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/World.h"
+#include "platform/tween/Runner.h"
+
+#include <string>
+
+namespace OrvelCore::Game::Installers::ProjectContext {
+
+namespace {
+constexpr const char* installer = "OrvelCoreProjectInstaller";
+constexpr int projectTweenCapacity = 500;
+constexpr int projectSequenceCapacity = 250;
+} // namespace
+
+void OrvelCoreProjectInstaller::DescribeFields(Engine::FieldTable<OrvelCoreProjectInstaller>& table) {
+    table.Field("_targetFrameRate", &OrvelCoreProjectInstaller::_targetFrameRate);
+}
+
+void OrvelCoreProjectInstaller::InstallBindings(Di::Container& container) {
+    using Tools::Extensions::ContainerExtensions;
+    const InstallerSettings settings = InstallerSettings::Read();
+
+    // 1, 2
+    Engine::Time::SetTargetFrameRate(_targetFrameRate.value());
+    Tween::Runner::shared().SetCapacity(projectTweenCapacity, projectSequenceCapacity);
+    // 3
+    NoteUnboundStep(container, installer, "3",
+                    "TransitionOverlayManager (a copy of GameCoreSettings.transitionOverlay.manager)",
+                    "comes with the transition overlays of the level system");
+    // 4
+    BindRemoteConfigService(container);
+    // 5
+    if (settings.modules != nullptr && settings.modules->IsLevelsModuleAdded() &&
+        settings.modules->levels()->resetProgressOfLoopedLevels.value()) {
+        NoteUnboundStep(container, installer, "5",
+                        "ResetProgressOfLoopedLevelsController (class-only, eager)",
+                        "comes with the app lifecycle services");
+    }
+    // 6
+    if (settings.modules != nullptr && settings.modules->IsDownloadingContentModuleAdded()) {
+        NoteUnboundStep(container, installer, "6", "DownloadingContentController",
+                        "comes with the app lifecycle services");
+    }
+    // 7
+    BindClassOnly<Controllers::SlowMotionController>(container);
+    // 8: the run-wide routine host, kept across scene loads.
+    container.Bind<Misc::EngineEventProvider>()
+        .FromMethod([](Di::Container&) {
+            Engine::SceneObject* object = Engine::SceneObject::Create("EngineEventProvider");
+            Engine::DontDestroyOnLoad(object);
+            return object->AddComponent<Misc::EngineEventProvider>();
+        })
+        .AsSingle();
+    // 9
+    NoteUnboundStep(container, installer, "9", "InternetConnectionCheckController",
+                    "comes with the connectivity check");
+    // 10
+    ContainerExtensions::BindDefault<SaveProperties::MusicEnabledSaveProperty>(container);
+    ContainerExtensions::BindDefault<SaveProperties::SoundsEnabledSaveProperty>(container);
+    ContainerExtensions::BindDefault<SaveProperties::HapticEnabledSaveProperty>(container);
+    ContainerExtensions::BindDefault<SaveProperties::JoystickVisibilityByUserSaveProperty>(container);
+    // 11
+    BindSharedLazy<SaveProperties::GameComplexityTunerBiasSaveProperty>(container);
+    BindSharedLazy<SaveProperties::SaveData::BonusLevelsSaveData>(container);
+    BindSharedLazy<SaveProperties::SaveData::BoostersSaveData>(container);
+    // 12
+    if (settings.core != nullptr && settings.core->upgrades.enable.value()) {
+        NoteUnboundStep(container, installer, "12", "UpgradesController",
+                        "comes with the upgrades controllers");
+    }
+    // 13
+    container.Bind<OrvelSignals::SignalHub>()
+        .To<OrvelSignals::SignalHub>()
+        .WithArguments(std::string("Project"))
+        .AsSingle()
+        .NonLazy();
+    // 14
+    NoteUnboundStep(container, installer, "14", "OVCheatCommandsController, SaveCheatsController",
+                    "comes with the cheat commands");
+    // 15
+    ContainerExtensions::BindDefault<Controllers::PauseController>(container);
+    // 16
+    if (settings.modules != nullptr && settings.modules->IsUserSettingsModuleAdded() &&
+        settings.modules->userSettings()->useOrvelPrivacyPolicy.value()) {
+        NoteUnboundStep(container, installer, "16", "OrvelPrivacyPolicyCommand",
+                        "comes with the connectivity check");
+    }
+    // 17: push notifications bind nothing, module or not.
+}
+
+void OrvelCoreProjectInstaller::BindRemoteConfigService(Di::Container& container) {
+    NoteUnboundStep(
+        container, installer, "4",
+        "IRemoteConfigFetcher and the initialisable interface to DefaultRemoteConfigFetcher (shared eager)",
+        "comes with the remote-configuration values");
+}
+
+} // namespace OrvelCore::Game::Installers::ProjectContext

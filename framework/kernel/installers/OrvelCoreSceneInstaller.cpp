@@ -1,0 +1,262 @@
+#include "framework/kernel/installers/OrvelCoreSceneInstaller.h"
+
+#include "foundation/di/ContainerExtensions.h"
+#include "framework/kernel/controllers/InitializeInOrderController.h"
+#include "framework/kernel/controllers/RoutineRunner.h"
+#include "framework/kernel/installers/BindingKinds.h"
+#include "framework/kernel/installers/InstallerSettings.h"
+#include "framework/kernel/installers/UnboundStep.h"
+#include "framework/kernel/save/runtime/AuditedBoolRuntimeProperty.h"
+#include "platform/di/Binder.h"
+#include "platform/di/Container.h"
+#include "platform/log/Log.h"
+
+#include <memory>
+#include <string>
+
+namespace OrvelCore::Game::Installers::SceneContext {
+
+namespace {
+
+constexpr const char* installer = "OrvelCoreSceneInstaller";
+constexpr const char* levels = "comes with the level system";
+constexpr const char* levelFeatures = "comes with the level meta-features";
+constexpr const char* windows = "comes with the windows";
+constexpr const char* cameras = "comes with the cameras and touch";
+constexpr const char* currencies = "comes with the currencies";
+constexpr int initializeInOrderOrder = 1000000;
+
+using Settings = GameSettings::GameCoreNewSettings;
+
+bool Has(const Settings* modules, bool (Settings::*added)() const) {
+    return modules != nullptr && (modules->*added)();
+}
+
+struct CurrencyRow {
+    const char* name;
+    const GameSettings::GameCurrencyGCSModule* module;
+    const char* bindings;
+    const char* then;
+};
+
+} // namespace
+
+void OrvelCoreSceneInstaller::InjectInstaller(Di::Container& container) {
+    container.Inject(*this);
+}
+
+void OrvelCoreSceneInstaller::InstallBindings(Di::Container& container) {
+    using Tools::Extensions::ContainerExtensions;
+    const InstallerSettings settings = InstallerSettings::Read();
+    const Settings* modules = settings.modules;
+    const GameSettings::GameCoreSettings* core = settings.core;
+
+    // 1
+    container.Bind<std::string>().WithId("CurrSceneName").FromValue(currSceneName());
+    // 2: the scene's hub is owned by the scene container and leaves the project hub with it.
+    container.Bind<OrvelSignals::SignalHub>().WithId("Project").FromInstance(projectHub);
+    container.Bind<OrvelSignals::SignalHub>().FromInstance(
+        std::shared_ptr<OrvelSignals::SignalHub>(projectHub->CreateSub("Scene")));
+    // 3 to 6
+    NoteUnboundStep(container, installer, "3", "SceneLoader (shared eager)", levels);
+    NoteUnboundStep(container, installer, "4", "MainCameraRef (found in scene, active)", cameras);
+    NoteUnboundStep(container, installer, "5", "MenuBlockOverlay, WindowBlockOverlay (found in scene, all)",
+                    windows);
+    NoteUnboundStep(container, installer, "6",
+                    "WindowContainer (found in scene, active; into UIWindowFactory)", windows);
+    // 7, 8
+    ContainerExtensions::BindDefault<Controllers::RoutineRunner>(container);
+    ContainerExtensions::BindDefault<Controllers::InitializeInOrderController>(container)
+        .WithInitializationOrder(initializeInOrderOrder);
+    // 9, 10
+    NoteUnboundStep(container, installer, "9", "CanvasesRef (standard, found in scene, all)", cameras);
+    NoteUnboundStep(container, installer, "10", "VirtualCameraController, MainVCamDistanceController",
+                    cameras);
+    // 11
+    BindCurrencies(container);
+    // 12, 13
+    if (Has(modules, &Settings::IsTapCatcherModuleAdded)) {
+        const GameSettings::TapCatcherGCSModule& tap = *modules->tapCatcher();
+        if (tap.enableCast && tap.IsRay()) {
+            NoteUnboundStep(container, installer, "12",
+                            "RayCastEventCatcher (CastEventCatcher, interfaces; shared lazy)", cameras);
+        } else if (tap.enableCast && tap.IsSphere()) {
+            NoteUnboundStep(container, installer, "12",
+                            "SphereCastEventCatcher with radius " + Log::ToText(tap.radius) +
+                                " (CastEventCatcher, interfaces; shared lazy)",
+                            cameras);
+        }
+        if (tap.enableSwipe) {
+            NoteUnboundStep(container, installer, "13", "SwipeEventCatcher (shared eager)", cameras);
+        }
+    }
+    // 14, 15
+    if (Has(modules, &Settings::IsLevelsModuleAdded) && IsSeasonsProgressEnable()) {
+        BindSeasons(container);
+    }
+    if (Has(modules, &Settings::IsLevelsModuleAdded) && modules->levels()->enableLevelProgress.value()) {
+        BindLevelProgress(container);
+    }
+    // 16 to 19
+    if (core != nullptr && core->controls.enableSlideControl) {
+        BindSlideControl(container);
+    }
+    if (core != nullptr && core->themes.useThemes) {
+        BindThemeController(container);
+    }
+    if (core != nullptr && core->bonusLevels.enable.value()) {
+        BindBonusLevels(container);
+    }
+    if (core != nullptr && core->upgrades.enable.value()) {
+        NoteUnboundStep(container, installer, "19",
+                        "UpgradesWindowController (shared lazy), UpgradesAvailabilityWatchController",
+                        "comes with the upgrades controllers");
+    }
+    // 20
+    if (Has(modules, &Settings::IsUserSettingsModuleAdded)) {
+        const GameSettings::UserSettingsGCSModule& user = *modules->userSettings();
+        if (user.availableMusic.value() || user.availableSounds.value() || user.availableHaptic.value() ||
+            user.availableGameInfo.value()) {
+            BindUserSettings(container);
+        }
+    }
+    // 21 to 24
+    if (Has(modules, &Settings::IsPopUpsModuleAdded)) {
+        NoteUnboundStep(container, installer, "21",
+                        "PopUpsController (shared lazy); PopUpContainerUnderMenu, PopUpContainerOverMenu, "
+                        "PopUpContainerOverWindow (found in scene, active; into PopUpsController)",
+                        windows);
+    }
+    if (core != nullptr && core->revive.enable.value()) {
+        NoteUnboundStep(container, installer, "22", "ReviveController (shared eager)", levelFeatures);
+    }
+    if (Has(modules, &Settings::IsBoostersModuleAdded) && modules->boosters()->enable.value()) {
+        NoteUnboundStep(container, installer, "23", "BoostersController (shared eager)", levelFeatures);
+    }
+    if (core != nullptr && core->internetConnectionCheck.enable.value() &&
+        core->internetConnectionCheck.blockGameWhenNoConnection.value()) {
+        NoteUnboundStep(container, installer, "24", "NoInternetDialogController",
+                        "comes with the connectivity check");
+    }
+    // 25 to 28
+    NoteUnboundStep(container, installer, "25", "OverlayScreenController (shared eager)", windows);
+    BindBunchPopUpsMoveAnimation(container);
+    BindVirtualCameraShake(container);
+    NoteUnboundStep(container, installer, "28", "UIWindowFactory (TemplateFactoryEx<UIWindow>)", windows);
+    // 29: the level check (no LevelGCTDisable on LevelManager.instance.level) comes with the level.
+    if (Has(modules, &Settings::IsGameComplexityTunerModuleAdded) &&
+        modules->gameComplexityTuner()->enable.value()) {
+        NoteUnboundStep(
+            container, installer, "29",
+            "GameComplexityTunerCalculateController, GameComplexityTunerActivateController (shared "
+            "eager), when the level carries no LevelGCTDisable",
+            levelFeatures);
+    }
+    // 30
+    BindSharedLazy<RuntimeProperties::IsTutorialActiveRuntimeProperty>(container);
+}
+
+void OrvelCoreSceneInstaller::BindCurrencies(Di::Container& container) {
+    const Settings* modules = InstallerSettings::Read().modules;
+    const CurrencyRow rows[] = {
+        {"Energy", Has(modules, &Settings::IsEnergyCurrencyModuleAdded) ? modules->energyCurrency() : nullptr,
+         "PlayerEnergyCurrencyCollectModel, EnergyCurrencyPresenter", "EnergyCurrencyRefillByTimeController"},
+        {"Soft", Has(modules, &Settings::IsSoftCurrencyModuleAdded) ? modules->softCurrency() : nullptr,
+         "PlayerSoftCurrencyCollectModel, SoftCurrencyPresenter", nullptr},
+        {"Hard", Has(modules, &Settings::IsHardCurrencyModuleAdded) ? modules->hardCurrency() : nullptr,
+         "PlayerHardCurrencyCollectModel, HardCurrencyPresenter", nullptr},
+        {"XP", Has(modules, &Settings::IsXPCurrencyModuleAdded) ? modules->xpCurrency() : nullptr,
+         "PlayerXPCurrencyCollectModel, XPCurrencyPresenter", nullptr},
+        {"Ticket", Has(modules, &Settings::IsTicketCurrencyModuleAdded) ? modules->ticketCurrency() : nullptr,
+         "PlayerTicketCurrencyCollectModel, TicketCurrencyPresenter", nullptr},
+    };
+    for (const CurrencyRow& row : rows) {
+        if (row.module == nullptr) {
+            continue;
+        }
+        const std::string name = row.name;
+        const std::string step = "11 " + name;
+        NoteUnboundStep(container, installer, step, row.bindings, currencies);
+        if (row.then != nullptr) {
+            NoteUnboundStep(container, installer, step, row.then, currencies);
+        }
+        // Soft's pool follows its template alone; the others follow enablePool3D.
+        const bool pool3D =
+            name == "Soft" ? static_cast<bool>(row.module->template3D) : row.module->enablePool3D;
+        if (pool3D) {
+            NoteUnboundStep(container, installer, step,
+                            "GameCurrency3DPool." + name + " of copies of template3D under \"" +
+                                GameCurrencyPool + "\"",
+                            currencies);
+        }
+        if (name == "Soft" &&
+            static_cast<const GameSettings::SoftCurrencyGCSModule*>(row.module)->enableMagnet) {
+            NoteUnboundStep(container, installer, step, "GameCurrencyMagnetController", currencies);
+        }
+        if (row.module->enableScatter) {
+            NoteUnboundStep(container, installer, step,
+                            name + "CurrencyScatterController (scatterDataConfig into it)", currencies);
+        }
+        if (row.module->enableDonateButtons) {
+            NoteUnboundStep(container, installer, step, name + "CurrencyDonateButtonsController", currencies);
+        }
+        if (name == "Ticket" && Has(modules, &Settings::IsRvAdModuleAdded)) {
+            NoteUnboundStep(container, installer, step, "RvTktUIControlsPresenter", currencies);
+        }
+    }
+    NoteUnboundStep(container, installer, "11", "GameCurrencyConsumersController (shared eager)", currencies);
+}
+
+void OrvelCoreSceneInstaller::BindFeverController(Di::Container& container) {
+    NoteUnboundStep(container, installer, "BindFeverController", "FeverController (shared eager)",
+                    levelFeatures);
+}
+
+void OrvelCoreSceneInstaller::BindSeasons(Di::Container& container) {
+    NoteUnboundStep(container, installer, "14", "SeasonsController, SeasonsPresenter (shared eager)",
+                    levelFeatures);
+    BindSeasonStepProgressDisplayBuilder(container);
+}
+
+void OrvelCoreSceneInstaller::BindLevelWindowController(Di::Container& container) {
+    NoteUnboundStep(container, installer, "BindLevelWindowController",
+                    "LevelEndWindowController (shared eager)", levelFeatures);
+}
+
+void OrvelCoreSceneInstaller::BindThemeController(Di::Container& container) {
+    NoteUnboundStep(container, installer, "17", "LevelThemeController (shared eager)", levelFeatures);
+}
+
+void OrvelCoreSceneInstaller::BindSlideControl(Di::Container& container) {
+    NoteUnboundStep(container, installer, "16", "SlideControlController (per request)",
+                    "comes with the slide control");
+}
+
+void OrvelCoreSceneInstaller::BindVirtualCameraShake(Di::Container& container) {
+    NoteUnboundStep(container, installer, "27", "VCamMainShakeController (shared lazy)", cameras);
+}
+
+void OrvelCoreSceneInstaller::BindUserSettings(Di::Container& container) {
+    NoteUnboundStep(container, installer, "20", "UserSettingsController (shared eager)",
+                    "comes with the app lifecycle services");
+}
+
+void OrvelCoreSceneInstaller::BindLevelProgress(Di::Container& container) {
+    NoteUnboundStep(container, installer, "15", "LevelProgressPresenter, LevelProgressModel (shared eager)",
+                    "comes with the core models and the views");
+}
+
+void OrvelCoreSceneInstaller::BindBunchPopUpsMoveAnimation(Di::Container& container) {
+    NoteUnboundStep(container, installer, "26", "BunchPopUpsMoveAnimationPresenter (shared lazy)", windows);
+}
+
+void OrvelCoreSceneInstaller::BindBonusLevels(Di::Container& container) {
+    NoteUnboundStep(container, installer, "18", "BonusLevelsController (shared eager)", levelFeatures);
+}
+
+bool OrvelCoreSceneInstaller::IsSeasonsProgressEnable() const {
+    const Settings* modules = InstallerSettings::Read().modules;
+    return Has(modules, &Settings::IsLevelsModuleAdded) && modules->levels()->IsSeasonsProgressEnable();
+}
+
+} // namespace OrvelCore::Game::Installers::SceneContext
