@@ -43,7 +43,7 @@ void ParticleSystemMemoryPoolItem::Pool::Reinitialize(ParticleSystemMemoryPoolIt
 void ParticleSystemMemoryPoolItem::Pool::OnSpawned(ParticleSystemMemoryPoolItem* item) {
     item->onStopped.Once([this, item] {
         item->sceneObject()->SetActive(false);
-        item->transform()->SetParent(_originalParent);
+        item->transform()->SetParent(_originalParent.get());
         Despawn(item);
     });
 }

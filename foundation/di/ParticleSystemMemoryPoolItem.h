@@ -3,6 +3,7 @@
 #include "foundation/signals/TheSignal.h"
 #include "platform/di/MemoryPool.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector.h"
@@ -56,7 +57,7 @@ protected:
     void OnSpawned(ParticleSystemMemoryPoolItem* item) override;
 
 private:
-    Engine::Transform* _originalParent = nullptr;
+    Engine::Ref<Engine::Transform> _originalParent; // null once destroyed: items return to the root
 };
 
 // The pool of a derived item type: items get their creation scale back when spawned and are not

@@ -73,6 +73,22 @@ TEST_F(ParticlePoolTest, PoolReturnsStoppedItemsUnderTheirFirstParentAndKeepsThe
     EXPECT_EQ(item->transform()->localScale(), Engine::Vector3(2.0f));
 }
 
+TEST_F(ParticlePoolTest, AnItemThatStopsAfterItsFirstParentIsGoneReturnsToTheRoot) {
+    Engine::SceneObject* original = MakeEffect<ParticleSystemMemoryPoolItem>("Splash");
+    Di::BindMemoryPool<ParticleSystemMemoryPoolItem::Pool>(container)
+        .WithArguments(std::string("Splash"))
+        .FromComponentInNewCopyOf(*original)
+        .UnderTransformGroup("VFX");
+    auto& pool = container.Resolve<ParticleSystemMemoryPoolItem::Pool>();
+    ParticleSystemMemoryPoolItem* item = pool.Spawn(Engine::Vector3(0.0f));
+    Engine::SceneObject* group = item->transform()->parent()->sceneObject();
+    item->transform()->SetParent(Engine::SceneObject::Create("Elsewhere")->transform());
+    Engine::DestroyImmediate(group);
+    world.RunFor(1.0f);
+    EXPECT_EQ(item->transform()->parent(), nullptr);
+    EXPECT_EQ(pool.numInactive(), 1U);
+}
+
 TEST_F(ParticlePoolTest, PoolOfADerivedItemRestoresTheCreationScaleAndDoesNotReparent) {
     Engine::SceneObject* original = MakeEffect<SplashItem>("Drops");
     Di::BindMemoryPool<SplashPool>(container).FromComponentInNewCopyOf(*original).UnderTransformGroup("VFX");
