@@ -139,7 +139,7 @@ void Context::CollectAuthoredInstallers() {
         authored.push_back(installer);
     }
     for (const std::string& path : installerAssets) {
-        auto* installer = dynamic_cast<IInstaller*>(Engine::Resources::Load<Engine::Asset>(path));
+        auto* installer = dynamic_cast<IInstaller*>(Engine::Resources::Load<Engine::Asset>(path).get());
         if (installer == nullptr) {
             throw std::logic_error("Context '" + name() + "': no installer asset at resources path \"" +
                                    path + "\"");

@@ -33,7 +33,8 @@ ProjectContext& ProjectContext::instance() {
     {
         // The copy's creation hooks wait until it is recorded, kept across loads and set up.
         Engine::World::ActivationBatch batch(Engine::World::current());
-        Engine::Template* authored = Engine::Resources::Load<Engine::Template>(resourcePath);
+        const Engine::AssetRef<Engine::Template> authored =
+            Engine::Resources::Load<Engine::Template>(resourcePath);
         Engine::SceneObject* object = authored != nullptr ? Engine::Instantiate(*authored)
                                                           : Engine::SceneObject::Create("ProjectContext");
         if (object == nullptr) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/assets/Asset.h"
+#include "platform/engine/assets/AssetRef.h"
 #include "platform/engine/assets/FieldCodec.h"
-#include "platform/engine/core/Ref.h"
 
 #include <cstddef>
 
@@ -26,22 +26,23 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:
-    Engine::Ref<Engine::Asset> _asset;
+    Engine::AssetRef<Engine::Asset> _asset;
 };
 
 } // namespace OrvelCore::Game::Configs
 
 template <typename T>
 struct Engine::FieldCodec<OrvelCore::Game::Configs::AssetRef<T>> {
+    static constexpr bool holdsAssets = true;
     static bool Read(const Json& json, OrvelCore::Game::Configs::AssetRef<T>& value, ReadContext& context) {
-        Asset* asset = nullptr;
-        if (!FieldCodec<Asset*>::Read(json, asset, context)) {
+        AssetRef<Asset> asset;
+        if (!FieldCodec<AssetRef<Asset>>::Read(json, asset, context)) {
             return false;
         }
-        value = OrvelCore::Game::Configs::AssetRef<T>(asset);
+        value = OrvelCore::Game::Configs::AssetRef<T>(asset.get());
         return true;
     }
     static Json Write(const OrvelCore::Game::Configs::AssetRef<T>& value, WriteContext& context) {
-        return FieldCodec<Asset*>::Write(value.asset(), context);
+        return FieldCodecDetail::WriteReference(value.asset(), context);
     }
 };

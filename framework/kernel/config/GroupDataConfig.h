@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/kernel/config/DataConfig.h"
+#include "platform/engine/assets/AssetRef.h"
 #include "platform/engine/assets/FieldTable.h"
 
 #include <algorithm>
@@ -14,12 +15,12 @@
 namespace OrvelCore::Game::Configs::DataConfigs::Groups {
 
 // A data config that is a list of T and behaves as one: every list operation is forwarded to `items`.
-// Data assets are held by reference (T*), anything else by value. An index out of range throws
+// Data assets are held through AssetRef<T>, anything else by value. An index out of range throws
 // std::out_of_range.
 template <typename T>
 class GroupDataConfig : public DataConfig {
 public:
-    using Item = std::conditional_t<std::is_base_of_v<Engine::Asset, T>, T*, T>;
+    using Item = std::conditional_t<std::is_base_of_v<Engine::Asset, T>, Engine::AssetRef<T>, T>;
     using const_iterator = typename std::vector<Item>::const_iterator;
 
     std::vector<Item> items;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/kernel/config/PlatformDecoupledConfig.h"
+#include "platform/engine/assets/AssetRef.h"
 #include "platform/engine/assets/Template.h"
-#include "platform/engine/core/Ref.h"
 
 #include <string>
 
@@ -30,9 +30,9 @@ public:
 };
 
 // A scene-object template, authored as the template's path.
-class ObjectPlatformDecoupledConfig : public PlatformDecoupledConfig<Engine::Ref<Engine::Template>> {
+class ObjectPlatformDecoupledConfig : public PlatformDecoupledConfig<Engine::AssetRef<Engine::Template>> {
 public:
-    using PlatformDecoupledConfig<Engine::Ref<Engine::Template>>::PlatformDecoupledConfig;
+    using PlatformDecoupledConfig<Engine::AssetRef<Engine::Template>>::PlatformDecoupledConfig;
 };
 
 } // namespace OrvelCore::Game::Configs

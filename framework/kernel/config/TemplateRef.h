@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/engine/assets/AssetRef.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Template.h"
-#include "platform/engine/core/Ref.h"
 
 #include <cstddef>
 
@@ -27,23 +27,24 @@ public:
     }
 
 private:
-    Engine::Ref<Engine::Template> _template;
+    Engine::AssetRef<Engine::Template> _template;
 };
 
 } // namespace OrvelCore::Game::Configs
 
 template <typename T>
 struct Engine::FieldCodec<OrvelCore::Game::Configs::TemplateRef<T>> {
+    static constexpr bool holdsAssets = true;
     static bool Read(const Json& json, OrvelCore::Game::Configs::TemplateRef<T>& value,
                      ReadContext& context) {
-        Template* source = nullptr;
-        if (!FieldCodec<Template*>::Read(json, source, context)) {
+        AssetRef<Template> source;
+        if (!FieldCodec<AssetRef<Template>>::Read(json, source, context)) {
             return false;
         }
-        value = OrvelCore::Game::Configs::TemplateRef<T>(source);
+        value = OrvelCore::Game::Configs::TemplateRef<T>(source.get());
         return true;
     }
     static Json Write(const OrvelCore::Game::Configs::TemplateRef<T>& value, WriteContext& context) {
-        return FieldCodec<Template*>::Write(value.get(), context);
+        return FieldCodecDetail::WriteReference(value.get(), context);
     }
 };

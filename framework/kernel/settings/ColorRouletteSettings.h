@@ -2,9 +2,9 @@
 
 #include "framework/kernel/settings/DoNotAutoCreateSettingsAssetAttribute.h"
 #include "framework/kernel/settings/Settings.h"
+#include "platform/engine/assets/AssetRef.h"
 #include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/assets/Template.h"
-#include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
 
 #include <vector>
@@ -15,7 +15,7 @@ namespace OrvelCore::Game::GameSettings {
 class ColorRouletteSettings : public Settings<ColorRouletteSettings>,
                               public DoNotAutoCreateSettingsAssetAttribute {
 public:
-    Engine::Ref<Engine::Template> sectorTemplate;
+    Engine::AssetRef<Engine::Template> sectorTemplate;
     std::vector<Engine::Color> colors;
 
     static void DescribeFields(Engine::FieldTable<ColorRouletteSettings>& table) {

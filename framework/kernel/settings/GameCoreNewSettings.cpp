@@ -8,7 +8,7 @@ namespace {
 
 // The module, after logging that it is missing when it is.
 template <typename Module>
-Module* Checked(const Engine::Ref<Module>& module, std::string_view getter) {
+Module* Checked(const Engine::AssetRef<Module>& module, std::string_view getter) {
     Module* assigned = module.get();
     if (assigned == nullptr) {
         GameCoreNewSettings::LogNotAddedModule(getter);

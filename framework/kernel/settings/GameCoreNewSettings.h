@@ -15,8 +15,8 @@
 #include "framework/kernel/settings/modules/TapCatcherGCSModule.h"
 #include "framework/kernel/settings/modules/UIWindowsGCSModule.h"
 #include "framework/kernel/settings/modules/UserSettingsGCSModule.h"
+#include "platform/engine/assets/AssetRef.h"
 #include "platform/engine/assets/FieldTable.h"
-#include "platform/engine/core/Ref.h"
 
 #include <string_view>
 
@@ -84,27 +84,27 @@ public:
     static void DescribeFields(Engine::FieldTable<GameCoreNewSettings>& table);
 
 private:
-    Engine::Ref<UserSettingsGCSModule> _userSettings;
-    Engine::Ref<DownloadingContentGCSModule> _downloadingContent;
-    Engine::Ref<LevelsGCSModule> _levels;
-    Engine::Ref<UIWindowsGCSModule> _uiWindows;
-    Engine::Ref<BoostersGCSModule> _boosters;
-    Engine::Ref<CommonGameCurrencyGCSModule> _commonGameCurrency;
-    Engine::Ref<EnergyCurrencyGCSModule> _energyCurrency;
-    Engine::Ref<SoftCurrencyGCSModule> _softCurrency;
-    Engine::Ref<HardCurrencyGCSModule> _hardCurrency;
-    Engine::Ref<XPCurrencyGCSModule> _xpCurrency;
-    Engine::Ref<TicketCurrencyGCSModule> _ticketCurrency;
-    Engine::Ref<CommonAdsGCSModule> _commonAds;
-    Engine::Ref<BannerAdGCSModule> _bannerAd;
-    Engine::Ref<IsAdGCSModule> _isAd;
-    Engine::Ref<RvAdGCSModule> _rvAd;
-    Engine::Ref<InPlayAdGCSModule> _inPlayAd;
-    Engine::Ref<RemoteGCSModule> _remote;
-    Engine::Ref<GameComplexityTunerGCSModule> _gameComplexityTuner;
-    Engine::Ref<PopUpsGCSModule> _popUps;
-    Engine::Ref<TapCatcherGCSModule> _tapCatcher;
-    Engine::Ref<PushNotificationsGCSModule> _pushNotifications;
+    Engine::AssetRef<UserSettingsGCSModule> _userSettings;
+    Engine::AssetRef<DownloadingContentGCSModule> _downloadingContent;
+    Engine::AssetRef<LevelsGCSModule> _levels;
+    Engine::AssetRef<UIWindowsGCSModule> _uiWindows;
+    Engine::AssetRef<BoostersGCSModule> _boosters;
+    Engine::AssetRef<CommonGameCurrencyGCSModule> _commonGameCurrency;
+    Engine::AssetRef<EnergyCurrencyGCSModule> _energyCurrency;
+    Engine::AssetRef<SoftCurrencyGCSModule> _softCurrency;
+    Engine::AssetRef<HardCurrencyGCSModule> _hardCurrency;
+    Engine::AssetRef<XPCurrencyGCSModule> _xpCurrency;
+    Engine::AssetRef<TicketCurrencyGCSModule> _ticketCurrency;
+    Engine::AssetRef<CommonAdsGCSModule> _commonAds;
+    Engine::AssetRef<BannerAdGCSModule> _bannerAd;
+    Engine::AssetRef<IsAdGCSModule> _isAd;
+    Engine::AssetRef<RvAdGCSModule> _rvAd;
+    Engine::AssetRef<InPlayAdGCSModule> _inPlayAd;
+    Engine::AssetRef<RemoteGCSModule> _remote;
+    Engine::AssetRef<GameComplexityTunerGCSModule> _gameComplexityTuner;
+    Engine::AssetRef<PopUpsGCSModule> _popUps;
+    Engine::AssetRef<TapCatcherGCSModule> _tapCatcher;
+    Engine::AssetRef<PushNotificationsGCSModule> _pushNotifications;
 };
 
 } // namespace OrvelCore::Game::GameSettings

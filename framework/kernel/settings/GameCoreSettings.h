@@ -8,6 +8,7 @@
 #include "framework/kernel/config/TransitionOverlayDataConfig.h"
 #include "framework/kernel/settings/InteractToPlay.h"
 #include "framework/kernel/settings/Settings.h"
+#include "platform/engine/assets/AssetRef.h"
 #include "platform/engine/assets/FieldTable.h"
 
 #include <string>
@@ -22,7 +23,7 @@ public:
         // Instantiated by the project installer.
         Configs::TemplateRef<UI::TransitionOverlayManager> manager;
         Configs::TemplateRef<UI::TransitionOverlay> overlayTemplate;
-        Configs::DataConfigs::TransitionOverlayDataConfig* overlayConfig = nullptr;
+        Engine::AssetRef<Configs::DataConfigs::TransitionOverlayDataConfig> overlayConfig;
 
         static void DescribeFields(Engine::FieldTable<TransitionOverlaySettings>& table);
     };
@@ -52,7 +53,7 @@ public:
         bool useThemes = false;
         // Levels per theme.
         Configs::IntPlatformDecoupledConfig levelThemesStep{3};
-        std::vector<Configs::DataConfigs::OVTheme*> themes;
+        std::vector<Engine::AssetRef<Configs::DataConfigs::OVTheme>> themes;
 
         static void DescribeFields(Engine::FieldTable<Themes>& table);
     };

@@ -4,9 +4,9 @@ namespace OrvelCore::Game::GameSettings {
 
 Configs::DataConfigs::DonateButtonDataConfig*
 GameCurrencyGCSModule::GetDonateButtonConfigBy(std::string_view id) const {
-    for (Configs::DataConfigs::DonateButtonDataConfig* config : donateButtonConfigs) {
+    for (const auto& config : donateButtonConfigs) {
         if (config != nullptr && config->id == id) {
-            return config;
+            return config.get();
         }
     }
     return nullptr;

@@ -6,6 +6,7 @@
 #include "framework/kernel/config/PlatformDecoupledConfigs.h"
 #include "framework/kernel/config/TemplateRef.h"
 #include "framework/kernel/settings/GameCoreSettingsModule.h"
+#include "platform/engine/assets/AssetRef.h"
 #include "platform/engine/assets/FieldTable.h"
 
 #include <string>
@@ -30,9 +31,9 @@ public:
     bool enablePool3D = false;
     Configs::TemplateRef<Currencies::GameCurrency3DView> template3D;
     bool enableScatter = false;
-    Configs::DataConfigs::GameCurrencyScatterDataConfig* scatterDataConfig = nullptr;
+    Engine::AssetRef<Configs::DataConfigs::GameCurrencyScatterDataConfig> scatterDataConfig;
     bool enableDonateButtons = false;
-    std::vector<Configs::DataConfigs::DonateButtonDataConfig*> donateButtonConfigs;
+    std::vector<Engine::AssetRef<Configs::DataConfigs::DonateButtonDataConfig>> donateButtonConfigs;
 
     std::string description() const override { return "Settings for game currency."; }
 

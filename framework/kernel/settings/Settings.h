@@ -40,7 +40,7 @@ private:
                 Engine::AssetRegistry::Register<T>(name);
             }
         }
-        return Engine::Resources::Load<T>("Settings/" + name);
+        return Engine::Resources::Load<T>("Settings/" + name).get();
     }
 
     inline static Engine::Ref<T> _cachedDefault;

@@ -6,11 +6,13 @@
 
 namespace Engine {
 
-// Base of the authored data objects that are not part of a scene: settings assets, data configs and
-// templates. Loaded from files through Assets or Resources, which own them; hold them through
-// Ref<T>, which reads as null once the asset is unloaded. A derived class declares its authored
-// fields in `static void DescribeFields(FieldTable<Derived>&)` and is registered by name with
-// AssetRegistry::Register<Derived>("Name").
+class AssetStore;
+
+// Base of the authored data objects that are not part of a scene: settings assets, data configs,
+// meshes and templates. Loaded from files through Assets or Resources, which own them; hold them
+// through AssetRef<T>, which keeps a loaded asset loaded (a Ref<T> only watches one). A derived class
+// declares its authored fields in `static void DescribeFields(FieldTable<Derived>&)` and is registered by
+// name with AssetRegistry::Register<Derived>("Name").
 class Asset : public Object {
 public:
     Asset() = default;
@@ -25,9 +27,17 @@ public:
 
 private:
     friend class Assets;
+    friend class AssetStore;
 
     std::string _name;
     std::string _assetPath;
+    // The store's part: the store it is loaded into and its file there (none for an asset made in
+    // code), the number of AssetRef holds on it, and whether the store keeps it for itself (from
+    // loading to UnloadAll).
+    AssetStore* _store = nullptr;
+    std::string _file;
+    int _holds = 0;
+    bool _kept = false;
 };
 
 } // namespace Engine

@@ -17,20 +17,6 @@ namespace {
 
 constexpr std::string_view dataExtension = ".json";
 
-// The assets a world has loaded: a service of the world, so they end with it.
-struct AssetStore {
-    AssetStore() = default;
-    ~AssetStore() {
-        // Moved out first: destroying an asset must not meet a half-cleared store.
-        auto ending = std::move(loaded);
-        ending.clear();
-    }
-    AssetStore(const AssetStore&) = delete;
-    AssetStore& operator=(const AssetStore&) = delete;
-
-    std::map<fs::path, std::unique_ptr<Asset>> loaded;
-};
-
 // The folder is the process's setting; the loaded assets belong to the current world.
 std::optional<fs::path>& RootSetting() {
     static std::optional<fs::path> root;
@@ -87,7 +73,45 @@ std::string AssetPathOf(const fs::path& file) {
     return relative.generic_string();
 }
 
+// The assets that the fields of an asset hold (as often as they hold each).
+std::vector<Asset*> HeldAssetsOf(const Asset& asset) {
+    const AssetRegistry::Entry* entry = AssetRegistry::FindFor(asset);
+    if (entry == nullptr || !entry->holdsAssets) {
+        return {};
+    }
+    std::vector<Object*> references;
+    WriteContext context = WriteContext::Collecting(&references);
+    entry->writeFields(asset, context);
+    std::vector<Asset*> held;
+    for (Object* reference : references) {
+        if (auto* target = dynamic_cast<Asset*>(reference)) {
+            held.push_back(target);
+        }
+    }
+    return held;
+}
+
 } // namespace
+
+// The assets a world has loaded: a service of the world, so they end with it.
+class AssetStore {
+public:
+    AssetStore() = default;
+    ~AssetStore() {
+        // Moved out first: destroying an asset must not meet a half-cleared store.
+        auto ending = std::move(loaded);
+        for (const auto& [file, asset] : ending) {
+            asset->_store = nullptr;
+        }
+        ending.clear();
+    }
+    AssetStore(const AssetStore&) = delete;
+    AssetStore& operator=(const AssetStore&) = delete;
+
+    // By file; an asset is here from its loading until it is unloaded.
+    std::map<std::string, std::unique_ptr<Asset>, std::less<>> loaded;
+    bool collecting = false;
+};
 
 const fs::path& Assets::root() {
     std::optional<fs::path>& root = RootSetting();
@@ -129,19 +153,23 @@ Asset* Assets::LoadFrom(const fs::path& folder, std::string_view path, std::type
         return nullptr;
     }
     AssetStore& store = World::current().Service<AssetStore>();
-    if (const auto found = store.loaded.find(*file); found != store.loaded.end()) {
+    const fs::path key = *file;
+    if (const auto found = store.loaded.find(key.string()); found != store.loaded.end()) {
+        found->second->_kept = true;
         return found->second.get();
     }
-    AssetLoader* loader = LoaderFor(*file);
+    AssetLoader* loader = LoaderFor(key);
     if (loader == nullptr) {
         return nullptr;
     }
-    const fs::path key = *file;
     return loader->Load(AssetFile{key, expected}, [&store, &key](std::unique_ptr<Asset> asset) {
         asset->_name = key.stem().string();
         asset->_assetPath = AssetPathOf(key);
+        asset->_file = key.string();
+        asset->_store = &store;
+        asset->_kept = true;
         Asset* kept = asset.get();
-        store.loaded.insert_or_assign(key, std::move(asset));
+        store.loaded.insert_or_assign(kept->_file, std::move(asset));
         return kept;
     });
 }
@@ -152,10 +180,92 @@ void Assets::UnloadAll() {
     if (store == nullptr) {
         return;
     }
-    // Moved out first: destroying an asset must not meet a half-cleared store.
-    auto loaded = std::move(store->loaded);
-    store->loaded.clear();
-    loaded.clear();
+    for (const auto& [file, asset] : store->loaded) {
+        asset->_kept = false;
+    }
+    CollectUnheld(*store);
+}
+
+void Assets::CollectUnheld(AssetStore& store) {
+    if (store.collecting) {
+        return;
+    }
+    store.collecting = true;
+    // The assets the store no longer keeps, and what their fields hold of each other: holds beyond
+    // these come from outside (components, code, kept assets).
+    std::map<const Asset*, std::vector<Asset*>> holdsOf;
+    std::map<const Asset*, int> heldWithin;
+    for (const auto& [file, asset] : store.loaded) {
+        if (asset->_kept) {
+            continue;
+        }
+        std::vector<Asset*>& holds = holdsOf[asset.get()] = HeldAssetsOf(*asset);
+        for (const Asset* held : holds) {
+            ++heldWithin[held];
+        }
+    }
+    // Every one of them that an outside holder reaches, directly or through the others, stays.
+    std::vector<const Asset*> reached;
+    std::map<const Asset*, bool> stays;
+    for (const auto& [asset, holds] : holdsOf) {
+        if (asset->_holds > heldWithin[asset]) {
+            stays[asset] = true;
+            reached.push_back(asset);
+        }
+    }
+    while (!reached.empty()) {
+        const Asset* current = reached.back();
+        reached.pop_back();
+        for (const Asset* held : holdsOf[current]) {
+            if (holdsOf.contains(held) && !stays[held]) {
+                stays[held] = true;
+                reached.push_back(held);
+            }
+        }
+    }
+    // Taken out of the store first: destroying one lets go of what it holds, which may unload others.
+    std::vector<std::unique_ptr<Asset>> unloaded;
+    for (auto it = store.loaded.begin(); it != store.loaded.end();) {
+        if (it->second->_kept || stays[it->second.get()]) {
+            ++it;
+            continue;
+        }
+        it->second->_store = nullptr;
+        unloaded.push_back(std::move(it->second));
+        it = store.loaded.erase(it);
+    }
+    unloaded.clear();
+    store.collecting = false;
+}
+
+void Assets::Hold(Asset& asset) {
+    ++asset._holds;
+}
+
+void Assets::Unhold(Asset& asset) {
+    --asset._holds;
+    AssetStore* store = asset._store;
+    if (asset._kept || store == nullptr) {
+        return;
+    }
+    if (asset._holds > 0) {
+        // Perhaps only assets that hold each other are left holding it.
+        for (const auto& [file, other] : store->loaded) {
+            const AssetRegistry::Entry* entry = other->_kept ? nullptr : AssetRegistry::FindFor(*other);
+            if (entry != nullptr && entry->holdsAssets) {
+                CollectUnheld(*store);
+                break;
+            }
+        }
+        return;
+    }
+    auto node = store->loaded.extract(asset._file);
+    if (node.empty()) {
+        return;
+    }
+    node.mapped()->_store = nullptr;
+    // Destroyed once out of the store: what it holds may unload in turn.
+    node = {};
 }
 
 void Assets::LogWrongType(std::string_view path, const Asset& asset, std::type_index expected) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/assets/Asset.h"
 #include "platform/engine/assets/AssetLoader.h"
+#include "platform/engine/assets/AssetRef.h"
 #include "platform/log/Log.h"
 
 #include <filesystem>
@@ -26,18 +27,21 @@ public:
     // Unloads everything loaded so far.
     static void SetRoot(std::filesystem::path root);
 
-    // The asset at the path if it is a T (or derives from T), else nullptr. A missing file gives
-    // nullptr quietly; a malformed file or an asset of another class is logged.
+    // The asset at the path if it is a T (or derives from T), else null. A missing file gives null
+    // quietly; a malformed file or an asset of another class is logged.
     template <typename T>
-    static T* Load(std::string_view path) {
-        return Cast<T>(LoadFrom(root(), path, typeid(T)), path);
+    static AssetRef<T> Load(std::string_view path) {
+        return AssetRef<T>(Cast<T>(LoadFrom(root(), path, typeid(T)), path));
     }
 
     // The same below another folder (the resources folder uses this).
     static Asset* LoadFrom(const std::filesystem::path& folder, std::string_view path,
                            std::type_index expected);
 
-    // Destroys every loaded asset; references to them read as null.
+    // Gives up the store's own hold on every loaded asset: those that no AssetRef outside the store's
+    // assets holds are destroyed (Ref<T> to them read as null), assets that only refer to each other
+    // included; the others stay loaded, and loading their path gives them, until their last holder
+    // lets go.
     static void UnloadAll();
 
     // Loads the files of one extension (".png") from now on; throws std::logic_error when the extension
@@ -61,6 +65,11 @@ public:
     }
 
 private:
+    friend class AssetHold;
+    static void Hold(Asset& asset);
+    static void Unhold(Asset& asset);
+    // Destroys the assets the store no longer keeps that nothing outside the store's assets holds.
+    static void CollectUnheld(AssetStore& store);
     static void LogWrongType(std::string_view path, const Asset& asset, std::type_index expected);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/assets/Asset.h"
+#include "platform/engine/assets/AssetRef.h"
 #include "platform/engine/assets/FieldContext.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
@@ -29,7 +30,7 @@
 //   lists                                as arrays
 //   records with a field table           as objects of their fields
 //   Ref<T> to objects or components      as {"ref": id} of the same file, or null
-//   Ref<T> or T* to assets               as their path below the assets root, or null
+//   AssetRef<T> to assets                as their path below the assets root, or null
 // Read gives false (after logging through the context) and leaves the value as it was when the JSON
 // does not fit; a record reads field by field, so its good fields are kept.
 namespace Engine {
@@ -48,6 +49,19 @@ concept DescribedRecord = requires {
     &T::DescribeFields;
 }
 &&!std::is_base_of_v<Object, T>;
+
+// Whether a value of the type may hold assets (a codec that holds them says so with a static
+// `holdsAssets = true`): the store looks into such fields to find assets that only hold each other.
+template <typename V>
+constexpr bool CodecHoldsAssets() {
+    if constexpr (requires { FieldCodec<V>::holdsAssets; }) {
+        return FieldCodec<V>::holdsAssets;
+    } else {
+        return false;
+    }
+}
+template <typename V>
+inline constexpr bool HoldsAssets = CodecHoldsAssets<V>();
 
 template <typename V>
 concept AuthoredValue = requires(const Json& json, V& value, ReadContext& read, WriteContext& write) {
@@ -359,6 +373,7 @@ struct FieldCodec<Bounds> {
 
 template <typename V>
 struct FieldCodec<std::vector<V>> {
+    static constexpr bool holdsAssets = HoldsAssets<V>;
     static bool Read(const Json& json, std::vector<V>& value, ReadContext& context) {
         if (!json.isArray()) {
             return FieldCodecDetail::Mismatch(context, "a list", json);
@@ -387,6 +402,8 @@ struct FieldCodec<std::vector<V>> {
 
 template <DescribedRecord V>
 struct FieldCodec<V> {
+    // What its fields hold is known only once its table is built.
+    static constexpr bool holdsAssets = true;
     static bool Read(const Json& json, V& value, ReadContext& context) {
         if (!json.isObject()) {
             return FieldCodecDetail::Mismatch(context, "an object of fields", json);
@@ -502,9 +519,9 @@ Json WriteReference(T* target, WriteContext& context) {
 
 } // namespace FieldCodecDetail
 
+// Objects and components of the scene; assets are held through AssetRef.
 template <typename T>
-requires std::is_base_of_v<Object, T>
-struct FieldCodec<Ref<T>> {
+requires(std::is_base_of_v<Object, T> && !std::is_base_of_v<Asset, T>) struct FieldCodec<Ref<T>> {
     static bool Read(const Json& json, Ref<T>& value, ReadContext& context) {
         T* target = nullptr;
         if (!FieldCodecDetail::ReadReference(json, target, context)) {
@@ -518,15 +535,20 @@ struct FieldCodec<Ref<T>> {
     }
 };
 
-// Assets live as long as their loader keeps them, so a plain pointer may hold one.
 template <typename T>
 requires std::is_base_of_v<Asset, T>
-struct FieldCodec<T*> {
-    static bool Read(const Json& json, T*& value, ReadContext& context) {
-        return FieldCodecDetail::ReadReference(json, value, context);
+struct FieldCodec<AssetRef<T>> {
+    static constexpr bool holdsAssets = true;
+    static bool Read(const Json& json, AssetRef<T>& value, ReadContext& context) {
+        T* target = nullptr;
+        if (!FieldCodecDetail::ReadReference(json, target, context)) {
+            return false;
+        }
+        value = AssetRef<T>(target);
+        return true;
     }
-    static Json Write(T* const& value, WriteContext& context) {
-        return FieldCodecDetail::WriteReference(value, context);
+    static Json Write(const AssetRef<T>& value, WriteContext& context) {
+        return FieldCodecDetail::WriteReference(value.get(), context);
     }
 };
 

@@ -131,9 +131,19 @@ std::optional<long long> WriteContext::LocalId(const Object* target) const {
     return _localIds ? _localIds(target) : std::nullopt;
 }
 
+WriteContext WriteContext::Collecting(std::vector<Object*>* references) {
+    WriteContext context({}, references);
+    context._everyReference = true;
+    return context;
+}
+
 std::optional<std::size_t> WriteContext::External(Object* target) {
     if (_externals == nullptr) {
         return std::nullopt;
+    }
+    if (_everyReference) {
+        _externals->push_back(target);
+        return _externals->size() - 1;
     }
     for (std::size_t i = 0; i < _externals->size(); ++i) {
         if ((*_externals)[i] == target) {

@@ -72,6 +72,9 @@ public:
 
     WriteContext() = default;
     WriteContext(LocalIds localIds, std::vector<Object*>* externals);
+    // Lists what is written into references, every reference as often as it is written (for finding
+    // what an object holds).
+    static WriteContext Collecting(std::vector<Object*>* references);
 
     std::optional<long long> LocalId(const Object* target) const;
     // The index of target among the externals (added when new), or nothing when writing a file.
@@ -80,6 +83,7 @@ public:
 private:
     LocalIds _localIds;
     std::vector<Object*>* _externals = nullptr;
+    bool _everyReference = false;
 };
 
 // Names a nested field (or list index) while it is read.

@@ -33,6 +33,7 @@ public:
         // Reads the JSON into the field; on a mismatch logs and leaves the field as it was.
         std::function<void(const Json&, T&, ReadContext&)> read;
         std::function<Json(const T&, WriteContext&)> write;
+        bool holdsAssets = false;
     };
 
     template <typename M, typename Owner>
@@ -40,6 +41,7 @@ public:
                                                                                M Owner::*member) {
         Entry entry;
         entry.name = std::move(name);
+        entry.holdsAssets = HoldsAssets<M>;
         entry.read = [member](const Json& json, T& target, ReadContext& context) {
             M value = static_cast<Owner&>(target).*member;
             if (FieldCodec<M>::Read(json, value, context)) {
@@ -66,6 +68,7 @@ public:
             Entry entry;
             entry.name = base.name;
             entry.aliases = base.aliases;
+            entry.holdsAssets = base.holdsAssets;
             entry.read = [read = base.read](const Json& json, T& target, ReadContext& context) {
                 read(json, static_cast<Base&>(target), context);
             };
@@ -78,6 +81,15 @@ public:
     }
 
     const std::vector<Entry>& entries() const { return _entries; }
+    // Whether any field may hold assets.
+    bool holdsAssets() const {
+        for (const Entry& entry : _entries) {
+            if (entry.holdsAssets) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // The field of that name or former name, or nullptr.
     const Entry* Find(std::string_view name) const {

@@ -53,7 +53,7 @@ public:
     T* Instantiate(Transform* parent = nullptr) const;
 
 private:
-    Ref<Template> _template;
+    AssetRef<Template> _template;
 };
 
 void DestroyFailedInstance(SceneObject& instance);
@@ -79,16 +79,17 @@ requires std::is_base_of_v<Component, T> T* TemplateOf<T>::Instantiate(Transform
 
 template <typename T>
 struct FieldCodec<TemplateOf<T>> {
+    static constexpr bool holdsAssets = true;
     static bool Read(const Json& json, TemplateOf<T>& value, ReadContext& context) {
-        Template* source = nullptr;
-        if (!FieldCodec<Template*>::Read(json, source, context)) {
+        AssetRef<Template> source;
+        if (!FieldCodec<AssetRef<Template>>::Read(json, source, context)) {
             return false;
         }
-        value = TemplateOf<T>(source);
+        value = TemplateOf<T>(source.get());
         return true;
     }
     static Json Write(const TemplateOf<T>& value, WriteContext& context) {
-        return FieldCodec<Template*>::Write(value.get(), context);
+        return FieldCodecDetail::WriteReference(value.get(), context);
     }
 };
 

@@ -17,21 +17,21 @@ public:
     // An empty path goes back to the folder below the assets root.
     static void SetRoot(std::filesystem::path root);
 
-    // The asset at the path below the resources folder if it is a T, else nullptr (a missing file
+    // The asset at the path below the resources folder if it is a T, else null (a missing file
     // quietly).
     template <typename T>
-    static T* Load(std::string_view path) {
-        return Assets::Cast<T>(Assets::LoadFrom(root(), path, typeid(T)), path);
+    static AssetRef<T> Load(std::string_view path) {
+        return AssetRef<T>(Assets::Cast<T>(Assets::LoadFrom(root(), path, typeid(T)), path));
     }
 
     // Every asset that is a T in the folder and its sub-folders (files of every extension that has a
     // loader), in path order; files of other classes are passed over.
     template <typename T>
-    static std::vector<T*> LoadAll(std::string_view folder) {
-        std::vector<T*> result;
+    static std::vector<AssetRef<T>> LoadAll(std::string_view folder) {
+        std::vector<AssetRef<T>> result;
         for (Asset* asset : LoadAllIn(folder, typeid(T))) {
             if (T* typed = dynamic_cast<T*>(asset)) {
-                result.push_back(typed);
+                result.emplace_back(typed);
             }
         }
         return result;

@@ -37,8 +37,9 @@ public:
         std::function<std::unique_ptr<Base>()> create;
         std::function<void(const Json&, Base&, ReadContext&)> readFields;
         std::function<Json(const Base&, WriteContext&)> writeFields;
-        // The names of the class's fields.
+        // The names of the class's fields, and whether any of them may hold assets.
         std::vector<std::string> fieldNames;
+        bool holdsAssets;
         // Throws a null pointer to the class; catchesPointerFrom tells whether the class is a base of
         // the one whose thrower it is given, without needing an object of either.
         void (*throwPointer)();
@@ -69,6 +70,7 @@ public:
                 return FieldsOf<T>().Write(static_cast<const T&>(target), context);
             },
             FieldNamesOf<T>(),
+            FieldsOf<T>().holdsAssets(),
             [] { throw static_cast<T*>(nullptr); },
             [](void (*thrower)()) {
                 try {

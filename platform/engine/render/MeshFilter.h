@@ -1,22 +1,23 @@
 #pragma once
 
+#include "platform/engine/assets/AssetRef.h"
 #include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Component.h"
-#include "platform/engine/core/Ref.h"
 #include "platform/engine/render/Mesh.h"
 
 namespace Engine {
 
-// Holds the mesh an object shows (a shared mesh asset, or one set from code).
+// Holds the mesh an object shows (a shared mesh asset, kept loaded while it is shown, or one set from
+// code).
 class MeshFilter : public Component {
 public:
     Mesh* sharedMesh() const { return _mesh.get(); }
-    void SetSharedMesh(Mesh* mesh) { _mesh = Ref<Mesh>(mesh); }
+    void SetSharedMesh(Mesh* mesh) { _mesh = AssetRef<Mesh>(mesh); }
 
     static void DescribeFields(FieldTable<MeshFilter>& table) { table.Field("_mesh", &MeshFilter::_mesh); }
 
 private:
-    Ref<Mesh> _mesh;
+    AssetRef<Mesh> _mesh;
 };
 
 } // namespace Engine

@@ -67,7 +67,7 @@ TEST_F(AssetLoaders, EachExtensionLoadsThroughItsLoaderAndPathsWithoutOneAreData
     WriteFile("Notes/Readme.json", R"({"type": "TestSettings", "fields": {"title": "data"}})");
     WriteFile("Notes/v1.2.json", R"({"type": "TestSettings", "fields": {"title": "dotted"}})");
 
-    auto* text = Engine::Assets::Load<TextAsset>("Notes/Readme.txt");
+    auto text = Engine::Assets::Load<TextAsset>("Notes/Readme.txt");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text, "ahoy");
     EXPECT_EQ(text->name(), "Readme");
@@ -75,14 +75,14 @@ TEST_F(AssetLoaders, EachExtensionLoadsThroughItsLoaderAndPathsWithoutOneAreData
     EXPECT_EQ(Engine::Assets::Load<TextAsset>("Notes/Readme.txt"), text);
     EXPECT_EQ(TextLoader::loads, 1);
 
-    auto* data = Engine::Assets::Load<TestSettings>("Notes/Readme");
+    auto data = Engine::Assets::Load<TestSettings>("Notes/Readme");
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->title, "data");
     EXPECT_EQ(data->assetPath(), "Notes/Readme");
     // The data file named with its extension is the same file.
     EXPECT_EQ(Engine::Assets::Load<TestSettings>("Notes/Readme.json"), data);
     // An extension without a loader is part of the name of a data file.
-    auto* dotted = Engine::Assets::Load<TestSettings>("Notes/v1.2");
+    auto dotted = Engine::Assets::Load<TestSettings>("Notes/v1.2");
     ASSERT_NE(dotted, nullptr);
     EXPECT_EQ(dotted->title, "dotted");
     EXPECT_EQ(Engine::Assets::FileOf("Notes/v1.2"),
@@ -102,7 +102,7 @@ TEST_F(AssetLoaders, ResourcesListEveryKindOfFileThatHasALoader) {
     WriteFile("Resources/Notes/C.unknown", "c");
     WriteFile("Resources/Notes/D.txt", "d");
     std::vector<std::string> paths;
-    for (Engine::Asset* asset : Engine::Resources::LoadAll<Engine::Asset>("Notes")) {
+    for (const auto& asset : Engine::Resources::LoadAll<Engine::Asset>("Notes")) {
         paths.push_back(asset->assetPath());
     }
     EXPECT_EQ(paths, (std::vector<std::string>{"Resources/Notes/A.txt", "Resources/Notes/B",

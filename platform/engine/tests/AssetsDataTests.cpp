@@ -28,7 +28,7 @@ protected:
 
 TEST_F(AssetsData, SettingsAssetLoadsEveryAuthoredField) {
     Log::Capture log;
-    TestSettings* settings = Resources::Load<TestSettings>("Settings/TestSettings");
+    auto settings = Resources::Load<TestSettings>("Settings/TestSettings");
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(log.entries().empty()) << log.entries().front().message;
     EXPECT_EQ(settings->name(), "TestSettings");
@@ -54,22 +54,60 @@ TEST_F(AssetsData, SettingsAssetLoadsEveryAuthoredField) {
 
 TEST_F(AssetsData, EachFileIsLoadedOnceAndMissingOnesGiveNothingQuietly) {
     Log::Capture log;
-    TestSettings* first = Resources::Load<TestSettings>("Settings/TestSettings");
+    auto first = Resources::Load<TestSettings>("Settings/TestSettings");
     EXPECT_EQ(Resources::Load<TestSettings>("Settings/TestSettings"), first);
     EXPECT_EQ(Engine::Assets::Load<TestSettings>("Resources/Settings/TestSettings"), first);
     EXPECT_EQ(Resources::Load<TestSettings>("Settings/FeverSettings"), nullptr);
     EXPECT_TRUE(log.entries().empty());
 
-    // Unloading destroys the assets: held references read as null.
-    Engine::Ref<TestSettings> held(first);
+    // Unloading destroys the assets nothing holds: a Ref only watches.
+    Engine::Ref<TestSettings> watched(first.get());
+    first.Reset();
     Engine::Assets::UnloadAll();
-    EXPECT_TRUE(held == nullptr);
-    EXPECT_TRUE(held.isDestroyed());
+    EXPECT_TRUE(watched == nullptr);
+    EXPECT_TRUE(watched.isDestroyed());
+}
+
+TEST_F(AssetsData, HeldAssetsStayLoadedUntilTheirLastHolderLetsGo) {
+    // The settings and its module refer to each other; the mesh filter holds a mesh of its own.
+    auto settings = Resources::Load<TestSettings>("Settings/TestSettings");
+    ASSERT_NE(settings, nullptr);
+    Engine::Ref<TestModule> module(settings->module.get());
+    ASSERT_NE(module, nullptr);
+    Engine::Ref<TestSettings> watched(settings.get());
+
+    Engine::Assets::UnloadAll();
+    // Still held, so still loaded: loading the path gives the same asset, and what it holds stays.
+    EXPECT_EQ(Resources::Load<TestSettings>("Settings/TestSettings"), watched.get());
+    EXPECT_NE(module, nullptr);
+    Engine::Assets::UnloadAll();
+
+    // A copy is a holder too.
+    Engine::AssetRef<TestSettings> copy = settings;
+    settings.Reset();
+    EXPECT_NE(watched, nullptr);
+    // The last outside holder lets go: the two that only hold each other go with it.
+    copy = nullptr;
+    EXPECT_TRUE(watched.isDestroyed());
+    EXPECT_TRUE(module.isDestroyed());
+    // And the path loads afresh.
+    EXPECT_NE(Resources::Load<TestSettings>("Settings/TestSettings"), nullptr);
+}
+
+TEST_F(AssetsData, AHandleOfAnAssetDestroyedElsewhereReadsAsNull) {
+    auto made = std::make_unique<TestModule>();
+    Engine::AssetRef<TestModule> handle(made.get());
+    EXPECT_EQ(handle->label, "none");
+    made.reset();
+    EXPECT_EQ(handle, nullptr);
+    EXPECT_THROW((void)handle->label, Engine::MissingReferenceError);
+    Engine::AssetRef<Engine::Asset> empty;
+    EXPECT_FALSE(empty);
 }
 
 TEST_F(AssetsData, BadFieldsAreLoggedWithFileAndFieldAndKeepTheirDefaults) {
     Log::Capture log;
-    TestSettings* settings = Resources::Load<TestSettings>("Settings/Broken");
+    auto settings = Resources::Load<TestSettings>("Settings/Broken");
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->title, "Still read");
     EXPECT_EQ(settings->speed, 1.0f);
@@ -118,19 +156,20 @@ TEST_F(AssetsData, MalformedFilesAndWrongClassesGiveNothingWithAnError) {
 }
 
 TEST_F(AssetsData, AFileWithoutTypeLoadsAsTheClassAskedFor) {
-    TestSettings* untyped = Resources::Load<TestSettings>("Settings/Untyped");
+    auto untyped = Resources::Load<TestSettings>("Settings/Untyped");
     ASSERT_NE(untyped, nullptr);
     EXPECT_EQ(untyped->count, 11);
     EXPECT_EQ(untyped->weather, Weather::Storm); // a number still reads
     // A class without a field table of its own reads its base's fields.
+    untyped.Reset();
     Engine::Assets::UnloadAll();
-    DerivedTestSettings* derived = Resources::Load<DerivedTestSettings>("Settings/Untyped");
+    auto derived = Resources::Load<DerivedTestSettings>("Settings/Untyped");
     ASSERT_NE(derived, nullptr);
     EXPECT_EQ(derived->count, 11);
 }
 
 TEST_F(AssetsData, LoadAllTakesTheFolderAndItsSubFoldersInPathOrderOfOneClass) {
-    const std::vector<Engine::Template*> templates = Resources::LoadAll<Engine::Template>("VFX");
+    const auto templates = Resources::LoadAll<Engine::Template>("VFX");
     ASSERT_EQ(templates.size(), 2u);
     EXPECT_EQ(templates[0]->name(), "Splash");
     EXPECT_EQ(templates[1]->name(), "Foam");
@@ -140,7 +179,7 @@ TEST_F(AssetsData, LoadAllTakesTheFolderAndItsSubFoldersInPathOrderOfOneClass) {
 
 TEST_F(AssetsData, ResourcesRootCanBeSetApart) {
     Resources::SetRoot(DataFolder() / "Configs");
-    TestModule* module = Resources::Load<TestModule>("TestModule");
+    auto module = Resources::Load<TestModule>("TestModule");
     ASSERT_NE(module, nullptr);
     // Its references still name paths below the assets root.
     ASSERT_NE(module->owner, nullptr);
@@ -201,7 +240,7 @@ TEST_F(AssetsData, RegistryRefusesAClassThatLeavesOutItsBaseFieldsWhicheverComes
 }
 
 TEST_F(AssetsData, FieldTableWritesWhatItReads) {
-    TestSettings* settings = Resources::Load<TestSettings>("Settings/TestSettings");
+    auto settings = Resources::Load<TestSettings>("Settings/TestSettings");
     ASSERT_NE(settings, nullptr);
     Engine::WriteContext write;
     const Engine::Json written = Engine::FieldsOf<TestSettings>().Write(*settings, write);
@@ -257,7 +296,7 @@ TEST_F(AssetsDataFiles, NumbersOutsideTheFieldsRangeAreRefused) {
     WriteFile("Cell", R"({"object": {"name": "Cell", "components": [
         {"type": "GridCell", "fields": {"cell": [10000000000, 1], "cube": [1, -99999999999, 2]}}]}})");
     Log::Capture log;
-    auto* settings = Engine::Assets::Load<TestSettings>("Settings");
+    auto settings = Engine::Assets::Load<TestSettings>("Settings");
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->speed, 1.0f);
     EXPECT_EQ(settings->offset, Engine::Vector3(0.0f));
@@ -267,7 +306,7 @@ TEST_F(AssetsDataFiles, NumbersOutsideTheFieldsRangeAreRefused) {
     EXPECT_TRUE(log.Contains(Log::Level::Error, file + ": field \"offset\": expected [x, y, z]"));
     EXPECT_TRUE(log.Contains(Log::Level::Error, file + ": field \"count\": expected an integer in range"));
 
-    Template* cellTemplate = Engine::Assets::Load<Template>("Cell");
+    auto cellTemplate = Engine::Assets::Load<Template>("Cell");
     ASSERT_NE(cellTemplate, nullptr);
     log.Clear();
     SceneObject* instance = Engine::Instantiate(*cellTemplate);
@@ -326,7 +365,7 @@ TEST_F(AssetsDataFiles, NestingUpToTheLimitLoadsAndBadValuesInItAreShownShortly)
                               Nested(R"({"name": "N", "children": [)", R"({"name": "Leaf"})", "]}", 250) +
                               "}");
     Log::Capture log;
-    auto* settings = Engine::Assets::Load<TestSettings>("Field");
+    auto settings = Engine::Assets::Load<TestSettings>("Field");
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->speed, 1.0f);
     EXPECT_EQ(settings->count, 1);
@@ -339,7 +378,7 @@ TEST_F(AssetsDataFiles, NestingUpToTheLimitLoadsAndBadValuesInItAreShownShortly)
         EXPECT_LT(entry.message.size(), 1000u);
     }
 
-    Template* deep = Engine::Assets::Load<Template>("Children");
+    auto deep = Engine::Assets::Load<Template>("Children");
     ASSERT_NE(deep, nullptr);
     SceneObject* instance = Engine::Instantiate(*deep);
     ASSERT_NE(instance, nullptr);
@@ -348,6 +387,34 @@ TEST_F(AssetsDataFiles, NestingUpToTheLimitLoadsAndBadValuesInItAreShownShortly)
         ++levels;
     }
     EXPECT_EQ(levels, 250u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AssetHandlesAndWorlds, AHandleLetsGoIntoTheStoreOfItsAssetsWorldAndOutlivesIt) {
+    RegisterTypes();
+    Engine::Assets::SetRoot(DataFolder());
+    Resources::SetRoot({});
+    Engine::AssetRef<TestSettings> handle;
+    {
+        Engine::World first;
+        handle = Resources::Load<TestSettings>("Settings/TestSettings");
+        Engine::Ref<TestSettings> watched(handle.get());
+        Engine::Assets::UnloadAll();
+        {
+            // Let go while another world is current: the asset leaves its own world's store.
+            Engine::World second;
+            handle.Reset();
+            EXPECT_TRUE(watched.isDestroyed());
+        }
+        handle = Resources::Load<TestSettings>("Settings/TestSettings");
+        ASSERT_NE(handle, nullptr);
+    }
+    // The world ended with its store: the handle reads as null and lets go of nothing.
+    EXPECT_EQ(handle, nullptr);
+    handle.Reset();
 }
 
 } // namespace

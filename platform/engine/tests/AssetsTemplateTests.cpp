@@ -26,7 +26,7 @@ protected:
     void TearDown() override { Engine::Assets::UnloadAll(); }
 
     static Template& Boat() {
-        Template* boat = Engine::Assets::Load<Template>("Templates/Boat");
+        auto boat = Engine::Assets::Load<Template>("Templates/Boat");
         if (boat == nullptr) {
             throw std::runtime_error("Templates/Boat did not load");
         }
@@ -139,7 +139,7 @@ TEST_F(AssetsTemplate, WrittenTreeReadsBackToTheSameDescription) {
 }
 
 TEST_F(AssetsTemplate, MalformedTemplateIsLoggedPreciselyAndBuildsWhatItCan) {
-    Template* wreck = Engine::Assets::Load<Template>("Templates/Malformed");
+    auto wreck = Engine::Assets::Load<Template>("Templates/Malformed");
     ASSERT_NE(wreck, nullptr);
     Log::Capture log;
     SceneObject* instance = Engine::Instantiate(*wreck);
@@ -175,7 +175,7 @@ TEST_F(AssetsTemplate, MalformedTemplateIsLoggedPreciselyAndBuildsWhatItCan) {
 }
 
 TEST_F(AssetsTemplate, ComponentTemplateInstantiatesAsItsComponent) {
-    TestSettings* settings = Engine::Resources::Load<TestSettings>("Settings/TestSettings");
+    auto settings = Engine::Resources::Load<TestSettings>("Settings/TestSettings");
     ASSERT_NE(settings, nullptr);
     TestEffect* effect = settings->vfx.Instantiate();
     ASSERT_NE(effect, nullptr);
@@ -218,7 +218,7 @@ using AssetsTemplateFiles = AssetsFolderTest;
 TEST_F(AssetsTemplateFiles, AReferenceOutOfTheFileIsAnErrorNotASilentNull) {
     WriteFile("Outside", R"({"object": {"name": "Boat", "id": 1, "components": [
         {"type": "TestMover", "fields": {"_home": {"external": 0}, "_partner": {"ref": 1}}}]}})");
-    Template* outside = Engine::Assets::Load<Template>("Outside");
+    auto outside = Engine::Assets::Load<Template>("Outside");
     ASSERT_NE(outside, nullptr);
     Log::Capture log;
     SceneObject* instance = Engine::Instantiate(*outside);
@@ -238,7 +238,7 @@ TEST_F(AssetsTemplateFiles, InstanceHooksRunParentFirstOnceTheTreeIsBuiltAndWait
               R"({"object": {"name": "Root", "components": [{"type": "TestMover", "fields": {"_speed": 2}}],
         "children": [{"name": "Child", "components": [{"type": "TestMover", "fields": {"_speed": 3}}],
             "children": [{"name": "Grand", "components": [{"type": "TestMover", "fields": {"_speed": 4}}]}]}]}})");
-    Template* tree = Engine::Assets::Load<Template>("Tree");
+    auto tree = Engine::Assets::Load<Template>("Tree");
     ASSERT_NE(tree, nullptr);
     const std::vector<std::string> expected{"Awake Root speed 2",  "OnEnable Root",
                                             "Awake Child speed 3", "OnEnable Child",

@@ -71,7 +71,7 @@ class TestSettings;
 class TestModule : public Engine::Asset {
 public:
     std::string label = "none";
-    TestSettings* owner = nullptr;
+    Engine::AssetRef<TestSettings> owner;
     static void DescribeFields(Engine::FieldTable<TestModule>& table);
 };
 
@@ -84,7 +84,7 @@ public:
     Engine::Color tint = Engine::Color::white();
     PlatformInt limit;
     std::vector<Wave> waves;
-    TestModule* module = nullptr;
+    Engine::AssetRef<TestModule> module;
     Engine::TemplateOf<TestEffect> vfx;
     Weather weather = Weather::Calm;
 
@@ -115,7 +115,7 @@ public:
     Engine::Ref<Engine::Transform> _target;
     Engine::Ref<TestMover> _partner;
     Engine::Ref<Engine::SceneObject> _home;
-    Engine::Ref<TestSettings> _settings;
+    Engine::AssetRef<TestSettings> _settings;
     std::vector<Engine::Ref<Engine::SceneObject>> _stops;
 
     static void DescribeFields(Engine::FieldTable<TestMover>& table) {

@@ -67,7 +67,7 @@ TEST_F(RenderTest, MeshRendererTakesTheMeshBoxFromAnAuthoredTemplate) {
     const char* source = std::getenv("OV_TEST_SOURCE_DIR");
     Engine::Assets::SetRoot(std::filesystem::path(source ? source : ".") /
                             "platform/engine/tests/data/Assets");
-    Engine::Template* plank = Engine::Assets::Load<Engine::Template>("Templates/Plank");
+    auto plank = Engine::Assets::Load<Engine::Template>("Templates/Plank");
     ASSERT_NE(plank, nullptr);
     SceneObject* object = Engine::Instantiate(*plank);
     auto* mesh = object->GetComponent<Engine::MeshFilter>()->sharedMesh();

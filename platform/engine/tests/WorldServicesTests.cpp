@@ -96,10 +96,10 @@ TEST_P(TwoWorlds, EachWorldKeepsItsOwnAssetsAndEndsThem) {
     Engine::Resources::SetRoot({});
     auto first = std::make_unique<Engine::World>();
     Engine::Ref<AssetsTest::TestSettings> fromFirst(
-        Engine::Resources::Load<AssetsTest::TestSettings>("Settings/TestSettings"));
+        Engine::Resources::Load<AssetsTest::TestSettings>("Settings/TestSettings").get());
     auto second = std::make_unique<Engine::World>();
     Engine::Ref<AssetsTest::TestSettings> fromSecond(
-        Engine::Resources::Load<AssetsTest::TestSettings>("Settings/TestSettings"));
+        Engine::Resources::Load<AssetsTest::TestSettings>("Settings/TestSettings").get());
     ASSERT_TRUE(fromFirst != nullptr && fromSecond != nullptr);
     EXPECT_NE(fromFirst.get(), fromSecond.get());
 
@@ -107,7 +107,7 @@ TEST_P(TwoWorlds, EachWorldKeepsItsOwnAssetsAndEndsThem) {
     EXPECT_EQ(fromFirst == nullptr, firstEndsFirst);
     EXPECT_EQ(fromSecond == nullptr, !firstEndsFirst);
     // The world left loads from its own store.
-    auto* again = Engine::Resources::Load<AssetsTest::TestSettings>("Settings/TestSettings");
+    auto again = Engine::Resources::Load<AssetsTest::TestSettings>("Settings/TestSettings");
     EXPECT_EQ(again, firstEndsFirst ? fromSecond.get() : fromFirst.get());
 
     (firstEndsFirst ? second : first).reset();

@@ -13,7 +13,7 @@ namespace OrvelCore::Game::GameSettings {
 class BoostersGCSModule : public GameCoreSettingsModule {
 public:
     Configs::BoolPlatformDecoupledConfig enable{false};
-    std::vector<Configs::DataConfigs::BoosterDataConfig*> dataConfigs;
+    std::vector<Engine::AssetRef<Configs::DataConfigs::BoosterDataConfig>> dataConfigs;
 
     std::string label() const override { return "Boosters"; }
     std::string description() const override { return "Boosters settings"; }

@@ -106,14 +106,20 @@ TEST_F(GameCoreNewSettingsTest, MissingModuleLogsOnEveryRead) {
     EXPECT_TRUE(log.Contains(Log::Level::Error, "inPlayAd module is not added"));
 }
 
-TEST_F(GameCoreNewSettingsTest, ModuleDestroyedWithItsAssetReadsAsMissing) {
-    GameCoreNewSettings settings;
-    Engine::ReadContext context("settings.json");
-    Engine::FieldsOf<GameCoreNewSettings>().Read({{"_levels", "Resources/Settings/Modules/Levels"}}, settings,
-                                                 context);
-    ASSERT_TRUE(settings.IsLevelsModuleAdded());
-    Engine::Assets::UnloadAll();
-    EXPECT_FALSE(settings.IsLevelsModuleAdded());
+TEST_F(GameCoreNewSettingsTest, ModuleStaysLoadedWhileTheSettingsHoldIt) {
+    Engine::Ref<Engine::Asset> module;
+    {
+        GameCoreNewSettings settings;
+        Engine::ReadContext context("settings.json");
+        Engine::FieldsOf<GameCoreNewSettings>().Read({{"_levels", "Resources/Settings/Modules/Levels"}},
+                                                     settings, context);
+        ASSERT_TRUE(settings.IsLevelsModuleAdded());
+        module = Engine::Ref<Engine::Asset>(settings.levels());
+        Engine::Assets::UnloadAll();
+        EXPECT_TRUE(settings.IsLevelsModuleAdded());
+    }
+    // Unloaded with its last holder.
+    EXPECT_TRUE(module.isDestroyed());
 }
 
 TEST(GameCoreSettingsModuleTest, LabelsAndDescriptions) {

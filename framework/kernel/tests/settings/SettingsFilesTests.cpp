@@ -49,7 +49,7 @@ class SettingsFiles : public SettingsTest::SettingsFixture {};
 
 TEST_F(SettingsFiles, BadFieldsAreReportedAndKeepTheirDefaults) {
     Log::Capture log;
-    const auto* settings = Engine::Resources::Load<GameCoreSettings>("Broken/GameCoreSettings");
+    const auto settings = Engine::Resources::Load<GameCoreSettings>("Broken/GameCoreSettings");
     ASSERT_NE(settings, nullptr);
     const std::string file = FileOf("Resources/Broken/GameCoreSettings");
 
@@ -77,7 +77,7 @@ TEST_F(SettingsFiles, BadFieldsAreReportedAndKeepTheirDefaults) {
 
 TEST_F(SettingsFiles, BrokenReferencesInModulesAreReported) {
     Log::Capture log;
-    const auto* settings = Engine::Resources::Load<GameCoreNewSettings>("Broken/Modules");
+    const auto settings = Engine::Resources::Load<GameCoreNewSettings>("Broken/Modules");
     ASSERT_NE(settings, nullptr);
 
     // A module file of another class is not taken.
@@ -115,7 +115,7 @@ TEST_F(SettingsFiles, BrokenReferencesInModulesAreReported) {
 
 TEST_F(SettingsFiles, RecordsOfLaterLayersMustBeObjects) {
     Log::Capture log;
-    const auto* upgrade = Engine::Assets::Load<UpgradePropertyDataConfig>("DataConfigs/BrokenUpgrade");
+    const auto upgrade = Engine::Assets::Load<UpgradePropertyDataConfig>("DataConfigs/BrokenUpgrade");
     ASSERT_NE(upgrade, nullptr);
     const std::string file = FileOf("DataConfigs/BrokenUpgrade");
     EXPECT_TRUE(HasError(log, file, "priceConfig", "expected an object of fields"));
@@ -129,7 +129,7 @@ TEST_F(SettingsFiles, RecordsOfLaterLayersMustBeObjects) {
 
 TEST_F(SettingsFiles, DataConfigsReferToEachOtherByPath) {
     Log::Capture log;
-    const auto* group = Engine::Assets::Load<UpgradesGroupDataConfig>("DataConfigs/RaftUpgrades");
+    const auto group = Engine::Assets::Load<UpgradesGroupDataConfig>("DataConfigs/RaftUpgrades");
     ASSERT_NE(group, nullptr);
     ASSERT_EQ(group->Count(), 2);
     EXPECT_EQ((*group)[0]->maxLevel, 5);
@@ -137,11 +137,11 @@ TEST_F(SettingsFiles, DataConfigsReferToEachOtherByPath) {
 
     // A reference by path gives its asset only as the class it names.
     const OrvelCore::Game::Configs::AssetRef<BoosterDataConfig> booster(
-        Engine::Assets::Load<Engine::Asset>("DataConfigs/Magnet"));
+        Engine::Assets::Load<Engine::Asset>("DataConfigs/Magnet").get());
     ASSERT_NE(booster.get(), nullptr);
     EXPECT_EQ(booster.get()->earnAmount, 2);
     const OrvelCore::Game::Configs::AssetRef<BoosterDataConfig> notABooster(
-        Engine::Assets::Load<Engine::Asset>("DataConfigs/SpeedUpgrade"));
+        Engine::Assets::Load<Engine::Asset>("DataConfigs/SpeedUpgrade").get());
     EXPECT_NE(notABooster.asset(), nullptr);
     EXPECT_EQ(notABooster.get(), nullptr);
     EXPECT_TRUE(log.entries().empty());
