@@ -71,7 +71,7 @@ PreProjectContext& PreProjectContext::Create() {
         throw std::logic_error("Tried to create multiple instances of PreProjectContext!");
     }
     std::string path = ResourcePath;
-    Engine::Template* authored = Engine::Resources::Load<Engine::Template>(path);
+    Engine::AssetRef<Engine::Template> authored = Engine::Resources::Load<Engine::Template>(path);
     if (authored == nullptr) {
         path = ResourcePathOld;
         authored = Engine::Resources::Load<Engine::Template>(path);
