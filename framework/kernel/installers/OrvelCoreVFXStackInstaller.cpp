@@ -44,7 +44,8 @@ void OrvelCoreVFXStackInstaller::InstallBindings(Di::Container& container) {
     if (!_bindAllFromResources) {
         return;
     }
-    for (Engine::Template* effect : Engine::Resources::LoadAll<Engine::Template>(ResourcesFolder)) {
+    for (const Engine::AssetRef<Engine::Template>& effect :
+         Engine::Resources::LoadAll<Engine::Template>(ResourcesFolder)) {
         if (!RootCarries(*effect, "ParticleSystemMemoryPoolItem")) {
             continue;
         }
