@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -167,10 +168,12 @@ void Context::OnDestroy() {
 }
 
 void Context::RunFromEngine() {
+    // Taken first: a step that fails may have destroyed the context before.
+    const std::string contextName = name();
     try {
         Run();
     } catch (const std::exception& error) {
-        Log::Error(Log::Format("Context '{0}' failed to start: {1}", name(), error.what()));
+        Log::Error(Log::Format("Context '{0}' failed to start: {1}", contextName, error.what()));
     }
 }
 

@@ -811,3 +811,29 @@ TEST_F(ContextTest, AConstructThatDestroysALaterRootObjectSkipsIt) {
 }
 
 } // namespace
+
+namespace {
+
+// Destroys its own context's object from its Construct, then fails.
+class DestroyThenThrow : public Engine::Behaviour, public Di::IInjectable {
+public:
+    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
+    void Construct() {
+        Engine::DestroyImmediate(sceneObject());
+        throw std::runtime_error("broken after the end");
+    }
+};
+
+TEST(ContextFailureTest, AStepThatDestroysTheContextAndThenFailsIsLoggedUnderTheContextsName) {
+    Engine::World world;
+    Log::Capture log;
+    {
+        Engine::World::ActivationBatch batch(world);
+        Engine::SceneObject* room = Engine::SceneObject::Create("Room");
+        room->AddComponent<Di::ObjectContext>();
+        room->AddComponent<DestroyThenThrow>();
+    }
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Context 'Room' failed to start: broken after the end"));
+}
+
+} // namespace
