@@ -385,9 +385,9 @@ template <typename THandler>
 void ABaseSignal<THandler>::OffAll() {
     // Taken out of the list before they are released: a handler's captured state may subscribe to
     // this signal again while it is destroyed.
+    ClearCalls(); // first: it may need memory
     std::vector<CallbackPtr> removed;
     removed.swap(_callbacks);
-    ClearCalls();
     for (const CallbackPtr& callback : removed) {
         callback->SetAdded(false);
     }

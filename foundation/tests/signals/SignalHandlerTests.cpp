@@ -146,6 +146,11 @@ TEST(SignalHandler, EveryShapeOfMemberFunctionReachesItsObject) {
              return Handler<int>{&o, static_cast<void (Both::*)(int)>(&Second::Store)};
          },
          0, 5},
+        {"virtual of the second base as the class's own",
+         [](Both& o) {
+             return Handler<int>{&o, static_cast<void (Both::*)(int)>(&Second::Twice)};
+         },
+         0, 100},
         {"by const reference",
          [](Both& o) {
              return Handler<int>{&o, &Both::ByConstReference};
