@@ -9,6 +9,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_package(OpenGL REQUIRED)
+find_package(Freetype REQUIRED)
 
 if(OV_BUILD_TESTS)
   find_package(GTest REQUIRED)

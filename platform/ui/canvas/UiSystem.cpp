@@ -1,0 +1,355 @@
+#include "platform/ui/canvas/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/matrix.hpp>
+
+#include "platform/engine/app/Screen.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasScaler.h"
+#include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/graphics/RectMask2D.h"
+
+namespace UI {
+
+using Engine::Matrix4x4;
+using Engine::Vector2;
+using Engine::Vector3;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+bool DrawsAsOverlay(const Canvas& root) {
+    return root.renderMode == RenderMode::ScreenSpaceOverlay ||
+           (root.renderMode == RenderMode::ScreenSpaceCamera && !root.worldCamera);
+}
+
+Vector2 ToPlane(const Matrix4x4& matrix, const Vector2& point) {
+    const glm::vec4 moved = matrix * glm::vec4(point.x, point.y, 0.0f, 1.0f);
+    return {moved.x, moved.y};
+}
+
+Rect Bounds(const std::array<Vector3, 4>& corners, const Matrix4x4& toCanvas) {
+    Vector2 min(INFINITY);
+    Vector2 max(-INFINITY);
+    for (const Vector3& corner : corners) {
+        const glm::vec4 p = toCanvas * glm::vec4(corner, 1.0f);
+        min = glm::min(min, Vector2(p.x, p.y));
+        max = glm::max(max, Vector2(p.x, p.y));
+    }
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+Engine::Texture2D MakeChecks() {
+    Engine::Texture2D texture(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool magenta = ((x / 4) + (y / 4)) % 2 == 0;
+            texture.SetPixel(x, y, magenta ? Engine::Color(1, 0, 1, 1) : Engine::Color::white());
+        }
+    }
+    return texture;
+}
+
+} // namespace
+
+struct UiSystem::Batch {
+    Canvas* canvas;
+    Canvas* root;
+    bool overlay;
+    float alpha;
+    bool blocked;
+    std::shared_ptr<const std::vector<ClipRect>> clips;
+    std::vector<Visit> visits;
+    std::vector<std::shared_ptr<const std::vector<ClipRect>>> clipStore;
+};
+
+UiSystem::UiSystem(Engine::World& world)
+    : _world(world)
+    , _missingTexture(MakeChecks()) {
+    _layoutHook = _world.AddHook(Engine::FramePhase::Layout, [this] { UpdateFrame(); });
+}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::Register(Canvas& canvas) {
+    for (const auto& known : _canvases) {
+        if (known.get() == &canvas) {
+            return;
+        }
+    }
+    _canvases.emplace_back(&canvas);
+}
+
+void UiSystem::Unregister(Canvas& canvas) {
+    std::erase_if(_canvases,
+                  [&](const Engine::Ref<Canvas>& known) { return known.get() == &canvas || !known; });
+}
+
+std::vector<Canvas*> UiSystem::canvases() const {
+    std::vector<Canvas*> result;
+    for (const auto& canvas : _canvases) {
+        if (Canvas* alive = canvas.get()) {
+            result.push_back(alive);
+        }
+    }
+    return result;
+}
+
+void UiSystem::UpdateFrame() {
+    PlaceRootCanvases();
+    BuildDrawList();
+    if (_renderHook) {
+        _renderHook(_drawList);
+    }
+}
+
+// ---- root canvases ----
+
+void UiSystem::PlaceRootCanvases() {
+    const Vector2 screen(static_cast<float>(Engine::Screen::width()),
+                         static_cast<float>(Engine::Screen::height()));
+    for (Canvas* canvas : canvases()) {
+        if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) {
+            continue;
+        }
+        if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler != nullptr && scaler->enabled()) {
+            canvas->SetScaleFactor(scaler->ComputeScaleFactor(screen));
+        }
+        if (canvas->renderMode == RenderMode::WorldSpace) {
+            continue;
+        }
+        const float scale = canvas->scaleFactor();
+        Engine::Transform& placed = *canvas->transform();
+        RectTransform& rect = canvas->rectTransform();
+        Vector3 position(screen.x * 0.5f, screen.y * 0.5f, 0.0f);
+        Engine::Quaternion rotation;
+        float worldScale = scale;
+        if (Engine::Camera* camera = canvas->worldCamera.get();
+            camera != nullptr && canvas->renderMode == RenderMode::ScreenSpaceCamera) {
+            const Engine::Transform& eye = *camera->transform();
+            const float distance = canvas->planeDistance;
+            const float viewHeight = camera->orthographic
+                                         ? 2.0f * camera->orthographicSize
+                                         : 2.0f * distance * std::tan(camera->fieldOfView * kPi / 360.0f);
+            worldScale = scale * viewHeight / std::max(screen.y, 1.0f);
+            position = eye.position() + eye.forward() * distance;
+            rotation = eye.rotation();
+        }
+        placed.SetPosition(position);
+        placed.SetRotation(rotation);
+        placed.SetLocalScale({worldScale, worldScale, worldScale});
+        const Vector2 size = screen / scale;
+        if (rect.anchorMin() != Vector2(0.0f) || rect.anchorMax() != Vector2(0.0f)) {
+            rect.SetAnchors(Vector2(0.0f), Vector2(0.0f));
+        }
+        if (rect.pivot() != Vector2(0.5f)) {
+            rect.SetPivot(Vector2(0.5f));
+        }
+        if (rect.sizeDelta() != size) {
+            rect.SetSizeDelta(size);
+        } else {
+            rect.anchoredPosition(); // notes the move made through the transform
+        }
+    }
+}
+
+// ---- the walk ----
+
+void UiSystem::WalkGraphics(const std::function<void(const Visit&)>& visit) {
+    std::vector<std::unique_ptr<Batch>> batches;
+    for (Canvas* canvas : canvases()) {
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) {
+            batches.push_back(std::make_unique<Batch>(
+                Batch{canvas, canvas, DrawsAsOverlay(*canvas), 1.0f, false, nullptr, {}, {}}));
+        }
+    }
+    struct State {
+        float alpha;
+        bool blocked;
+        std::shared_ptr<const std::vector<ClipRect>> clips;
+    };
+    // Batches found while walking are appended and walked in turn.
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        Batch& batch = *batches[index];
+        const Matrix4x4 rootFromWorld = glm::inverse(batch.root->transform()->localToWorldMatrix());
+        std::function<void(Engine::SceneObject&, const Matrix4x4&, State)> walk =
+            [&](Engine::SceneObject& object, const Matrix4x4& toCanvas, State state) {
+                if (!object.activeInHierarchy()) {
+                    return;
+                }
+                for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+                    if (!group->enabled()) {
+                        continue;
+                    }
+                    const float alpha = std::clamp(group->alpha, 0.0f, 1.0f);
+                    state.alpha = group->ignoreParentGroups ? alpha : state.alpha * alpha;
+                    state.blocked =
+                        (group->ignoreParentGroups ? false : state.blocked) || !group->blocksRaycasts;
+                }
+                if (&object != batch.canvas->sceneObject()) {
+                    Canvas* nested = nullptr;
+                    for (Canvas* candidate : object.GetComponents<Canvas>()) {
+                        if (candidate->enabled()) {
+                            nested = candidate;
+                            break;
+                        }
+                    }
+                    if (nested != nullptr && nested->overrideSorting) {
+                        batches.push_back(std::make_unique<Batch>(Batch{nested,
+                                                                        batch.root,
+                                                                        batch.overlay,
+                                                                        state.alpha,
+                                                                        state.blocked,
+                                                                        state.clips,
+                                                                        {},
+                                                                        {}}));
+                        return;
+                    }
+                }
+                for (Graphic* graphic : object.GetComponents<Graphic>()) {
+                    if (graphic->enabled()) {
+                        batch.visits.push_back(
+                            {graphic, batch.canvas, toCanvas, state.alpha, state.blocked, state.clips.get()});
+                    }
+                }
+                for (RectMask2D* mask : object.GetComponents<RectMask2D>()) {
+                    if (!mask->enabled()) {
+                        continue;
+                    }
+                    auto clips = std::make_shared<std::vector<ClipRect>>();
+                    if (state.clips) {
+                        *clips = *state.clips;
+                    }
+                    const RectTransform& rect = RectOf(object);
+                    clips->push_back({Bounds(rect.GetLocalCorners(), toCanvas), mask->inverted()});
+                    batch.clipStore.push_back(clips);
+                    state.clips = clips;
+                }
+                for (std::size_t i = 0; i < object.childCount(); ++i) {
+                    Engine::SceneObject& child = *object.GetChildObject(i);
+                    const Engine::Transform& placed = *child.transform();
+                    walk(child,
+                         toCanvas *
+                             Engine::TRS(placed.localPosition(), placed.localRotation(), placed.localScale()),
+                         state);
+                }
+            };
+        Engine::SceneObject& start = *batch.canvas->sceneObject();
+        walk(start, rootFromWorld * start.transform()->localToWorldMatrix(),
+             State{batch.alpha, batch.blocked, batch.clips});
+    }
+    std::stable_sort(batches.begin(), batches.end(), [](const auto& a, const auto& b) {
+        if (a->overlay != b->overlay) {
+            return !a->overlay;
+        }
+        return a->canvas->sortingOrder < b->canvas->sortingOrder;
+    });
+    for (const auto& batch : batches) {
+        for (const Visit& each : batch->visits) {
+            visit(each);
+        }
+    }
+}
+
+// ---- draw list ----
+
+void UiSystem::BuildDrawList() {
+    _drawList.Clear();
+    WalkGraphics([this](const Visit& visit) { Emit(visit); });
+}
+
+void UiSystem::Emit(const Visit& visit) {
+    if (visit.alpha <= 0.0f) {
+        return;
+    }
+    Graphic& graphic = *visit.graphic;
+    const MeshBuilder& mesh = graphic.mesh();
+    if (mesh.indices.empty()) {
+        return;
+    }
+    Canvas& root = *visit.sortingCanvas->rootCanvas();
+    const bool overlay = DrawsAsOverlay(root);
+    const Matrix4x4 toOutput = root.transform()->localToWorldMatrix();
+    const Engine::Camera* camera = overlay ? nullptr : root.worldCamera.get();
+
+    bool clipped = false;
+    Rect scissor;
+    if (visit.clips != nullptr && overlay) {
+        Vector2 min(-INFINITY);
+        Vector2 max(INFINITY);
+        for (const ClipRect& clip : *visit.clips) {
+            if (!clip.inverted) {
+                min = glm::max(min, clip.rect.min());
+                max = glm::min(max, clip.rect.max());
+                clipped = true;
+            }
+        }
+        if (clipped) {
+            const Vector2 a = ToPlane(toOutput, min);
+            const Vector2 b = ToPlane(toOutput, glm::max(min, max));
+            scissor = {a.x, a.y, std::max(b.x - a.x, 0.0f), std::max(b.y - a.y, 0.0f)};
+        }
+    }
+
+    const Engine::Texture2D* texture = graphic.mainTexture();
+    const auto firstIndex = static_cast<std::uint32_t>(_drawList.indices.size());
+    auto output = [&](const Vector2& canvasPoint, const Vector2& uv, Engine::Color color) {
+        const glm::vec4 p = toOutput * glm::vec4(canvasPoint.x, canvasPoint.y, 0.0f, 1.0f);
+        color.a *= visit.alpha;
+        _drawList.vertices.push_back({Vector3(p.x, p.y, p.z), uv, color});
+        return static_cast<std::uint32_t>(_drawList.vertices.size() - 1);
+    };
+    if (visit.clips == nullptr || visit.clips->empty()) {
+        const auto base = static_cast<std::uint32_t>(_drawList.vertices.size());
+        for (const MeshBuilder::Vertex& vertex : mesh.vertices) {
+            output(ToPlane(visit.toCanvas, vertex.position), vertex.uv, vertex.color);
+        }
+        for (std::uint32_t index : mesh.indices) {
+            _drawList.indices.push_back(base + index);
+        }
+    } else {
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            std::vector<ClipVertex> triangle;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const MeshBuilder::Vertex& vertex = mesh.vertices[mesh.indices[t + k]];
+                triangle.push_back({ToPlane(visit.toCanvas, vertex.position), vertex.uv, vertex.color});
+            }
+            for (const auto& piece : ClipPolygon(std::move(triangle), *visit.clips)) {
+                const std::uint32_t first = output(piece[0].position, piece[0].uv, piece[0].color);
+                for (std::size_t k = 1; k < piece.size(); ++k) {
+                    output(piece[k].position, piece[k].uv, piece[k].color);
+                }
+                for (std::size_t k = 1; k + 1 < piece.size(); ++k) {
+                    _drawList.indices.push_back(first);
+                    _drawList.indices.push_back(first + static_cast<std::uint32_t>(k));
+                    _drawList.indices.push_back(first + static_cast<std::uint32_t>(k + 1));
+                }
+            }
+        }
+    }
+    const auto count = static_cast<std::uint32_t>(_drawList.indices.size()) - firstIndex;
+    if (count == 0) {
+        return;
+    }
+    if (!_drawList.commands.empty()) {
+        DrawCommand& last = _drawList.commands.back();
+        if (last.texture == texture && last.material == graphic.material && last.clipped == clipped &&
+            (!clipped || last.clip == scissor) && last.camera == camera &&
+            last.canvas == visit.sortingCanvas && last.firstIndex + last.indexCount == firstIndex) {
+            last.indexCount += count;
+            return;
+        }
+    }
+    _drawList.commands.push_back(
+        {texture, graphic.material, clipped, scissor, camera, visit.sortingCanvas, firstIndex, count});
+}
+
+} // namespace UI

@@ -1,0 +1,46 @@
+#include "platform/ui/graphics/Graphic.h"
+
+#include "platform/engine/core/SceneObject.h"
+#include "platform/ui/canvas/Canvas.h"
+
+namespace UI {
+
+void Graphic::SetColor(const Engine::Color& value) {
+    _color = value;
+    _dirty = true;
+}
+
+RectTransform& Graphic::rectTransform() const {
+    return RectOf(*sceneObject());
+}
+
+Canvas* Graphic::canvas() const {
+    return Canvas::NearestCanvas(*sceneObject());
+}
+
+bool Graphic::IsRaycastLocationValid(const Engine::Vector2&) const {
+    return true;
+}
+
+void Graphic::PopulateMesh(MeshBuilder& mesh, const Rect& rect) {
+    mesh.AddQuad(rect.min(), rect.max(), {0.0f, 0.0f}, {1.0f, 1.0f}, _color);
+}
+
+const MeshBuilder& Graphic::mesh() {
+    const Rect rect = rectTransform().rect();
+    if (_dirty || !(rect == _builtRect)) {
+        _mesh.Clear();
+        PopulateMesh(_mesh, rect);
+        for (IMeshModifier* modifier : GetComponents<IMeshModifier>()) {
+            if (auto* component = dynamic_cast<Engine::Component*>(modifier);
+                component == nullptr || component->enabled()) {
+                modifier->ModifyMesh(_mesh, rect);
+            }
+        }
+        _builtRect = rect;
+        _dirty = false;
+    }
+    return _mesh;
+}
+
+} // namespace UI

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/engine/core/Component.h"
+#include "platform/engine/math/Color.h"
+#include "platform/ui/draw/MeshBuilder.h"
+#include "platform/ui/rect/RectTransform.h"
+
+namespace Engine {
+class Texture2D;
+} // namespace Engine
+
+namespace UI {
+
+class Canvas;
+struct Material;
+
+// A component on the same object as a graphic that changes its triangles after they are made (a
+// colour gradient, for instance), in component order.
+class IMeshModifier {
+public:
+    virtual ~IMeshModifier() = default;
+    virtual void ModifyMesh(MeshBuilder& mesh, const Rect& rect) = 0;
+};
+
+// Base of everything the UI draws: a tinted set of triangles in its rect, drawn by its canvas in
+// hierarchy order. Its triangles are made again when they are marked dirty or its rect changes.
+class Graphic : public Engine::Component {
+public:
+    const Engine::Color& color() const { return _color; }
+    void SetColor(const Engine::Color& value);
+    // Whether pointers can hit it.
+    bool raycastTarget = true;
+    // nullptr: the default UI material.
+    const Material* material = nullptr;
+
+    RectTransform& rectTransform() const;
+    Canvas* canvas() const;
+
+    // The texture its uvs refer to; nullptr for plain white.
+    virtual const Engine::Texture2D* mainTexture() const { return nullptr; }
+    // Whether a point in its rect space (already inside its rect) counts as a hit.
+    virtual bool IsRaycastLocationValid(const Engine::Vector2& localPoint) const;
+
+    // The triangles in its rect space, made again first when needed.
+    const MeshBuilder& mesh();
+    void SetVerticesDirty() { _dirty = true; }
+
+protected:
+    // Writes the graphic's triangles for its rect; the default is one quad of its colour.
+    virtual void PopulateMesh(MeshBuilder& mesh, const Rect& rect);
+
+private:
+    Engine::Color _color = Engine::Color::white();
+    MeshBuilder _mesh;
+    Rect _builtRect;
+    bool _dirty = true;
+};
+
+} // namespace UI

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/core/Component.h"
+
+namespace UI {
+
+// Clips the graphics below its object to its rect (drawing and raycasts alike), on the CPU.
+class RectMask2D : public Engine::Component {
+public:
+    // True for a mask that keeps only what lies outside its rect.
+    virtual bool inverted() const { return false; }
+};
+
+// Draws the graphics below its object only outside its rect: a cut-out.
+class InvertedRectMask2D final : public RectMask2D {
+public:
+    bool inverted() const override { return true; }
+};
+
+} // namespace UI

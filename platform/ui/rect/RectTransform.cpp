@@ -1,0 +1,203 @@
+#include "platform/ui/rect/RectTransform.h"
+
+#include <cmath>
+
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/log/Log.h"
+
+namespace UI {
+
+using Engine::Vector2;
+using Engine::Vector3;
+
+RectTransform& RectOf(Engine::SceneObject& object) {
+    return *object.GetOrAddComponent<RectTransform>();
+}
+
+// ---- placement ----
+
+RectTransform* RectTransform::parentRect() const {
+    Engine::Transform* up = transform()->parent();
+    return up != nullptr ? up->sceneObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::ParentRect() const {
+    RectTransform* up = parentRect();
+    return up != nullptr ? up->rect() : Rect{};
+}
+
+Vector2 RectTransform::Size(const Rect& parentRect) const {
+    return parentRect.size() * (_anchorMax - _anchorMin) + _sizeDelta;
+}
+
+Vector2 RectTransform::ParentReferencePoint(const Rect& parentRect) const {
+    const Vector2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
+    return parentRect.min() + parentRect.size() * anchor;
+}
+
+void RectTransform::SyncFromTransform() const {
+    const Vector3& local = transform()->localPosition();
+    const Vector2 now{local.x, local.y};
+    if (!_hasWritten) {
+        _anchoredPosition = now - ParentReferencePoint(ParentRect());
+        _written = now;
+        _hasWritten = true;
+    } else if (now != _written) {
+        _anchoredPosition += now - _written;
+        _written = now;
+    }
+}
+
+void RectTransform::Reapply() {
+    SyncFromTransform();
+    const Vector2 point = ParentReferencePoint(ParentRect()) + _anchoredPosition;
+    Vector3 local = transform()->localPosition();
+    local.x = point.x;
+    local.y = point.y;
+    transform()->SetLocalPosition(local);
+    _written = point;
+    Engine::Transform* own = transform();
+    for (std::size_t i = 0; i < own->childCount(); ++i) {
+        if (auto* child = own->GetChild(i)->sceneObject()->GetComponent<RectTransform>()) {
+            child->Reapply();
+        }
+    }
+}
+
+bool RectTransform::Refuse(const char* what, std::initializer_list<float> values) const {
+    for (float value : values) {
+        if (!std::isfinite(value)) {
+            Log::Error(Log::Format("RectTransform of '{0}': a non-finite {1} is refused", name(), what));
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- values ----
+
+Vector2 RectTransform::anchoredPosition() const {
+    SyncFromTransform();
+    return _anchoredPosition;
+}
+
+void RectTransform::SetAnchorMin(const Vector2& value) {
+    SetAnchors(value, _anchorMax);
+}
+
+void RectTransform::SetAnchorMax(const Vector2& value) {
+    SetAnchors(_anchorMin, value);
+}
+
+void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
+    if (Refuse("anchor", {min.x, min.y, max.x, max.y})) {
+        return;
+    }
+    SyncFromTransform();
+    _anchorMin = min;
+    _anchorMax = max;
+    Reapply();
+}
+
+void RectTransform::SetPivot(const Vector2& value) {
+    if (Refuse("pivot", {value.x, value.y})) {
+        return;
+    }
+    SyncFromTransform();
+    _pivot = value;
+    Reapply();
+}
+
+void RectTransform::SetAnchoredPosition(const Vector2& value) {
+    if (Refuse("anchored position", {value.x, value.y})) {
+        return;
+    }
+    SyncFromTransform();
+    _anchoredPosition = value;
+    Reapply();
+}
+
+void RectTransform::SetAnchoredPositionX(float x) {
+    SetAnchoredPosition({x, anchoredPosition().y});
+}
+
+void RectTransform::SetAnchoredPositionY(float y) {
+    SetAnchoredPosition({anchoredPosition().x, y});
+}
+
+void RectTransform::SetSizeDelta(const Vector2& value) {
+    if (Refuse("size delta", {value.x, value.y})) {
+        return;
+    }
+    SyncFromTransform();
+    _sizeDelta = value;
+    Reapply();
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - _sizeDelta * _pivot;
+}
+
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + _sizeDelta * (Vector2(1.0f) - _pivot);
+}
+
+void RectTransform::SetOffsetMin(const Vector2& value) {
+    if (Refuse("offset", {value.x, value.y})) {
+        return;
+    }
+    const Vector2 offset = value - offsetMin();
+    _sizeDelta -= offset;
+    _anchoredPosition += offset * (Vector2(1.0f) - _pivot);
+    Reapply();
+}
+
+void RectTransform::SetOffsetMax(const Vector2& value) {
+    if (Refuse("offset", {value.x, value.y})) {
+        return;
+    }
+    const Vector2 offset = value - offsetMax();
+    _sizeDelta += offset;
+    _anchoredPosition += offset * _pivot;
+    Reapply();
+}
+
+Rect RectTransform::rect() const {
+    const Vector2 size = Size(ParentRect());
+    return {-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    if (Refuse("size", {size}) || axis < 0 || axis > 1) {
+        return;
+    }
+    const Rect parent = ParentRect();
+    Vector2 delta = _sizeDelta;
+    delta[axis] = size - parent.size()[axis] * (_anchorMax[axis] - _anchorMin[axis]);
+    SetSizeDelta(delta);
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    const Rect r = rect();
+    return {Vector3(r.x, r.y, 0.0f), Vector3(r.x, r.y + r.height, 0.0f),
+            Vector3(r.x + r.width, r.y + r.height, 0.0f), Vector3(r.x + r.width, r.y, 0.0f)};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    std::array<Vector3, 4> corners = GetLocalCorners();
+    for (Vector3& corner : corners) {
+        corner = transform()->TransformPoint(corner);
+    }
+    return corners;
+}
+
+void RectTransform::SetWorldPosition(const Vector3& position) {
+    if (Refuse("position", {position.x, position.y, position.z})) {
+        return;
+    }
+    transform()->SetPosition(position);
+    SyncFromTransform();
+}
+
+} // namespace UI
