@@ -60,6 +60,10 @@ int FloorToInt(float t, int /*length*/) {
     return SaturatedInt(std::floor(t));
 }
 
+int TruncateToInt(double value) {
+    return SaturatedInt(std::trunc(value));
+}
+
 int Repeat(int t, int length) {
     if (length == 0) {
         return 0;

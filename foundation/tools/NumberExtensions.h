@@ -14,6 +14,10 @@ int ToInt(bool value);
 // The largest integer not above t (held at the int range; NaN gives 0); length takes no part.
 int FloorToInt(float t, int length);
 
+// The value without its fraction (toward zero), held at the int range; NaN gives 0. Every
+// conversion of a computed number to an int goes through this.
+int TruncateToInt(double value);
+
 // t wrapped into [0, length] (-1 with length 5 gives 4); a length of 0 gives 0.
 int Repeat(int t, int length);
 // The value counted in whole steps (rounded down), wrapped: Repeat(floor(value / step), length). A

@@ -26,6 +26,15 @@ TEST(NumberExtensionsConversions, BoolsAndFloors) {
     EXPECT_EQ(Num::FloorToInt(1e20f, 0), std::numeric_limits<int>::max());
 }
 
+TEST(NumberExtensionsConversions, TruncationGoesTowardZeroAndHoldsAtTheIntRange) {
+    EXPECT_EQ(Num::TruncateToInt(2.7), 2);
+    EXPECT_EQ(Num::TruncateToInt(-2.7), -2);
+    EXPECT_EQ(Num::TruncateToInt(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(Num::TruncateToInt(1e20), std::numeric_limits<int>::max());
+    EXPECT_EQ(Num::TruncateToInt(-1e20), std::numeric_limits<int>::min());
+    EXPECT_EQ(Num::TruncateToInt(std::numeric_limits<double>::infinity()), std::numeric_limits<int>::max());
+}
+
 TEST(NumberExtensionsRepeat, WrapsIntoTheLength) {
     struct Case {
         int t;
