@@ -105,6 +105,7 @@ std::vector<Canvas*> UiSystem::canvases() const {
 
 void UiSystem::UpdateFrame() {
     PlaceRootCanvases();
+    _layout.RebuildDirty(*this);
     BuildDrawList();
     if (_renderHook) {
         _renderHook(_drawList);

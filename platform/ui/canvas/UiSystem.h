@@ -10,6 +10,7 @@
 #include "platform/engine/render/Texture2D.h"
 #include "platform/ui/draw/Clipping.h"
 #include "platform/ui/draw/DrawList.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
 
 namespace Engine {
 class World;
@@ -46,6 +47,7 @@ public:
     void UpdateFrame();
     void PlaceRootCanvases();
     void BuildDrawList();
+    LayoutRebuilder& layout() { return _layout; }
     bool isRebuildingLayout() const { return _rebuildingLayout; }
     void SetRebuildingLayout(bool value) { _rebuildingLayout = value; }
 
@@ -74,6 +76,7 @@ private:
     std::vector<Engine::Ref<Canvas>> _canvases;
     std::function<void(const DrawList&)> _renderHook;
     DrawList _drawList;
+    LayoutRebuilder _layout;
     Engine::FrameHook _layoutHook;
     Engine::Texture2D _missingTexture;
     bool _rebuildingLayout = false;
