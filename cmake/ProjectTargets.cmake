@@ -73,3 +73,18 @@ function(ov_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   ov_apply_project_options(${name})
 endfunction()
+
+# A libFuzzer program (clang only), built when OV_BUILD_FUZZERS is on; scripts/fuzz builds and runs
+# them. The rest of that build is instrumented for coverage there.
+#   ov_add_fuzzer(<name> SOURCES <files...> DEPS <targets...>)
+function(ov_add_fuzzer name)
+  if(NOT OV_BUILD_FUZZERS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  ov_apply_project_options(${name})
+endfunction()

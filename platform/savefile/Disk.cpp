@@ -207,7 +207,6 @@ std::optional<std::string> WriteAtomically(const fs::path& target, std::span<con
 }
 
 std::optional<std::string> InPlaceFile::Write(std::span<const std::uint8_t> bytes, bool fsync) {
-    bool created = false;
     if (_descriptor < 0) {
         _descriptor = ::open(_path.c_str(), O_WRONLY | O_CLOEXEC);
         if (_descriptor < 0 && errno == ENOENT) {
@@ -216,7 +215,8 @@ std::optional<std::string> InPlaceFile::Write(std::span<const std::uint8_t> byte
                 fs::create_directories(_path.parent_path(), error);
             }
             _descriptor = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-            created = _descriptor >= 0;
+            // The new name is durable only once its folder is flushed too.
+            _folderUnsynced = _descriptor >= 0;
         }
         if (_descriptor < 0) {
             return SystemError("cannot open", _path);
@@ -241,11 +241,12 @@ std::optional<std::string> InPlaceFile::Write(std::span<const std::uint8_t> byte
         Close();
         return failure;
     }
-    if (created && fsync) {
+    if (_folderUnsynced && fsync) {
         if (auto failure = SyncFolder(_path.parent_path())) {
             Close();
             return failure;
         }
+        _folderUnsynced = false;
     }
     return std::nullopt;
 }

@@ -57,6 +57,8 @@ public:
 private:
     std::filesystem::path _path;
     int _descriptor = -1;
+    // Created by this object and its folder not flushed since.
+    bool _folderUnsynced = false;
 };
 
 // Renames a file to a new name beside it that tells it is damaged; gives the new path, or none with the
