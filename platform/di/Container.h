@@ -41,7 +41,8 @@ public:
 
     // The process's root container: the parent of the project context.
     static Container& root();
-    // Replaces the root container by a new empty one (for tests; no context may live below it).
+    // Ends the root container and replaces it by a new empty one: at the end of the program, before
+    // the process's statics go, and in tests. No context may live below it.
     static void ResetRoot();
 
     const std::string& name() const { return _name; }

@@ -10,6 +10,7 @@
 #include "framework/kernel/installers/OrvelCorePreProjectInstaller.h"
 #include "framework/kernel/installers/OrvelCoreProjectInstaller.h"
 #include "framework/kernel/installers/OrvelCoreVFXStackInstaller.h"
+#include "platform/engine/app/Application.h"
 #include "platform/engine/assets/TypeRegistry.h"
 
 namespace OrvelCore::Game::Installers {
@@ -28,6 +29,8 @@ void RegisterInstallerTypes() {
     ComponentRegistry::Register<Facades::OVSceneFacade>("OVSceneFacade");
     AssetRegistry::Register<OrvelCoreModules::OrvelCore::Module::Haptic::HapticServiceProjectInstaller>(
         "HapticServiceProjectInstaller");
+    Engine::Application::AddLoadHook("PreProjectContext.InitializeOnLoad",
+                                     [] { Contexts::PreProjectContext::InitializeOnLoad(); });
 }
 
 } // namespace OrvelCore::Game::Installers

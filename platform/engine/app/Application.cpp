@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -33,6 +35,22 @@ struct ApplicationState {
 ApplicationState& State() {
     static ApplicationState state;
     return state;
+}
+
+struct LoadHook {
+    std::string name;
+    std::function<void()> run;
+};
+
+// Kept apart from the state: the hooks belong to the code that registered them, not to a run.
+struct LoadHooks {
+    std::vector<LoadHook> hooks;
+    bool ran = false;
+};
+
+LoadHooks& Hooks() {
+    static LoadHooks hooks;
+    return hooks;
 }
 
 // An absolute folder named by the environment variable, or nothing.
@@ -201,8 +219,36 @@ void Application::SetDataPaths(std::filesystem::path persistentDataPath,
     state.deviceUniqueIdentifier.reset();
 }
 
+void Application::AddLoadHook(std::string name, std::function<void()> hook) {
+    std::vector<LoadHook>& hooks = Hooks().hooks;
+    for (const LoadHook& existing : hooks) {
+        if (existing.name == name) {
+            return;
+        }
+    }
+    hooks.push_back({std::move(name), std::move(hook)});
+}
+
+void Application::RunLoadHooks() {
+    LoadHooks& state = Hooks();
+    if (state.ran) {
+        return;
+    }
+    state.ran = true;
+    // Indexed: a hook may add hooks.
+    for (std::size_t i = 0; i < state.hooks.size(); ++i) {
+        const std::function<void()> run = state.hooks[i].run;
+        run();
+    }
+}
+
+bool Application::loadHooksRan() {
+    return Hooks().ran;
+}
+
 void Application::Reset() {
     State() = ApplicationState{};
+    Hooks().ran = false;
 }
 
 } // namespace Engine

@@ -40,6 +40,14 @@ public:
     // Hands the address to the opener set by the window layer; logged when there is none or it fails.
     static void OpenURL(std::string_view url);
 
+    // Work run at application load, before the first scene loads (the code that owns a class adds its
+    // hook when it registers its types). A second hook under a name already added is ignored.
+    static void AddLoadHook(std::string name, std::function<void()> hook);
+    // Runs every load hook once, in the order added; the program calls it before its first scene.
+    // Hooks added while it runs run too. Reset keeps the hooks and lets them run again.
+    static void RunLoadHooks();
+    static bool loadHooksRan();
+
     static void SetVersion(std::string version);
     static void SetProductName(std::string productName);
     static void SetPlatform(RuntimePlatform platform);

@@ -1,0 +1,76 @@
+#include "GameCore/startup/GameStartUp.h"
+
+#include "GameCore/startup/CompositionLog.h"
+#include "foundation/bounds/BoundsTypes.h"
+#include "foundation/di/ContainerAddonTypes.h"
+#include "foundation/tools/ToolsTypes.h"
+#include "framework/kernel/config/DataConfigTypes.h"
+#include "framework/kernel/contexts/PreProjectContext.h"
+#include "framework/kernel/installers/InstallerTypes.h"
+#include "framework/kernel/settings/Settings.h"
+#include "platform/di/Container.h"
+#include "platform/di/ContextTypes.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/camera/CameraTypes.h"
+#include "platform/engine/render/RenderTypes.h"
+#include "platform/log/Log.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/savefile/LayerSettings.h"
+
+#include <exception>
+
+namespace GameCore {
+
+namespace {
+
+void RegisterTypes() {
+    Engine::RegisterRenderTypes();
+    Engine::RegisterCameraTypes();
+    Di::RegisterContextTypes();
+    Physics::RegisterPhysicsTypes();
+    OrvelCore::Game::Misc::RegisterBoundsTypes();
+    OrvelCore::Tools::RegisterToolsTypes();
+    OrvelCore::Tools::ContainerAddons::RegisterContainerAddonTypes();
+    OrvelCore::Game::GameSettings::EnsureSettingsTypesRegistered();
+    OrvelCore::Game::Configs::DataConfigs::RegisterDataConfigTypes();
+    OrvelCore::Game::Installers::RegisterInstallerTypes();
+    // The higher layers' installer step bindings join here with their layers.
+}
+
+} // namespace
+
+std::filesystem::path AuthoredDataFolder() {
+    return OV_GAMECORE_FOLDER;
+}
+
+bool StartUp(const std::filesystem::path& authoredData) {
+    using OrvelCore::Game::Contexts::PreProjectContext;
+    try {
+        RegisterTypes();
+        Engine::Assets::SetRoot(authoredData);
+        Engine::Resources::SetRoot({});
+        SaveFile::Configure(Engine::Application::persistentDataPath());
+        Engine::Application::RunLoadHooks();
+
+        // As the load scene's runner: the pre-project context first, then the project context.
+        PreProjectContext& preProject = PreProjectContext::instance();
+        preProject.Initialize();
+        Di::ProjectContext& project = Di::ProjectContext::instance();
+
+        LogComposition("PreProjectContext", preProject, Di::Container::root());
+        LogComposition("ProjectContext", project, project.container());
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error(Log::Format("The game's composition failed: {0}", error.what()));
+        return false;
+    }
+}
+
+void ShutDown() {
+    Di::Container::ResetRoot();
+}
+
+} // namespace GameCore

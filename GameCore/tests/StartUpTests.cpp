@@ -1,0 +1,106 @@
+#include "GameCore/startup/GameStartUp.h"
+#include "foundation/signals/SignalHub.h"
+#include "framework/kernel/contexts/PreProjectContext.h"
+#include "framework/kernel/controllers/PauseController.h"
+#include "framework/kernel/haptic/IHapticService.h"
+#include "framework/kernel/save/properties/FrameworkSaveProperties.h"
+#include "platform/di/Container.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/World.h"
+#include "platform/log/Log.h"
+#include "platform/tween/Runner.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using OrvelCore::Game::Contexts::PreProjectContext;
+
+class StartUpTest : public ::testing::Test {
+protected:
+    StartUpTest() {
+        _data = fs::temp_directory_path() / ("ov-startup-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_data);
+        fs::create_directories(_data);
+        Engine::Application::Reset();
+        Engine::Application::SetDataPaths(_data / "persistent", _data / "cache");
+        Di::Container::ResetRoot();
+    }
+    ~StartUpTest() override {
+        world.Shutdown();
+        GameCore::ShutDown();
+        Tween::Runner::shared().KillAll();
+        Engine::Assets::SetRoot({});
+        Engine::Resources::SetRoot({});
+        Engine::Application::Reset();
+        fs::remove_all(_data);
+    }
+
+    fs::path _data;
+    Engine::World world;
+    Log::Capture log;
+};
+
+TEST_F(StartUpTest, TheProgramComposesItsContextsFromTheAuthoredData) {
+    ASSERT_TRUE(GameCore::StartUp());
+    EXPECT_EQ(log.Count(Log::Level::Error), 0u);
+    EXPECT_TRUE(Engine::Application::loadHooksRan());
+
+    // The pre-project context, from its template, installed into the root.
+    ASSERT_TRUE(PreProjectContext::HasInstance());
+    PreProjectContext& preProject = PreProjectContext::instance();
+    EXPECT_TRUE(preProject.initialized());
+    EXPECT_EQ(preProject.initializeRoutine, PreProjectContext::InitializeRoutine::OnProjectPreInstall);
+    EXPECT_EQ(preProject.sceneObject()->scene(), &world.dontDestroyOnLoadScene());
+    EXPECT_NE(
+        Di::Container::root().TryResolve<OrvelCore::Game::SaveProperties::FirstRunDateTimeSaveProperty>(),
+        nullptr);
+
+    // The project context, from its template: frame rate, tween capacity, hub, pause, haptics.
+    Di::ProjectContext& project = Di::ProjectContext::instance();
+    EXPECT_EQ(project.installers().size(), 3u);
+    EXPECT_EQ(Engine::Time::targetFrameRate(), 60);
+    EXPECT_EQ(Tween::Runner::shared().tweenCapacity(), 500);
+    EXPECT_EQ(project.container().Resolve<OrvelSignals::SignalHub>().id(), "Project");
+    EXPECT_NE(project.container().TryResolve<OrvelCore::Game::Controllers::PauseController>(), nullptr);
+    EXPECT_NE(project.container().TryResolve<OrvelCore::Game::API::IHapticService>(), nullptr);
+
+    // The composition log names the installers, the bindings and the steps still empty.
+    EXPECT_TRUE(log.Contains(Log::Level::Info,
+                             "[Composition] ProjectContext: installer "
+                             "OrvelCoreModules::OrvelCore::Module::Haptic::HapticServiceProjectInstaller"));
+    EXPECT_TRUE(log.Contains(Log::Level::Info,
+                             "[Composition] ProjectContext: binding OrvelCore::Game::API::IHapticService"));
+    EXPECT_TRUE(log.Contains(Log::Level::Info,
+                             "[Composition] PreProjectContext: unbound OrvelCorePreProjectInstaller step 2"));
+    EXPECT_TRUE(
+        log.Contains(Log::Level::Info, "[Composition] ProjectContext: unbound AdsProjectInstaller step 1"));
+
+    world.RunFrames(3);
+    EXPECT_EQ(log.Count(Log::Level::Error), 0u);
+}
+
+TEST_F(StartUpTest, AFailedCompositionIsLoggedAndReported) {
+    const fs::path copy = _data / "GameCore";
+    fs::create_directories(copy);
+    fs::copy(GameCore::AuthoredDataFolder() / "Resources", copy / "Resources", fs::copy_options::recursive);
+    std::ofstream(copy / "Resources" / "ProjectContext.json") << R"({"object": {"name": "NoContextHere"}})";
+    EXPECT_FALSE(GameCore::StartUp(copy));
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "The game's composition failed"));
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "\"ProjectContext\""));
+}
+
+} // namespace
