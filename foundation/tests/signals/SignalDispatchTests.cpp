@@ -120,6 +120,62 @@ TEST_F(SignalDispatch, LateOffWhenNeedsAllItsConditionsAndIsAskedEvenWhenSkipped
     EXPECT_TRUE(order.empty());
 }
 
+// The steps a dispatch takes for a handle after its handler returned.
+TEST_F(SignalDispatch, CountdownSetByTheHandlerDuringItsCallIsLoweredWhenItReturns) {
+    int calls = 0;
+    TheSignal<>::CallbackPtr self;
+    self = signal.On([&calls, &self] {
+        if (++calls == 1) {
+            self->Countdown(2); // two calls left, this one included
+        }
+    });
+    signal.Dispatch();
+    EXPECT_EQ(self->countdown(), 1);
+    signal.Dispatch();
+    signal.Dispatch();
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(self->IsAddedToSignal());
+}
+
+TEST_F(SignalDispatch, LateConditionAddedByTheHandlerIsAskedRightAfterIt) {
+    int calls = 0;
+    TheSignal<>::CallbackPtr self;
+    self = signal.On([&calls, &self] {
+        ++calls;
+        self->OffWhen([] { return true; });
+    });
+    signal.On([] {});
+    signal.Dispatch();
+    EXPECT_FALSE(self->IsAddedToSignal());
+    EXPECT_EQ(signal.count(), 1);
+    signal.Dispatch();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SignalDispatch, ConditionAddingConditionsToItsOwnHandleWhileAsked) {
+    int calls = 0;
+    bool adding = true;
+    TheSignal<>::CallbackPtr self;
+    self = signal.On([&calls] { ++calls; });
+    self->When([&self, &adding] {
+        if (adding) {
+            for (int index = 0; index < 8; ++index) { // enough to outgrow any storage the list had
+                self->When([] { return true; }).OffWhen([] { return false; }, false).OffWhen([] {
+                    return false;
+                });
+            }
+        }
+        return true;
+    });
+    signal.Dispatch();
+    adding = false;
+    self->When([&calls] { return calls < 2; });
+    signal.Dispatch();
+    signal.Dispatch();
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(self->IsAddedToSignal());
+}
+
 TEST_F(SignalDispatch, HandleAddedDuringADispatchRunsFromTheNextOne) {
     signal.On([this] {
         order.emplace_back("adder");
