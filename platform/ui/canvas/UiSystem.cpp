@@ -164,10 +164,11 @@ void UiSystem::PlaceRootCanvases() {
 
 // ---- the walk ----
 
-void UiSystem::WalkGraphics(const std::function<void(const Visit&)>& visit) {
+void UiSystem::WalkGraphics(const std::function<void(const Visit&)>& visit, const Canvas* onlyRoot) {
     std::vector<std::unique_ptr<Batch>> batches;
     for (Canvas* canvas : canvases()) {
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) {
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas() &&
+            (onlyRoot == nullptr || onlyRoot == canvas)) {
             batches.push_back(std::make_unique<Batch>(
                 Batch{canvas, canvas, DrawsAsOverlay(*canvas), 1.0f, false, nullptr, {}, {}}));
         }
@@ -301,10 +302,11 @@ void UiSystem::Emit(const Visit& visit) {
     }
 
     const Engine::Texture2D* texture = graphic.mainTexture();
+    const Engine::Color tint = graphic.tint();
     const auto firstIndex = static_cast<std::uint32_t>(_drawList.indices.size());
     auto output = [&](const Vector2& canvasPoint, const Vector2& uv, Engine::Color color) {
         const glm::vec4 p = toOutput * glm::vec4(canvasPoint.x, canvasPoint.y, 0.0f, 1.0f);
-        color.a *= visit.alpha;
+        color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * visit.alpha};
         _drawList.vertices.push_back({Vector3(p.x, p.y, p.z), uv, color});
         return static_cast<std::uint32_t>(_drawList.vertices.size() - 1);
     };

@@ -65,8 +65,8 @@ public:
         const std::vector<ClipRect>* clips;
     };
     // Every enabled graphic on an active object below an enabled canvas, in drawing order (sorting
-    // canvases by order, then hierarchy order).
-    void WalkGraphics(const std::function<void(const Visit&)>& visit);
+    // canvases by order, then hierarchy order); with onlyRoot, only those below that root canvas.
+    void WalkGraphics(const std::function<void(const Visit&)>& visit, const Canvas* onlyRoot = nullptr);
 
 private:
     struct Batch;

@@ -28,6 +28,9 @@ class Graphic : public Engine::Component {
 public:
     const Engine::Color& color() const { return _color; }
     void SetColor(const Engine::Color& value);
+    // Multiplies the colour when drawn, without remaking the triangles (a control's state tint).
+    const Engine::Color& tint() const { return _tint; }
+    void SetTint(const Engine::Color& value) { _tint = value; }
     // Whether pointers can hit it.
     bool raycastTarget = true;
     // nullptr: the default UI material.
@@ -51,6 +54,7 @@ protected:
 
 private:
     Engine::Color _color = Engine::Color::white();
+    Engine::Color _tint = Engine::Color::white();
     MeshBuilder _mesh;
     Rect _builtRect;
     bool _dirty = true;
