@@ -201,21 +201,21 @@ TEST_F(SavePropertyTest, APropertyGoneBeforeItsLinkedObjectLeavesNothingBehind) 
 }
 
 TEST_F(SavePropertyTest, ADisposedPropertyStillWritesThroughButLeavesTheRegistryAndTheRules) {
-    TheSaveProperty<int> coins("Coins", 0, "Review");
+    TheSaveProperty<int> coins("Coins", 0, "Disposed");
     coins.Dispose();
-    EXPECT_FALSE(DomainRegistered("Review"));
+    EXPECT_FALSE(DomainRegistered("Disposed"));
 
     int heard = 0;
     coins.onChange.On([&](int) { ++heard; });
     int blocker = 0;
     auto& rules = FileSaveProperty<>::saveDomainRules();
-    rules.BlockSavingTo("Review", &blocker);
+    rules.BlockSavingTo("Disposed", &blocker);
     coins.SetValue(4); // blocked: waits, and no rule change reaches it any more
-    rules.UnblockSavingTo("Review", &blocker);
-    EXPECT_EQ(Stored("Coins", 0, "Saves/Review.data"), 0);
+    rules.UnblockSavingTo("Disposed", &blocker);
+    EXPECT_EQ(Stored("Coins", 0, "Saves/Disposed.data"), 0);
     coins.SetValue(5);
     EXPECT_EQ(heard, 2);
-    EXPECT_EQ(Stored("Coins", 0, "Saves/Review.data"), 5);
+    EXPECT_EQ(Stored("Coins", 0, "Saves/Disposed.data"), 5);
 }
 
 TEST_F(SavePropertyTest, AnAssignmentFromInsideOnChangeIsTheOneStored) {
