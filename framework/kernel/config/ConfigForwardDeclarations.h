@@ -18,6 +18,7 @@ class DownloadingContentOverlapPanel; // the content download progress panel
 class ProgressOverlayScreen;          // overlay screen showing a load's progress
 class InterstitialOverlayScreen;      // overlay screen around an ad break
 class PopUpView;                      // a pooled pop-up
+class BunchPopUpsAnimationArea;       // the area view that plays a bunch of flying pop-ups
 class TransitionOverlayManager;       // holder of the scene transition overlay
 class TransitionOverlay;              // the scene transition overlay
 } // namespace OrvelCore::Game::UI

@@ -1,7 +1,9 @@
 #include "framework/kernel/installers/OrvelCorePreProjectInstaller.h"
 
 #include "foundation/di/ContainerExtensions.h"
+#include "framework/kernel/installers/BindingKinds.h"
 #include "framework/kernel/installers/UnboundStep.h"
+#include "framework/kernel/models/BonusLevelsModel.h"
 #include "framework/kernel/save/properties/FrameworkSaveProperties.h"
 
 namespace OrvelCore::Game::Installers::ProjectContext {
@@ -20,8 +22,7 @@ void OrvelCorePreProjectInstaller::InstallBindings(Di::Container& container) {
                     "comes with the app lifecycle services");
     NoteUnboundStep(container, installer, "5", "ExportUserDataController",
                     "comes with the diagnostics export");
-    NoteUnboundStep(container, installer, "6", "BonusLevelsModel (shared lazy)",
-                    "comes with the core models");
+    BindSharedLazy<Models::BonusLevelsModel>(container);
 }
 
 void OrvelCorePreProjectInstaller::BindRemoteConfigs(Di::Container& container) {

@@ -6,6 +6,7 @@
 #include "framework/kernel/installers/BindingKinds.h"
 #include "framework/kernel/installers/InstallerSettings.h"
 #include "framework/kernel/installers/UnboundStep.h"
+#include "framework/kernel/models/LevelProgressModel.h"
 #include "framework/kernel/save/runtime/AuditedBoolRuntimeProperty.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
@@ -242,8 +243,9 @@ void OrvelCoreSceneInstaller::BindUserSettings(Di::Container& container) {
 }
 
 void OrvelCoreSceneInstaller::BindLevelProgress(Di::Container& container) {
-    NoteUnboundStep(container, installer, "15", "LevelProgressPresenter, LevelProgressModel (shared eager)",
-                    "comes with the core models and the views");
+    NoteUnboundStep(container, installer, "15", "LevelProgressPresenter (shared eager)",
+                    "comes with the views");
+    BindSharedLazy<Models::LevelProgressModel>(container).NonLazy();
 }
 
 void OrvelCoreSceneInstaller::BindBunchPopUpsMoveAnimation(Di::Container& container) {

@@ -21,6 +21,12 @@ public:
         _milestone = value;
         DispatchChange();
     }
+    // Both fields, written and announced once.
+    void SetLevelAndMilestone(int level, int milestone) {
+        _level = level;
+        _milestone = milestone;
+        DispatchChange();
+    }
 
     static auto StoredFields() {
         return std::tuple{SaveFile::Stored("_level", &UpgradePropertyInternalSaveData::_level),

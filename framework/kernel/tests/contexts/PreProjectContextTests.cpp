@@ -1,6 +1,7 @@
 #include "../installers/CompositionFixture.h"
 
 #include "framework/kernel/contexts/PreProjectContext.h"
+#include "framework/kernel/models/BonusLevelsModel.h"
 #include "framework/kernel/save/properties/FrameworkSaveProperties.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
@@ -152,7 +153,9 @@ TEST_F(PreProjectContextTest, OnInstantiateInitialisesAtOnceAndTheOldPathIsTheFa
     EXPECT_THAT(Unbound(Di::Container::root(), "OrvelCorePreProjectInstaller step "),
                 ElementsAre(HasSubstr("2: FirstRunDateTimeController"),
                             HasSubstr("4: LastRunAppVersionController"),
-                            HasSubstr("5: ExportUserDataController"), HasSubstr("6: BonusLevelsModel")));
+                            HasSubstr("5: ExportUserDataController")));
+    auto& bonus = Di::Container::root().Resolve<OrvelCore::Game::Models::BonusLevelsModel>();
+    EXPECT_EQ(&bonus, &Di::Container::root().Resolve<OrvelCore::Game::Models::BonusLevelsModel>());
 }
 
 TEST_F(PreProjectContextTest, AThrowingInstallerReachesTheCallerAndTheContextIsNotInstalledAgain) {

@@ -6,6 +6,7 @@
 #include "framework/kernel/controllers/RoutineRunner.h"
 #include "framework/kernel/installers/OrvelCoreProjectInstaller.h"
 #include "framework/kernel/installers/OrvelCoreSceneInstaller.h"
+#include "framework/kernel/models/LevelProgressModel.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
 #include "platform/di/ProjectContext.h"
@@ -220,6 +221,26 @@ TEST_F(SceneInstallerTest, FeatureStepsFollowTheirSettings) {
     WriteCoreSettings(R"({"internetConnectionCheck": {"enable": {"_commonValue": true}}})");
     EXPECT_THAT(SceneUnbound(),
                 ElementsAreArray({"3", "4", "5", "6", "9", "10", "11", "25", "26", "27", "28"}));
+}
+
+TEST_F(SceneInstallerTest, LevelProgressBindsOneModelPerSceneWhenTheLevelsModuleAsks) {
+    using OrvelCore::Game::Models::LevelProgressModel;
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled);
+        WriteModules({{"_levels", "LevelsGCSModule",
+                       std::string(R"({"enableLevelProgress": {"_commonValue": )") +
+                           (enabled ? "true" : "false") + "}}"}});
+        Engine::Scene& scene = world.CreateScene("GameScene");
+        world.MarkLoaded(scene);
+        Di::Container& container = RunScene(scene).container();
+        LevelProgressModel* model = container.TryResolve<LevelProgressModel>();
+        EXPECT_EQ(model != nullptr, enabled);
+        if (model != nullptr) {
+            EXPECT_EQ(model, &container.Resolve<LevelProgressModel>());
+            EXPECT_FLOAT_EQ(model->progress(), 0.0f);
+        }
+        world.RemoveScene(scene);
+    }
 }
 
 } // namespace
