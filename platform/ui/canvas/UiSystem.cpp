@@ -301,58 +301,73 @@ void UiSystem::Emit(const Visit& visit) {
         }
     }
 
-    const Engine::Texture2D* texture = graphic.mainTexture();
+    const Engine::Texture2D* mainTexture = graphic.mainTexture();
     const Engine::Color tint = graphic.tint();
-    const auto firstIndex = static_cast<std::uint32_t>(_drawList.indices.size());
     auto output = [&](const Vector2& canvasPoint, const Vector2& uv, Engine::Color color) {
         const glm::vec4 p = toOutput * glm::vec4(canvasPoint.x, canvasPoint.y, 0.0f, 1.0f);
         color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * visit.alpha};
         _drawList.vertices.push_back({Vector3(p.x, p.y, p.z), uv, color});
         return static_cast<std::uint32_t>(_drawList.vertices.size() - 1);
     };
-    if (visit.clips == nullptr || visit.clips->empty()) {
-        const auto base = static_cast<std::uint32_t>(_drawList.vertices.size());
-        for (const MeshBuilder::Vertex& vertex : mesh.vertices) {
-            output(ToPlane(visit.toCanvas, vertex.position), vertex.uv, vertex.color);
-        }
-        for (std::uint32_t index : mesh.indices) {
-            _drawList.indices.push_back(base + index);
-        }
-    } else {
-        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-            std::vector<ClipVertex> triangle;
-            for (std::size_t k = 0; k < 3; ++k) {
-                const MeshBuilder::Vertex& vertex = mesh.vertices[mesh.indices[t + k]];
-                triangle.push_back({ToPlane(visit.toCanvas, vertex.position), vertex.uv, vertex.color});
-            }
-            for (const auto& piece : ClipPolygon(std::move(triangle), *visit.clips)) {
-                const std::uint32_t first = output(piece[0].position, piece[0].uv, piece[0].color);
-                for (std::size_t k = 1; k < piece.size(); ++k) {
-                    output(piece[k].position, piece[k].uv, piece[k].color);
+    const bool clipping = visit.clips != nullptr && !visit.clips->empty();
+    // Each run of one texture becomes (part of) a command.
+    const std::size_t sectionCount = std::max<std::size_t>(mesh.sections.size(), 1);
+    std::vector<std::uint32_t> mapped;
+    if (!clipping) {
+        mapped.resize(mesh.vertices.size(), UINT32_MAX);
+    }
+    for (std::size_t s = 0; s < sectionCount; ++s) {
+        const std::size_t begin = s == 0 ? 0 : mesh.sections[s].firstIndex;
+        const std::size_t end =
+            s + 1 < mesh.sections.size() ? mesh.sections[s + 1].firstIndex : mesh.indices.size();
+        const Engine::Texture2D* texture = mesh.sections.empty() ? mainTexture : mesh.sections[s].texture;
+        const auto firstIndex = static_cast<std::uint32_t>(_drawList.indices.size());
+        if (!clipping) {
+            for (std::size_t i = begin; i < end; ++i) {
+                const std::uint32_t source = mesh.indices[i];
+                if (mapped[source] == UINT32_MAX) {
+                    const MeshBuilder::Vertex& vertex = mesh.vertices[source];
+                    mapped[source] =
+                        output(ToPlane(visit.toCanvas, vertex.position), vertex.uv, vertex.color);
                 }
-                for (std::size_t k = 1; k + 1 < piece.size(); ++k) {
-                    _drawList.indices.push_back(first);
-                    _drawList.indices.push_back(first + static_cast<std::uint32_t>(k));
-                    _drawList.indices.push_back(first + static_cast<std::uint32_t>(k + 1));
+                _drawList.indices.push_back(mapped[source]);
+            }
+        } else {
+            for (std::size_t t = begin; t + 2 < end; t += 3) {
+                std::vector<ClipVertex> triangle;
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const MeshBuilder::Vertex& vertex = mesh.vertices[mesh.indices[t + k]];
+                    triangle.push_back({ToPlane(visit.toCanvas, vertex.position), vertex.uv, vertex.color});
+                }
+                for (const auto& piece : ClipPolygon(std::move(triangle), *visit.clips)) {
+                    const std::uint32_t first = output(piece[0].position, piece[0].uv, piece[0].color);
+                    for (std::size_t k = 1; k < piece.size(); ++k) {
+                        output(piece[k].position, piece[k].uv, piece[k].color);
+                    }
+                    for (std::size_t k = 1; k + 1 < piece.size(); ++k) {
+                        _drawList.indices.push_back(first);
+                        _drawList.indices.push_back(first + static_cast<std::uint32_t>(k));
+                        _drawList.indices.push_back(first + static_cast<std::uint32_t>(k + 1));
+                    }
                 }
             }
         }
-    }
-    const auto count = static_cast<std::uint32_t>(_drawList.indices.size()) - firstIndex;
-    if (count == 0) {
-        return;
-    }
-    if (!_drawList.commands.empty()) {
-        DrawCommand& last = _drawList.commands.back();
-        if (last.texture == texture && last.material == graphic.material && last.clipped == clipped &&
-            (!clipped || last.clip == scissor) && last.camera == camera &&
-            last.canvas == visit.sortingCanvas && last.firstIndex + last.indexCount == firstIndex) {
-            last.indexCount += count;
-            return;
+        const auto count = static_cast<std::uint32_t>(_drawList.indices.size()) - firstIndex;
+        if (count == 0) {
+            continue;
         }
+        if (!_drawList.commands.empty()) {
+            DrawCommand& last = _drawList.commands.back();
+            if (last.texture == texture && last.material == graphic.material && last.clipped == clipped &&
+                (!clipped || last.clip == scissor) && last.camera == camera &&
+                last.canvas == visit.sortingCanvas && last.firstIndex + last.indexCount == firstIndex) {
+                last.indexCount += count;
+                continue;
+            }
+        }
+        _drawList.commands.push_back(
+            {texture, graphic.material, clipped, scissor, camera, visit.sortingCanvas, firstIndex, count});
     }
-    _drawList.commands.push_back(
-        {texture, graphic.material, clipped, scissor, camera, visit.sortingCanvas, firstIndex, count});
 }
 
 } // namespace UI

@@ -6,6 +6,10 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector.h"
 
+namespace Engine {
+class Texture2D;
+} // namespace Engine
+
 namespace UI {
 
 // The triangles of one graphic in its own rect space, as its PopulateMesh writes them.
@@ -17,9 +21,26 @@ public:
         Engine::Color color;
     };
 
+    // A run of triangles drawn with one texture, from firstIndex up to the next section's.
+    struct Section {
+        const Engine::Texture2D* texture = nullptr;
+        std::uint32_t firstIndex = 0;
+    };
+
     void Clear() {
         vertices.clear();
         indices.clear();
+        sections.clear();
+    }
+    // The triangles added from now on use this texture (nullptr: plain white) instead of the
+    // graphic's main texture. A graphic that uses sections sets one before its first triangle.
+    void SetTexture(const Engine::Texture2D* texture) {
+        const auto at = static_cast<std::uint32_t>(indices.size());
+        if (!sections.empty() && sections.back().firstIndex == at) {
+            sections.back().texture = texture;
+        } else if (sections.empty() || sections.back().texture != texture) {
+            sections.push_back({texture, at});
+        }
     }
     std::uint32_t AddVertex(const Engine::Vector2& position, const Engine::Vector2& uv,
                             const Engine::Color& color) {
@@ -44,6 +65,8 @@ public:
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    // Empty: every triangle uses the graphic's main texture.
+    std::vector<Section> sections;
 };
 
 } // namespace UI

@@ -28,7 +28,7 @@ void Graphic::PopulateMesh(MeshBuilder& mesh, const Rect& rect) {
 
 const MeshBuilder& Graphic::mesh() {
     const Rect rect = rectTransform().rect();
-    if (_dirty || !(rect == _builtRect)) {
+    if (_dirty || !(rect == _builtRect) || MeshOutdated()) {
         _mesh.Clear();
         PopulateMesh(_mesh, rect);
         for (IMeshModifier* modifier : GetComponents<IMeshModifier>()) {

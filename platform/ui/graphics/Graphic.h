@@ -49,6 +49,9 @@ public:
     void SetVerticesDirty() { _dirty = true; }
 
 protected:
+    // Whether the triangles are out of date for a reason the graphic knows itself (text made for
+    // another canvas scale, say).
+    virtual bool MeshOutdated() const { return false; }
     // Writes the graphic's triangles for its rect; the default is one quad of its colour.
     virtual void PopulateMesh(MeshBuilder& mesh, const Rect& rect);
 
