@@ -61,7 +61,7 @@ protected:
         Engine::ComponentRegistry::Register<ThrowingInstaller>("ThrowingInstaller");
         for (Di::ContextEvent* event : {&PreProjectContext::PreInstall, &PreProjectContext::PostInstall,
                                         &PreProjectContext::PreResolve, &PreProjectContext::PostResolve}) {
-            _handlers.push_back({event, event->Add([this, event] { order.push_back(EventName(event)); })});
+            _handlers.push_back({event, event->Add([event] { order.push_back(EventName(event)); })});
         }
     }
     ~PreProjectContextTest() override {
