@@ -4,6 +4,7 @@
 #include "foundation/bounds/BoundsTypes.h"
 #include "foundation/di/ContainerAddonTypes.h"
 #include "foundation/tools/ToolsTypes.h"
+#include "framework/kernel/balance/BalanceTypes.h"
 #include "framework/kernel/config/DataConfigTypes.h"
 #include "framework/kernel/contexts/PreProjectContext.h"
 #include "framework/kernel/installers/InstallerTypes.h"
@@ -37,6 +38,7 @@ void RegisterTypes() {
     OrvelCore::Game::GameSettings::EnsureSettingsTypesRegistered();
     OrvelCore::Game::Configs::DataConfigs::RegisterDataConfigTypes();
     OrvelCore::Game::Installers::RegisterInstallerTypes();
+    OrvelCore::Game::Balance::RegisterBalanceTypes();
     // The higher layers' installer step bindings join here with their layers.
 }
 
