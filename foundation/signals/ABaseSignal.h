@@ -26,9 +26,9 @@ namespace OrvelSignals {
 // A dispatch reads one array, in order: per subscription, the function to call and its object (see
 // Handler::CallData) and whether the handle has steps to take around the call (a countdown,
 // conditions, its removal, the signal's end). A plain handle costs one call and two reads of its
-// entry. A change made while dispatches walk the array goes to a copy that becomes the signal's,
-// and the walked one lives until its last dispatch ends; changes to a handle's steps are written into
-// every array still walked.
+// entry. A change made after a dispatch began goes to a copy that becomes the signal's, and the
+// walked one lives until the outermost dispatch ends; changes to a handle's steps are written into
+// every array that may still be walked.
 template <typename THandler>
 class ABaseSignal : public Api::ISignal {
 public:
@@ -88,13 +88,6 @@ private:
     static constexpr std::uint32_t takeSteps = 1;
     static constexpr std::uint32_t virtualTarget = 2;
 
-    // The calls in dispatch order, held by the signal while it is the signal's and by each dispatch
-    // walking it.
-    struct CallList {
-        std::vector<Call> calls;
-        int holders = 1;
-    };
-
     template <typename... Args>
     bool RunSubscribers(const Args&... args);
     // Static: they run where a handler may just have destroyed the signal, which only the scope
@@ -118,12 +111,15 @@ private:
     void RefreshCall(const Callback& callback);
 
     std::vector<CallbackPtr> _callbacks; // in dispatch order
-    CallList* _calls = nullptr;          // the same order, as dispatches read it; made on first use
-    std::vector<CallList*> _walkedOnly;  // former call lists that running dispatches still walk
-    std::vector<CallbackPtr> _released;  // removed while a dispatch runs, freed when it ends
-    Callback* _handles = nullptr;        // every live handle of the signal, subscribed or not
-    ActiveCalls _activeCalls;            // the dispatches running now
-    bool _hasSpent = false;              // a subscription may have reached countdown 0
+    std::vector<Call> _calls;            // the same order, as dispatches read it
+    bool _callsWalked = false;           // a running dispatch may walk _calls: change a copy
+    // Former arrays of calls that running dispatches may still walk (moving a vector keeps its
+    // elements where they are), freed when the outermost dispatch ends.
+    std::vector<std::vector<Call>> _formerCalls;
+    std::vector<CallbackPtr> _released; // removed while a dispatch runs, freed when it ends
+    Callback* _handles = nullptr;       // every live handle of the signal, subscribed or not
+    ActiveCalls _activeCalls;           // the dispatches running now
+    bool _hasSpent = false;             // a subscription may have reached countdown 0
 };
 
 template <typename THandler>
@@ -212,50 +208,44 @@ private:
     Callback* _nextHandle = nullptr;
 };
 
-// Holds the call list a dispatch walks, and keeps handles removed during a dispatch alive until the
-// outermost dispatch of the signal ends, as the lists of the running dispatches still point at them.
+// Marks the signal's calls as walked, and keeps handles removed and arrays replaced during a dispatch
+// alive until the outermost dispatch of the signal ends, as the running dispatches still read them.
 template <typename THandler>
 class ABaseSignal<THandler>::DispatchScope {
 public:
     explicit DispatchScope(ABaseSignal& signal)
         : _signal(signal)
-        , _calls(signal._activeCalls)
-        , _list(signal._calls) {
-        ++_list->holders;
+        , _running(signal._activeCalls) {
+        signal._callsWalked = true;
     }
     ~DispatchScope() {
-        EndWalk();
-        if (!_calls.ownerGone() && _calls.outermost() && !_signal._released.empty()) {
+        if (_running.ownerGone() || !_running.outermost()) {
+            return;
+        }
+        _signal._callsWalked = false;
+        if (!_signal._formerCalls.empty()) {
+            auto former = std::move(_signal._formerCalls);
+        }
+        if (!_signal._released.empty()) {
             auto released = std::move(_signal._released);
         }
     }
     DispatchScope(const DispatchScope&) = delete;
     DispatchScope& operator=(const DispatchScope&) = delete;
 
-    bool signalGone() const { return _calls.ownerGone(); }
+    bool signalGone() const { return _running.ownerGone(); }
     ABaseSignal& signal() { return _signal; }
-    const std::vector<Call>& calls() const { return _list->calls; }
 
-    // Lets go of the list; the last holder frees it.
+    // The walk is over: when no other dispatch runs, the signal may change its calls in place.
     void EndWalk() {
-        if (_list == nullptr) {
-            return;
+        if (_running.outermost()) {
+            _signal._callsWalked = false;
         }
-        CallList* list = std::exchange(_list, nullptr);
-        if (--list->holders > 0) {
-            return;
-        }
-        // The signal holds its own list, so this is a former one.
-        if (!_calls.ownerGone()) {
-            std::erase(_signal._walkedOnly, list);
-        }
-        delete list; // NOLINT(cppcoreguidelines-owning-memory)
     }
 
 private:
     ABaseSignal& _signal;
-    ActiveCalls::Scope _calls;
-    CallList* _list;
+    ActiveCalls::Scope _running;
 };
 
 // ---- signal ----
@@ -266,29 +256,30 @@ ABaseSignal<THandler>::~ABaseSignal() {
         handle->_signal = nullptr;
         handle->SetAdded(false);
     }
-    // A running dispatch stops at the next entry it reads: every entry has steps to take now, and the
-    // first step finds the signal gone. The lists it walks are its own from here on.
-    if (_calls != nullptr) {
-        for (CallList* list : _walkedOnly) {
-            for (Call& call : list->calls) {
+    if (_activeCalls.running()) {
+        // A handler is destroying the signal. A running dispatch stops at the next entry it reads:
+        // every entry has steps to take now, and the first step finds the signal gone. What it reads
+        // and the closure of the call it is in must outlive it.
+        for (std::vector<Call>& calls : _formerCalls) {
+            for (Call& call : calls) {
                 call.flags |= takeSteps;
             }
         }
-        for (Call& call : _calls->calls) {
+        for (Call& call : _calls) {
             call.flags |= takeSteps;
         }
-        if (--_calls->holders == 0) {
-            delete _calls; // NOLINT(cppcoreguidelines-owning-memory)
-        }
-    }
-    if (_activeCalls.running()) {
-        // A handler is destroying the signal: its closure must outlive the call it is in.
-        struct Leftovers {
+        struct Leftovers : ActiveCalls::Leftovers {
             std::vector<CallbackPtr> callbacks;
             std::vector<CallbackPtr> released;
+            std::vector<Call> calls;
+            std::vector<std::vector<Call>> formerCalls;
         };
-        _activeCalls.KeepUntilCallsEnd(
-            std::make_shared<Leftovers>(Leftovers{std::move(_callbacks), std::move(_released)}));
+        auto leftovers = std::make_unique<Leftovers>();
+        leftovers->callbacks = std::move(_callbacks);
+        leftovers->released = std::move(_released);
+        leftovers->calls = std::move(_calls);
+        leftovers->formerCalls = std::move(_formerCalls);
+        _activeCalls.KeepUntilCallsEnd(std::move(leftovers));
     }
 }
 
@@ -421,8 +412,7 @@ template <typename THandler>
 template <typename... Args>
 bool ABaseSignal<THandler>::RunSubscribers(const Args&... args) {
     DispatchScope scope(*this);
-    const std::vector<Call>& calls = scope.calls();
-    for (const Call *call = calls.data(), *end = call + calls.size(); call != end; ++call) {
+    for (const Call *call = _calls.data(), *end = call + _calls.size(); call != end; ++call) {
         if (call->flags == 0) [[likely]] {
             call->function(call->object, args...);
             // Read again: the handler may have changed its own handle or ended the signal.
@@ -578,47 +568,39 @@ void ABaseSignal<THandler>::RemoveSpent() {
 
 template <typename THandler>
 auto ABaseSignal<THandler>::WritableCalls() -> std::vector<Call>& {
-    if (_calls == nullptr) {
-        _calls = new CallList(); // NOLINT(cppcoreguidelines-owning-memory)
-    } else if (_calls->holders > 1) {
-        _walkedOnly.reserve(_walkedOnly.size() + 1);
-        auto* copy = new CallList{_calls->calls}; // NOLINT(cppcoreguidelines-owning-memory)
-        --_calls->holders;
-        _walkedOnly.push_back(std::exchange(_calls, copy));
+    if (_callsWalked) {
+        _formerCalls.reserve(_formerCalls.size() + 1);
+        std::vector<Call> copy(_calls);
+        _formerCalls.push_back(std::move(_calls));
+        _calls = std::move(copy);
+        _callsWalked = false;
     }
-    return _calls->calls;
+    return _calls;
 }
 
 template <typename THandler>
 void ABaseSignal<THandler>::ClearCalls() {
-    if (_calls == nullptr) {
-        return;
+    if (_callsWalked) {
+        _formerCalls.reserve(_formerCalls.size() + 1);
+        _formerCalls.push_back(std::move(_calls));
+        _callsWalked = false;
     }
-    if (_calls->holders > 1) {
-        _walkedOnly.reserve(_walkedOnly.size() + 1);
-        auto* empty = new CallList(); // NOLINT(cppcoreguidelines-owning-memory)
-        --_calls->holders;
-        _walkedOnly.push_back(std::exchange(_calls, empty));
-    } else {
-        _calls->calls.clear();
-    }
+    _calls.clear();
 }
 
 template <typename THandler>
 void ABaseSignal<THandler>::RefreshCall(const Callback& callback) {
-    if (_calls != nullptr) {
-        for (Call& call : _calls->calls) {
-            if (call.callback == &callback) {
-                call.flags = callback._plain ? (call.flags & virtualTarget) : (call.flags | takeSteps);
-                break;
-            }
+    for (Call& call : _calls) {
+        if (call.callback == &callback) {
+            call.flags = callback._plain ? (call.flags & virtualTarget) : (call.flags | takeSteps);
+            break;
         }
     }
     if (callback._plain) {
         return; // an older entry keeps its steps: they look at the handle itself
     }
-    for (CallList* list : _walkedOnly) {
-        for (Call& call : list->calls) {
+    for (std::vector<Call>& calls : _formerCalls) {
+        for (Call& call : calls) {
             if (call.callback == &callback) {
                 call.flags |= takeSteps;
                 break;

@@ -9,6 +9,15 @@ namespace OrvelSignals {
 // gone, and each stops touching it as soon as the handler returns.
 class ActiveCalls {
 public:
+    // State that a gone owner leaves to the running calls.
+    class Leftovers {
+    public:
+        Leftovers() = default;
+        Leftovers(const Leftovers&) = delete;
+        Leftovers& operator=(const Leftovers&) = delete;
+        virtual ~Leftovers() = default;
+    };
+
     class Scope {
     public:
 #if defined(__GNUC__) && !defined(__clang__)
@@ -44,7 +53,7 @@ public:
         friend ActiveCalls;
         ActiveCalls* _calls;
         Scope* _outer;
-        std::shared_ptr<void> _leftovers; // what the gone owner left to live until this call ends
+        std::unique_ptr<Leftovers> _leftovers; // what the gone owner left to live until this call ends
     };
 
     ActiveCalls() = default;
@@ -62,7 +71,7 @@ public:
 
     // Hands state that running calls may still be executing (a handler's own closure) to the
     // outermost running call, to be released when that call ends.
-    void KeepUntilCallsEnd(std::shared_ptr<void> leftovers) {
+    void KeepUntilCallsEnd(std::unique_ptr<Leftovers> leftovers) {
         Scope* outermost = _innermost;
         while (outermost != nullptr && outermost->_outer != nullptr) {
             outermost = outermost->_outer;
