@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the template and scene loaders: the bytes are the file, loaded as a template
 // and instantiated, then loaded as a scene. Refusing the file or any part of it is fine (it is logged);
 // anything else escaping, or a sanitizer report, is a finding.
+#include "platform/engine/assets/AssetRef.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/assets/Instantiate.h"
@@ -52,7 +53,7 @@ public:
     Engine::Ref<Engine::Transform> _target;
     Engine::Ref<FuzzMover> _partner;
     Engine::Ref<Engine::SceneObject> _home;
-    Engine::Ref<FuzzSettings> _settings;
+    Engine::AssetRef<FuzzSettings> _settings;
     std::vector<Engine::Ref<Engine::SceneObject>> _stops;
     std::vector<Wave> _waves;
 
@@ -110,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     Engine::Assets::UnloadAll();
-    if (const Engine::Template* loaded = Engine::Assets::Load<Engine::Template>("Fuzz")) {
+    if (const auto loaded = Engine::Assets::Load<Engine::Template>("Fuzz")) {
         if (Engine::SceneObject* copy = Engine::Instantiate(*loaded)) {
             DestroyAll(setup.world, {copy});
         }
