@@ -1,6 +1,7 @@
 #include "foundation/tools/AppVersionDisplay.h"
 
 #include "foundation/tools/AppVersion.h"
+#include "platform/ui/text/Text.h"
 
 namespace OrvelCore::Game::Misc {
 
@@ -15,6 +16,9 @@ void AppVersionDisplay::DescribeFields(Engine::FieldTable<AppVersionDisplay>& ta
 
 void AppVersionDisplay::Awake() {
     text = _prefix + AppVersion::version() + _suffix;
+    if (auto* label = GetComponent<UI::Text>()) {
+        label->SetText(text);
+    }
 }
 
 } // namespace OrvelCore::Game::Misc

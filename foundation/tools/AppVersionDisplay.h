@@ -8,7 +8,7 @@
 namespace OrvelCore::Game::Misc {
 
 // Shows the application's version, between the authored prefix and suffix, in its object's text
-// label. The label reads `text`.
+// label (the UI text on its object, when there is one); `text` keeps what it shows.
 class AppVersionDisplay : public Engine::Component {
 public:
     explicit AppVersionDisplay(std::string prefix = "v", std::string suffix = "");

@@ -5,6 +5,7 @@
 #include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/World.h"
+#include "platform/ui/text/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,15 @@ TEST_F(AppVersionDisplayText, WrapsTheVersionInTheAuthoredTextsWhenTheObjectCome
     EXPECT_EQ(display->text, "");
     object->SetActive(true);
     EXPECT_EQ(display->text, "Version " + AppVersion::version() + " beta");
+}
+
+TEST_F(AppVersionDisplayText, WritesItsObjectsLabel) {
+    Engine::SceneObject* object = Engine::SceneObject::Create("Version");
+    object->SetActive(false);
+    auto* label = object->AddComponent<UI::Text>();
+    object->AddComponent<AppVersionDisplay>();
+    object->SetActive(true);
+    EXPECT_EQ(label->text(), "v" + AppVersion::version());
 }
 
 TEST_F(AppVersionDisplayText, TakesItsTextsFromTheAuthoredFields) {

@@ -148,6 +148,7 @@ void EventSystem::ProcessPointer(Pointer& pointer) {
 
     const bool pressedNow = pointer.wantPressed && !data.pressed;
     const bool releasedNow = !pointer.wantPressed && data.pressed;
+    data.justPressed = pressedNow;
     if (pressedNow) {
         Press(data, hit);
     }

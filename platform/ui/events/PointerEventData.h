@@ -37,6 +37,8 @@ struct PointerEventData {
     Engine::Vector2 pressPosition{0.0f};
     InputButton button = InputButton::Left;
     bool pressed = false;
+    // Pressed in this frame's Input phase.
+    bool justPressed = false;
     bool dragging = false;
     // The press may still become a click (it is released over the object it pressed).
     bool eligibleForClick = false;
