@@ -1,7 +1,9 @@
 #include "framework/kernel/installers/AdsProjectInstaller.h"
 
+#include "foundation/di/ContainerExtensions.h"
 #include "framework/kernel/installers/InstallerSettings.h"
 #include "framework/kernel/installers/UnboundStep.h"
+#include "framework/kernel/remoteconfig/ShowAdsRC.h"
 
 namespace OrvelCore::Game::Installers::ProjectContext {
 
@@ -64,7 +66,7 @@ void AdsProjectInstaller::InstallBindings(Di::Container& container) {
 }
 
 void AdsProjectInstaller::BindShowAdsRC(Di::Container& container) {
-    NoteUnboundStep(container, installer, "3a", "ShowAdsRC", "comes with the remote-configuration values");
+    Tools::Extensions::ContainerExtensions::BindDefault<RemoteConfig::Values::ShowAdsRC>(container);
 }
 
 } // namespace OrvelCore::Game::Installers::ProjectContext

@@ -8,6 +8,7 @@
 #include "framework/kernel/installers/BindingKinds.h"
 #include "framework/kernel/installers/InstallerSettings.h"
 #include "framework/kernel/installers/UnboundStep.h"
+#include "framework/kernel/remoteconfig/DefaultRemoteConfigFetcher.h"
 #include "framework/kernel/save/data/BonusLevelsSaveData.h"
 #include "framework/kernel/save/data/BoostersSaveData.h"
 #include "framework/kernel/save/properties/FrameworkSaveProperties.h"
@@ -103,10 +104,11 @@ void OrvelCoreProjectInstaller::InstallBindings(Di::Container& container) {
 }
 
 void OrvelCoreProjectInstaller::BindRemoteConfigService(Di::Container& container) {
-    NoteUnboundStep(
-        container, installer, "4",
-        "IRemoteConfigFetcher and the initialisable interface to DefaultRemoteConfigFetcher (shared eager)",
-        "comes with the remote-configuration values");
+    using RemoteConfig::DefaultRemoteConfigFetcher;
+    container.BindList<Di::TypeList<RemoteConfig::Api::IRemoteConfigFetcher, Di::IInitializable>>()
+        .To<DefaultRemoteConfigFetcher>()
+        .AsSingle()
+        .NonLazy();
 }
 
 } // namespace OrvelCore::Game::Installers::ProjectContext

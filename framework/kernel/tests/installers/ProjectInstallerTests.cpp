@@ -51,7 +51,8 @@ TEST_F(ProjectInstallerTest, ProjectStepsBindInOrderAndSetFrameRateAndTweenCapac
     EXPECT_EQ(Tween::Runner::shared().sequenceCapacity(), 250);
 
     const std::vector<std::string> bindings = project.DescribeBindings();
-    const std::vector<std::string> expected{"SlowMotionController",
+    const std::vector<std::string> expected{"DefaultRemoteConfigFetcher",
+                                            "SlowMotionController",
                                             "EngineEventProvider",
                                             "MusicEnabledSaveProperty",
                                             "SoundsEnabledSaveProperty",
@@ -84,17 +85,17 @@ TEST_F(ProjectInstallerTest, ProjectConditionsFollowTheModulesAndTheirFlags) {
     };
     const std::string upgradesOn = R"({"upgrades": {"enable": {"_commonValue": true}}})";
     const std::vector<Case> cases{
-        {"no settings", {}, "", {"3", "4", "9", "14"}},
+        {"no settings", {}, "", {"3", "9", "14"}},
         {"modules present, flags off",
          {{"_levels", "LevelsGCSModule"}, {"_userSettings", "UserSettingsGCSModule"}},
          "{}",
-         {"3", "4", "9", "14"}},
+         {"3", "9", "14"}},
         {"modules present, flags on",
          {{"_levels", "LevelsGCSModule", R"({"resetProgressOfLoopedLevels": {"_commonValue": true}})"},
           {"_downloadingContent", "DownloadingContentGCSModule"},
           {"_userSettings", "UserSettingsGCSModule", R"({"useOrvelPrivacyPolicy": {"_commonValue": true}})"}},
          upgradesOn,
-         {"3", "4", "5", "6", "9", "12", "14", "16"}},
+         {"3", "5", "6", "9", "12", "14", "16"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,12 +114,14 @@ TEST_F(ProjectInstallerTest, AdsConditionsFollowTheAdModules) {
         const char* name;
         std::vector<Module> modules;
         std::vector<std::string> unbound;
+        bool showAds = false;
     };
     const std::vector<Case> cases{
         {"no ad modules", {}, {"1", "2", "3b"}},
         {"start via remote configuration",
          {{"_commonAds", "CommonAdsGCSModule", R"({"startViaRemoteConfig": {"_commonValue": true}})"}},
-         {"1", "2", "3a", "3a"}},
+         {"1", "2", "3a"},
+         true},
         {"interstitials at level end and after no touch",
          {{"_commonAds", "CommonAdsGCSModule"},
           {"_isAd", "IsAdGCSModule",
@@ -137,7 +140,12 @@ TEST_F(ProjectInstallerTest, AdsConditionsFollowTheAdModules) {
         Di::Container container("Project");
         EXPECT_THAT(UnboundOf<AdsProjectInstaller>(container, "AdsProjectInstaller"),
                     ElementsAreArray(c.unbound));
-        EXPECT_TRUE(container.DescribeBindings().empty());
+        // The remote switch, standard, when ads start through remote configuration.
+        const std::vector<std::string> bindings = container.DescribeBindings();
+        ASSERT_EQ(bindings.size(), c.showAds ? 1u : 0u);
+        if (c.showAds) {
+            EXPECT_THAT(bindings[0], HasSubstr("ShowAdsRC"));
+        }
     }
 }
 
