@@ -20,8 +20,9 @@ void Canvas::SetScaleFactor(float value) {
 
 Canvas* Canvas::NearestCanvas(const Engine::SceneObject& object) {
     for (const Engine::SceneObject* current = &object; current != nullptr; current = current->parent()) {
-        for (Canvas* canvas : current->GetComponents<Canvas>()) {
-            if (canvas->enabled()) {
+        for (std::size_t i = 0; i < current->componentCount(); ++i) {
+            auto* canvas = dynamic_cast<Canvas*>(current->GetComponentAt(i));
+            if (canvas != nullptr && canvas->enabled()) {
                 return canvas;
             }
         }

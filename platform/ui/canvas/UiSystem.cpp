@@ -187,8 +187,12 @@ void UiSystem::WalkGraphics(const std::function<void(const Visit&)>& visit, cons
                 if (!object.activeInHierarchy()) {
                     return;
                 }
-                for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-                    if (!group->enabled()) {
+                // One pass over the components: groups first, then the nested canvas, the graphics
+                // and the masks, as they come.
+                const std::size_t componentCount = object.componentCount();
+                for (std::size_t c = 0; c < componentCount; ++c) {
+                    auto* group = dynamic_cast<CanvasGroup*>(object.GetComponentAt(c));
+                    if (group == nullptr || !group->enabled()) {
                         continue;
                     }
                     const float alpha = std::clamp(group->alpha, 0.0f, 1.0f);
@@ -197,33 +201,36 @@ void UiSystem::WalkGraphics(const std::function<void(const Visit&)>& visit, cons
                         (group->ignoreParentGroups ? false : state.blocked) || !group->blocksRaycasts;
                 }
                 if (&object != batch.canvas->sceneObject()) {
-                    Canvas* nested = nullptr;
-                    for (Canvas* candidate : object.GetComponents<Canvas>()) {
-                        if (candidate->enabled()) {
-                            nested = candidate;
-                            break;
+                    for (std::size_t c = 0; c < componentCount; ++c) {
+                        auto* nested = dynamic_cast<Canvas*>(object.GetComponentAt(c));
+                        if (nested == nullptr || !nested->enabled()) {
+                            continue;
                         }
-                    }
-                    if (nested != nullptr && nested->overrideSorting) {
-                        batches.push_back(std::make_unique<Batch>(Batch{nested,
-                                                                        batch.root,
-                                                                        batch.overlay,
-                                                                        state.alpha,
-                                                                        state.blocked,
-                                                                        state.clips,
-                                                                        {},
-                                                                        {}}));
-                        return;
-                    }
-                }
-                for (Graphic* graphic : object.GetComponents<Graphic>()) {
-                    if (graphic->enabled()) {
-                        batch.visits.push_back(
-                            {graphic, batch.canvas, toCanvas, state.alpha, state.blocked, state.clips.get()});
+                        if (nested->overrideSorting) {
+                            batches.push_back(std::make_unique<Batch>(Batch{nested,
+                                                                            batch.root,
+                                                                            batch.overlay,
+                                                                            state.alpha,
+                                                                            state.blocked,
+                                                                            state.clips,
+                                                                            {},
+                                                                            {}}));
+                            return;
+                        }
+                        break;
                     }
                 }
-                for (RectMask2D* mask : object.GetComponents<RectMask2D>()) {
-                    if (!mask->enabled()) {
+                for (std::size_t c = 0; c < componentCount; ++c) {
+                    Engine::Component* component = object.GetComponentAt(c);
+                    if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+                        if (graphic->enabled()) {
+                            batch.visits.push_back({graphic, batch.canvas, toCanvas, state.alpha,
+                                                    state.blocked, state.clips.get()});
+                        }
+                        continue;
+                    }
+                    auto* mask = dynamic_cast<RectMask2D*>(component);
+                    if (mask == nullptr || !mask->enabled()) {
                         continue;
                     }
                     auto clips = std::make_shared<std::vector<ClipRect>>();

@@ -11,7 +11,12 @@ void Graphic::SetColor(const Engine::Color& value) {
 }
 
 RectTransform& Graphic::rectTransform() const {
-    return RectOf(*sceneObject());
+    if (RectTransform* cached = _rect.get()) {
+        return *cached;
+    }
+    RectTransform& rect = RectOf(*sceneObject());
+    _rect = &rect;
+    return rect;
 }
 
 Canvas* Graphic::canvas() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
 #include "platform/ui/draw/MeshBuilder.h"
 #include "platform/ui/rect/RectTransform.h"
@@ -56,6 +57,7 @@ protected:
     virtual void PopulateMesh(MeshBuilder& mesh, const Rect& rect);
 
 private:
+    mutable Engine::Ref<RectTransform> _rect;
     Engine::Color _color = Engine::Color::white();
     Engine::Color _tint = Engine::Color::white();
     MeshBuilder _mesh;

@@ -49,7 +49,8 @@ std::vector<RectTransform*> LayoutGroup::CollectChildren() const {
             continue;
         }
         bool ignored = false;
-        for (Engine::Component* component : child.GetComponents<Engine::Component>()) {
+        for (std::size_t c = 0; c < child.componentCount(); ++c) {
+            Engine::Component* component = child.GetComponentAt(c);
             if (auto* ignorer = dynamic_cast<ILayoutIgnorer*>(component);
                 ignorer != nullptr && component->enabled() && ignorer->ignoreLayout()) {
                 ignored = true;
