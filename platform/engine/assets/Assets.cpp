@@ -146,7 +146,7 @@ bool Assets::HasLoader(std::string_view extension) {
     return Loaders().contains(extension);
 }
 
-Asset* Assets::LoadFrom(const fs::path& folder, std::string_view path, std::type_index expected) {
+AssetRef<Asset> Assets::LoadFrom(const fs::path& folder, std::string_view path, std::type_index expected) {
     const std::optional<fs::path> file = ResolveBelow(folder, path);
     if (!file) {
         Log::Error(Log::Format("Asset path \"{0}\" must be a path below the assets folder", path));
@@ -156,22 +156,23 @@ Asset* Assets::LoadFrom(const fs::path& folder, std::string_view path, std::type
     const fs::path key = *file;
     if (const auto found = store.loaded.find(key.string()); found != store.loaded.end()) {
         found->second->_kept = true;
-        return found->second.get();
+        return AssetRef<Asset>(found->second.get());
     }
     AssetLoader* loader = LoaderFor(key);
     if (loader == nullptr) {
         return nullptr;
     }
-    return loader->Load(AssetFile{key, expected}, [&store, &key](std::unique_ptr<Asset> asset) {
-        asset->_name = key.stem().string();
-        asset->_assetPath = AssetPathOf(key);
-        asset->_file = key.string();
-        asset->_store = &store;
-        asset->_kept = true;
-        Asset* kept = asset.get();
-        store.loaded.insert_or_assign(kept->_file, std::move(asset));
-        return kept;
-    });
+    return AssetRef<Asset>(
+        loader->Load(AssetFile{key, expected}, [&store, &key](std::unique_ptr<Asset> asset) {
+            asset->_name = key.stem().string();
+            asset->_assetPath = AssetPathOf(key);
+            asset->_file = key.string();
+            asset->_store = &store;
+            asset->_kept = true;
+            Asset* kept = asset.get();
+            store.loaded.insert_or_assign(kept->_file, std::move(asset));
+            return kept;
+        }));
 }
 
 void Assets::UnloadAll() {

@@ -19,8 +19,9 @@ namespace Engine {
 // assets and templates) is built in, and a path without an extension, or with one that no loader
 // takes, names its ".json" file ("Levels/Level1", "Resources/Settings/GameCoreSettings"). Each file is
 // loaded once into the current engine world's store (a service of the world; loading without a world
-// throws std::logic_error) and kept until the root changes, UnloadAll or the world ends; references
-// inside files name other files the same way. The root folder is one setting for the whole process.
+// throws std::logic_error) and kept until the root changes, UnloadAll or the world ends, and after
+// that while AssetRef handles hold it; references inside files name other files the same way. The
+// root folder and the loaders are settings for the whole process.
 class Assets {
 public:
     static const std::filesystem::path& root();
@@ -31,12 +32,12 @@ public:
     // quietly; a malformed file or an asset of another class is logged.
     template <typename T>
     static AssetRef<T> Load(std::string_view path) {
-        return AssetRef<T>(Cast<T>(LoadFrom(root(), path, typeid(T)), path));
+        return AssetRef<T>(Cast<T>(LoadFrom(root(), path, typeid(T)).get(), path));
     }
 
     // The same below another folder (the resources folder uses this).
-    static Asset* LoadFrom(const std::filesystem::path& folder, std::string_view path,
-                           std::type_index expected);
+    static AssetRef<Asset> LoadFrom(const std::filesystem::path& folder, std::string_view path,
+                                    std::type_index expected);
 
     // Gives up the store's own hold on every loaded asset: those that no AssetRef outside the store's
     // assets holds are destroyed (Ref<T> to them read as null), assets that only refer to each other

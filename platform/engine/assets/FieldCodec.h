@@ -457,11 +457,12 @@ bool ReadReference(const Json& json, T*& value, ReadContext& context) {
     }
     if constexpr (std::is_base_of_v<Asset, T>) {
         if (json.isString()) {
-            Asset* asset = context.LoadAsset(json.get<std::string>(), typeid(T), TypeName<T>());
+            const AssetRef<Asset> asset =
+                context.LoadAsset(json.get<std::string>(), typeid(T), TypeName<T>());
             if (asset == nullptr) {
                 return false;
             }
-            T* typed = dynamic_cast<T*>(asset);
+            T* typed = dynamic_cast<T*>(asset.get());
             if (typed == nullptr) {
                 context.Error("the asset at " + DescribeJson(json) + " is a " + DescribeType(typeid(*asset)) +
                               ", not a " + TypeName<T>());

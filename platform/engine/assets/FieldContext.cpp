@@ -114,8 +114,9 @@ Object* ReadContext::ResolveExternal(std::size_t index) const {
     return _external ? _external(index) : nullptr;
 }
 
-Asset* ReadContext::LoadAsset(std::string_view path, std::type_index type, std::string_view typeName) {
-    Asset* asset = Assets::LoadFrom(Assets::root(), path, type);
+AssetRef<Asset> ReadContext::LoadAsset(std::string_view path, std::type_index type,
+                                       std::string_view typeName) {
+    AssetRef<Asset> asset = Assets::LoadFrom(Assets::root(), path, type);
     if (asset == nullptr) {
         Error(std::string("no loadable ") + std::string(typeName) + " asset at \"" + std::string(path) +
               "\"");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/AssetRef.h"
 #include "platform/engine/assets/Json.h"
 
 #include <cstddef>
@@ -51,7 +52,7 @@ public:
     Object* ResolveExternal(std::size_t index) const;
     // The asset of the given class (or a class derived from it) at a path below the assets root;
     // logs and gives nullptr when it cannot be loaded.
-    Asset* LoadAsset(std::string_view path, std::type_index type, std::string_view typeName);
+    AssetRef<Asset> LoadAsset(std::string_view path, std::type_index type, std::string_view typeName);
 
 private:
     std::string _file;

@@ -31,7 +31,7 @@ void Resources::SetRoot(fs::path root) {
     }
 }
 
-std::vector<Asset*> Resources::LoadAllIn(std::string_view folder, std::type_index expected) {
+std::vector<AssetRef<Asset>> Resources::LoadAllIn(std::string_view folder, std::type_index expected) {
     const fs::path base = fs::absolute(root()).lexically_normal();
     const fs::path relativeFolder(folder);
     for (const fs::path& part : relativeFolder) {
@@ -60,10 +60,10 @@ std::vector<Asset*> Resources::LoadAllIn(std::string_view folder, std::type_inde
         files.push_back(std::move(file));
     }
     std::sort(files.begin(), files.end());
-    std::vector<Asset*> assets;
+    std::vector<AssetRef<Asset>> assets;
     for (const fs::path& file : files) {
-        if (Asset* asset = Assets::LoadFrom(base, file.generic_string(), expected)) {
-            assets.push_back(asset);
+        if (AssetRef<Asset> asset = Assets::LoadFrom(base, file.generic_string(), expected)) {
+            assets.push_back(std::move(asset));
         }
     }
     return assets;

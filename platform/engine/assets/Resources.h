@@ -21,7 +21,7 @@ public:
     // quietly).
     template <typename T>
     static AssetRef<T> Load(std::string_view path) {
-        return AssetRef<T>(Assets::Cast<T>(Assets::LoadFrom(root(), path, typeid(T)), path));
+        return AssetRef<T>(Assets::Cast<T>(Assets::LoadFrom(root(), path, typeid(T)).get(), path));
     }
 
     // Every asset that is a T in the folder and its sub-folders (files of every extension that has a
@@ -29,8 +29,8 @@ public:
     template <typename T>
     static std::vector<AssetRef<T>> LoadAll(std::string_view folder) {
         std::vector<AssetRef<T>> result;
-        for (Asset* asset : LoadAllIn(folder, typeid(T))) {
-            if (T* typed = dynamic_cast<T*>(asset)) {
+        for (const AssetRef<Asset>& asset : LoadAllIn(folder, typeid(T))) {
+            if (T* typed = dynamic_cast<T*>(asset.get())) {
                 result.emplace_back(typed);
             }
         }
@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    static std::vector<Asset*> LoadAllIn(std::string_view folder, std::type_index expected);
+    static std::vector<AssetRef<Asset>> LoadAllIn(std::string_view folder, std::type_index expected);
 };
 
 } // namespace Engine
