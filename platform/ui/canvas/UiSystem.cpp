@@ -280,11 +280,11 @@ void UiSystem::Emit(const Visit& visit) {
         return;
     }
     Graphic& graphic = *visit.graphic;
-    const MeshBuilder& mesh = graphic.mesh();
+    Canvas& root = *visit.sortingCanvas->rootCanvas();
+    const MeshBuilder& mesh = graphic.mesh(root.scaleFactor());
     if (mesh.indices.empty()) {
         return;
     }
-    Canvas& root = *visit.sortingCanvas->rootCanvas();
     const bool overlay = DrawsAsOverlay(root);
     const Matrix4x4 toOutput = root.transform()->localToWorldMatrix();
     const Engine::Camera* camera = overlay ? nullptr : root.worldCamera.get();

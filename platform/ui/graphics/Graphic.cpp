@@ -31,7 +31,10 @@ void Graphic::PopulateMesh(MeshBuilder& mesh, const Rect& rect) {
     mesh.AddQuad(rect.min(), rect.max(), {0.0f, 0.0f}, {1.0f, 1.0f}, _color);
 }
 
-const MeshBuilder& Graphic::mesh() {
+const MeshBuilder& Graphic::mesh(float canvasScale) {
+    if (canvasScale > 0.0f) {
+        _drawScale = canvasScale;
+    }
     const Rect rect = rectTransform().rect();
     if (_dirty || !(rect == _builtRect) || MeshOutdated()) {
         _mesh.Clear();

@@ -45,14 +45,17 @@ public:
     // Whether a point in its rect space (already inside its rect) counts as a hit.
     virtual bool IsRaycastLocationValid(const Engine::Vector2& localPoint) const;
 
-    // The triangles in its rect space, made again first when needed.
-    const MeshBuilder& mesh();
+    // The triangles in its rect space, made again first when needed; the UI system passes the scale
+    // of the canvas it draws on.
+    const MeshBuilder& mesh(float canvasScale = 0.0f);
     void SetVerticesDirty() { _dirty = true; }
 
 protected:
     // Whether the triangles are out of date for a reason the graphic knows itself (text made for
     // another canvas scale, say).
     virtual bool MeshOutdated() const { return false; }
+    // The canvas scale of the last draw, 0 before any.
+    float drawScale() const { return _drawScale; }
     // Writes the graphic's triangles for its rect; the default is one quad of its colour.
     virtual void PopulateMesh(MeshBuilder& mesh, const Rect& rect);
 
@@ -63,6 +66,7 @@ private:
     MeshBuilder _mesh;
     Rect _builtRect;
     bool _dirty = true;
+    float _drawScale = 0.0f;
 };
 
 } // namespace UI

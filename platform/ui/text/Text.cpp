@@ -107,7 +107,7 @@ float Text::Scale() const {
 }
 
 bool Text::MeshOutdated() const {
-    return Scale() != _builtScale;
+    return BuildScale() != _builtScale;
 }
 
 const Engine::Texture2D* Text::mainTexture() const {
@@ -251,7 +251,7 @@ float Text::preferredHeight() const {
 // ---- triangles ----
 
 void Text::PopulateMesh(MeshBuilder& mesh, const Rect& rect) {
-    const float scale = Scale();
+    const float scale = BuildScale();
     _builtScale = scale;
     Font& font = UsedFont();
     const std::vector<Item> items = Shape(scale);

@@ -54,6 +54,8 @@ private:
     struct Line;
     Font& UsedFont() const;
     float Scale() const;
+    // The scale the triangles are made for: the drawing canvas's, else the nearest canvas's.
+    float BuildScale() const { return drawScale() > 0.0f ? drawScale() : Scale(); }
     std::vector<Item> Shape(float scale) const;
     std::vector<Line> BreakLines(const std::vector<Item>& items, float maxWidth) const;
     void Changed();
