@@ -32,6 +32,16 @@ ParticleSystemMemoryPoolItem& ParticleSystemMemoryPoolItem::SetStartSizeConstant
 void ParticleSystemMemoryPoolItem::Pool::OnCreated(ParticleSystemMemoryPoolItem* item) {
     item->sceneObject()->SetActive(false);
     _originalParent = item->transform()->parent();
+    item->poolReturn = item->onStopped.On(ReturnOf(item));
+    item->onStopped.Off(item->poolReturn);
+}
+
+std::function<void()> ParticleSystemMemoryPoolItem::Pool::ReturnOf(ParticleSystemMemoryPoolItem* item) {
+    return [this, item] {
+        item->sceneObject()->SetActive(false);
+        item->transform()->SetParent(_originalParent.get());
+        Despawn(item);
+    };
 }
 
 void ParticleSystemMemoryPoolItem::Pool::Reinitialize(ParticleSystemMemoryPoolItem* item,
@@ -41,11 +51,13 @@ void ParticleSystemMemoryPoolItem::Pool::Reinitialize(ParticleSystemMemoryPoolIt
 }
 
 void ParticleSystemMemoryPoolItem::Pool::OnSpawned(ParticleSystemMemoryPoolItem* item) {
-    item->onStopped.Once([this, item] {
-        item->sceneObject()->SetActive(false);
-        item->transform()->SetParent(_originalParent.get());
-        Despawn(item);
-    });
+    if (item->onStopped.Has(item->poolReturn)) {
+        // Spawned again from inside the stop dispatch that returned it: the spent handler is still
+        // listed until that dispatch ends, so this spawn gets one of its own.
+        item->poolReturn = item->onStopped.Once(ReturnOf(item));
+    } else {
+        item->onStopped.Once(item->poolReturn);
+    }
 }
 
 } // namespace OrvelCore::Tools::ContainerAddons

@@ -9,6 +9,7 @@
 #include "platform/engine/math/Vector.h"
 #include "platform/engine/render/ParticleSystem.h"
 
+#include <functional>
 #include <string>
 
 namespace OrvelCore::Tools::ContainerAddons {
@@ -22,6 +23,9 @@ public:
     class PoolOf;
 
     OrvelSignals::TheSignal<> onStopped;
+    // The pool's return handler of this item, made with the item and armed once per spawn, so that a
+    // spawn subscribes without making a new handler.
+    OrvelSignals::TheSignal<>::CallbackPtr poolReturn;
 
     // The particle system on the object, looked up on first use.
     Engine::ParticleSystem* particleSystem();
@@ -57,6 +61,8 @@ protected:
     void OnSpawned(ParticleSystemMemoryPoolItem* item) override;
 
 private:
+    std::function<void()> ReturnOf(ParticleSystemMemoryPoolItem* item);
+
     Engine::Ref<Engine::Transform> _originalParent; // null once destroyed: items return to the root
 };
 
@@ -65,7 +71,11 @@ private:
 template <typename T>
 class ParticleSystemMemoryPoolItem::PoolOf : public Di::MemoryPool<T, Engine::Vector3> {
 protected:
-    void OnCreated(T* item) override { item->sceneObject()->SetActive(false); }
+    void OnCreated(T* item) override {
+        item->sceneObject()->SetActive(false);
+        item->poolReturn = item->onStopped.On(ReturnOf(item));
+        item->onStopped.Off(item->poolReturn);
+    }
 
     void Reinitialize(T* item, Engine::Vector3 position) override {
         item->Reset();
@@ -74,10 +84,21 @@ protected:
     }
 
     void OnSpawned(T* item) override {
-        item->onStopped.Once([this, item] {
+        if (item->onStopped.Has(item->poolReturn)) {
+            // Spawned again from inside the stop dispatch that returned it: the spent handler is
+            // still listed until that dispatch ends, so this spawn gets one of its own.
+            item->poolReturn = item->onStopped.Once(ReturnOf(item));
+        } else {
+            item->onStopped.Once(item->poolReturn);
+        }
+    }
+
+private:
+    auto ReturnOf(T* item) {
+        return [this, item] {
             item->sceneObject()->SetActive(false);
             this->Despawn(item);
-        });
+        };
     }
 };
 

@@ -86,6 +86,20 @@ TEST_F(VfxStackTest, ABusyPoolGrowsAndStoppedEffectsAreReused) {
     EXPECT_EQ(stack.GetPool("GemVFX")->numTotal(), 2u);
 }
 
+TEST_F(VfxStackTest, AnEffectSpawnedAgainFromItsOwnStopReturnsAgainWhenThatPlayStops) {
+    VfxStack& stack = Install(true);
+    VfxStack::Item* item = stack.Spawn("GemVFX", {});
+    VfxStack::Item* again = nullptr;
+    item->onStopped.Once([&] { again = stack.Spawn("GemVFX", {}); });
+    world.RunFor(1.0f);
+    ASSERT_EQ(again, item) << "the returned item is the one spawned again";
+    EXPECT_TRUE(again->sceneObject()->activeSelf());
+    world.RunFor(1.0f);
+    EXPECT_FALSE(again->sceneObject()->activeSelf());
+    EXPECT_EQ(stack.GetPool("GemVFX")->numInactive(), 1u);
+    EXPECT_EQ(stack.GetPool("GemVFX")->numTotal(), 1u);
+}
+
 TEST_F(VfxStackTest, UnknownIdsAndSwitchedOffResourcesGiveNullQuietly) {
     VfxStack& stack = Install(false);
     EXPECT_TRUE(stack.all.empty());
