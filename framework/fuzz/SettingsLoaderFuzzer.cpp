@@ -5,6 +5,7 @@
 #include "framework/kernel/settings/GameCoreSettings.h"
 #include "framework/kernel/settings/Settings.h"
 #include "platform/engine/assets/Assets.h"
+#include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
 
 #include <cstddef>
@@ -38,6 +39,8 @@ struct Setup {
 
     Log::ScopedSink quiet;
     std::filesystem::path root;
+    // Loaded assets belong to the world.
+    Engine::World world;
 };
 
 } // namespace
