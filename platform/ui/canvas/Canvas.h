@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/ui/canvas/UiNode.h"
 
 namespace Engine {
 class Camera;
@@ -40,8 +41,11 @@ constexpr bool HasChannel(ShaderChannels set, ShaderChannels channel) {
 // above it) is placed by the UI system every frame from its render mode and scale factor; a nested
 // canvas draws with its root unless it overrides the sorting, when it draws as a canvas of its own
 // at its sorting order. Canvases join the UI system while enabled on an active object.
-class Canvas final : public Engine::Component {
+class Canvas final : public UiNode {
 public:
+    Canvas()
+        : UiNode(Kind::Canvas) {}
+
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Engine::Ref<Engine::Camera> worldCamera;
     float planeDistance = 100.0f;

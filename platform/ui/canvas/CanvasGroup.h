@@ -1,14 +1,18 @@
 #pragma once
 
 #include "platform/engine/core/Component.h"
+#include "platform/ui/canvas/UiNode.h"
 
 namespace UI {
 
 // Fades and switches off the UI below it: alpha multiplies down the hierarchy (unless a group
 // ignores its parents'), interactable false makes the controls below non-interactable, and
 // blocksRaycasts false lets pointers pass through everything below it.
-class CanvasGroup final : public Engine::Component {
+class CanvasGroup final : public UiNode {
 public:
+    CanvasGroup()
+        : UiNode(Kind::CanvasGroup) {}
+
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

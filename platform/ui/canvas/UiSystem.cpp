@@ -187,25 +187,33 @@ void UiSystem::WalkGraphics(const std::function<void(const Visit&)>& visit, cons
                 if (!object.activeInHierarchy()) {
                     return;
                 }
-                // One pass over the components: groups first, then the nested canvas, the graphics
-                // and the masks, as they come.
+                // The object's UI components, found with one type check each; groups apply first,
+                // then a nested canvas, then the graphics and masks in component order.
+                UiNode* nodes[16];
+                std::size_t nodeCount = 0;
                 const std::size_t componentCount = object.componentCount();
-                for (std::size_t c = 0; c < componentCount; ++c) {
-                    auto* group = dynamic_cast<CanvasGroup*>(object.GetComponentAt(c));
-                    if (group == nullptr || !group->enabled()) {
+                for (std::size_t c = 0; c < componentCount && nodeCount < 16; ++c) {
+                    if (auto* node = dynamic_cast<UiNode*>(object.GetComponentAt(c));
+                        node != nullptr && node->enabled()) {
+                        nodes[nodeCount++] = node;
+                    }
+                }
+                for (std::size_t n = 0; n < nodeCount; ++n) {
+                    if (nodes[n]->uiKind() != UiNode::Kind::CanvasGroup) {
                         continue;
                     }
+                    auto* group = static_cast<CanvasGroup*>(nodes[n]);
                     const float alpha = std::clamp(group->alpha, 0.0f, 1.0f);
                     state.alpha = group->ignoreParentGroups ? alpha : state.alpha * alpha;
                     state.blocked =
                         (group->ignoreParentGroups ? false : state.blocked) || !group->blocksRaycasts;
                 }
                 if (&object != batch.canvas->sceneObject()) {
-                    for (std::size_t c = 0; c < componentCount; ++c) {
-                        auto* nested = dynamic_cast<Canvas*>(object.GetComponentAt(c));
-                        if (nested == nullptr || !nested->enabled()) {
+                    for (std::size_t n = 0; n < nodeCount; ++n) {
+                        if (nodes[n]->uiKind() != UiNode::Kind::Canvas) {
                             continue;
                         }
+                        auto* nested = static_cast<Canvas*>(nodes[n]);
                         if (nested->overrideSorting) {
                             batches.push_back(std::make_unique<Batch>(Batch{nested,
                                                                             batch.root,
@@ -220,19 +228,16 @@ void UiSystem::WalkGraphics(const std::function<void(const Visit&)>& visit, cons
                         break;
                     }
                 }
-                for (std::size_t c = 0; c < componentCount; ++c) {
-                    Engine::Component* component = object.GetComponentAt(c);
-                    if (auto* graphic = dynamic_cast<Graphic*>(component)) {
-                        if (graphic->enabled()) {
-                            batch.visits.push_back({graphic, batch.canvas, toCanvas, state.alpha,
-                                                    state.blocked, state.clips.get()});
-                        }
+                for (std::size_t n = 0; n < nodeCount; ++n) {
+                    if (nodes[n]->uiKind() == UiNode::Kind::Graphic) {
+                        batch.visits.push_back({static_cast<Graphic*>(nodes[n]), batch.canvas, toCanvas,
+                                                state.alpha, state.blocked, state.clips.get()});
                         continue;
                     }
-                    auto* mask = dynamic_cast<RectMask2D*>(component);
-                    if (mask == nullptr || !mask->enabled()) {
+                    if (nodes[n]->uiKind() != UiNode::Kind::Mask) {
                         continue;
                     }
+                    auto* mask = static_cast<RectMask2D*>(nodes[n]);
                     auto clips = std::make_shared<std::vector<ClipRect>>();
                     if (state.clips) {
                         *clips = *state.clips;

@@ -3,6 +3,7 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
+#include "platform/ui/canvas/UiNode.h"
 #include "platform/ui/draw/MeshBuilder.h"
 #include "platform/ui/rect/RectTransform.h"
 
@@ -25,8 +26,11 @@ public:
 
 // Base of everything the UI draws: a tinted set of triangles in its rect, drawn by its canvas in
 // hierarchy order. Its triangles are made again when they are marked dirty or its rect changes.
-class Graphic : public Engine::Component {
+class Graphic : public UiNode {
 public:
+    Graphic()
+        : UiNode(Kind::Graphic) {}
+
     const Engine::Color& color() const { return _color; }
     void SetColor(const Engine::Color& value);
     // Multiplies the colour when drawn, without remaking the triangles (a control's state tint).

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/engine/core/Component.h"
+#include "platform/ui/canvas/UiNode.h"
 
 namespace UI {
 
 // Clips the graphics below its object to its rect (drawing and raycasts alike), on the CPU.
-class RectMask2D : public Engine::Component {
+class RectMask2D : public UiNode {
 public:
+    RectMask2D()
+        : UiNode(Kind::Mask) {}
     // True for a mask that keeps only what lies outside its rect.
     virtual bool inverted() const { return false; }
 };
