@@ -31,6 +31,9 @@ protected:
     }
 };
 
+// A behaviour with no hooks of its own.
+class Plain : public CoreBehaviour {};
+
 class Validating : public OrvelCore::Game::Core::InjCoreBehaviourWithValidate {
 public:
     std::vector<bool> calls;
@@ -102,6 +105,41 @@ TEST_F(CoreBehaviours, EngineDestructionWithoutRequestRunsTheStep) {
     EXPECT_EQ(1, fired);
     EXPECT_TRUE(destroyedAfter);
     EXPECT_EQ(0, subscribersAfter);
+}
+
+// A listener on an object that was never active still reports its destruction, once, however the
+// object goes; the other behaviours of that object keep the usual rule and hear nothing.
+TEST_F(CoreBehaviours, ListenersOnNeverActivatedObjectsReportTheirDestruction) {
+    struct Case {
+        const char* name;
+        bool inactiveParent;
+        bool destroyListenerOnly;
+    };
+    for (const Case& c :
+         {Case{"inactive object", false, false}, Case{"under an inactive parent", true, false},
+          Case{"the listener alone", false, true}}) {
+        SCOPED_TRACE(c.name);
+        SceneObject* parent = SceneObject::Create("P");
+        Ref<SceneObject> parentLeft(parent);
+        SceneObject* object = SceneObject::Create("A", parent->transform());
+        (c.inactiveParent ? parent : object)->SetActive(false);
+        auto* listener = object->AddComponent<OnDestroyListener>();
+        auto* other = object->AddComponent<Plain>();
+        int otherStep = 0;
+        other->onDestroy().On([&] { ++otherStep; });
+        int fired = 0;
+        listener->onDestroy().On([&] { ++fired; });
+        if (c.destroyListenerOnly) {
+            Engine::Destroy(listener);
+        } else {
+            Engine::Destroy(parent);
+        }
+        world.RunFrames(1);
+        EXPECT_EQ(1, fired);
+        EXPECT_EQ(0, otherStep);
+        Engine::DestroyImmediate(parentLeft.get());
+        EXPECT_EQ(1, fired);
+    }
 }
 
 TEST_F(CoreBehaviours, ValidateCallsTheInternalStep) {

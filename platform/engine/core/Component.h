@@ -18,7 +18,8 @@ class World;
 //   OnEnable   - each time the component becomes enabled on an active object (after Awake);
 //   OnDisable  - each time that ends (also before destruction);
 //   OnDestroy  - when the engine destroys the component (its object destroyed, its scene unloaded,
-//                the world shut down); only for components that were awoken.
+//                the world shut down); only for components that were awoken, unless the component
+//                asks for it regardless (destroyHookWithoutAwake).
 class Component : public Object {
 public:
     Component() = default;
@@ -64,6 +65,9 @@ protected:
     virtual void OnDestroy() {}
     // Whether SetEnabled(false) may switch the component off (the transform cannot be).
     virtual bool canBeDisabled() const { return true; }
+    // Whether OnDestroy runs also when the component was never awoken (its object never active):
+    // for components that exist to report the destruction. The other hooks keep their rule.
+    virtual bool destroyHookWithoutAwake() const { return false; }
 
 private:
     friend class World;

@@ -455,7 +455,7 @@ void World::DestroyObjectNow(SceneObject& object) {
     for (SceneObject* member : tree) {
         for (std::size_t i = 0; i < member->_components.size(); ++i) {
             Component& component = *member->_components[i];
-            if (component._awoken) {
+            if (component._awoken || component.destroyHookWithoutAwake()) {
                 Guarded("OnDestroy", &component, [&] { component.OnDestroy(); });
             }
         }
@@ -499,7 +499,7 @@ void World::DestroyComponentNow(Component& component) {
     if (component._enableCalled) {
         DisableComponent(component);
     }
-    if (self != nullptr && component._awoken) {
+    if (self != nullptr && (component._awoken || component.destroyHookWithoutAwake())) {
         component._awoken = false;
         Guarded("OnDestroy", &component, [&] { component.OnDestroy(); });
     }

@@ -188,6 +188,16 @@ TEST_F(SavePropertyTest, APropertyLinkedToASceneObjectIsReleasedWithIt) {
     EXPECT_EQ(Stored("Linked", 0, "Saves/Room.data"), 3) << "a released property still writes";
 }
 
+TEST_F(SavePropertyTest, APropertyLinkedToANeverActivatedObjectIsReleasedWithIt) {
+    Engine::World world;
+    auto* owner = Engine::SceneObject::Create("Owner");
+    owner->SetActive(false);
+    TheSaveProperty<int> linked("Linked", 0, "Hidden", owner);
+    EXPECT_TRUE(DomainRegistered("Hidden"));
+    world.DestroyImmediate(owner);
+    EXPECT_FALSE(DomainRegistered("Hidden"));
+}
+
 TEST_F(SavePropertyTest, APropertyGoneBeforeItsLinkedObjectLeavesNothingBehind) {
     Engine::World world;
     auto* owner = Engine::SceneObject::Create("Owner");
