@@ -13,9 +13,14 @@ namespace Di {
 
 namespace {
 
+// The project context of one world: a service of the world, so each world has its own and it ends
+// with it.
+struct ProjectInstance {
+    Engine::Ref<ProjectContext> context;
+};
+
 Engine::Ref<ProjectContext>& instanceRef() {
-    static Engine::Ref<ProjectContext> instance;
-    return instance;
+    return Engine::World::current().Service<ProjectInstance>().context;
 }
 
 std::function<void(ProjectContext&)>& setUpFunction() {
@@ -60,7 +65,9 @@ ProjectContext& ProjectContext::instance() {
 }
 
 bool ProjectContext::hasInstance() {
-    return instanceRef().get() != nullptr;
+    Engine::World* world = Engine::World::currentOrNull();
+    ProjectInstance* kept = world != nullptr ? world->FindService<ProjectInstance>() : nullptr;
+    return kept != nullptr && kept->context.get() != nullptr;
 }
 
 void ProjectContext::SetSetUp(std::function<void(ProjectContext&)> setUp) {

@@ -9,8 +9,9 @@
 
 namespace Di {
 
-// The context of the whole run, below the static root container. It is created on first request (by
-// the first scene context that starts), kept across scene loads, given its installers by the set-up
+// The context of the whole run, below the static root container; one per engine world (kept by the
+// world, ended with it). It is created on first request in the current world (by the first scene
+// context that starts), kept across scene loads, given its installers by the set-up
 // function, and run at once: a copy of the template at resources path "ProjectContext" when there is
 // one (its root must carry the ProjectContext; the copy's creation hooks run once it is set up), else
 // a new scene object "ProjectContext".

@@ -135,6 +135,28 @@ TEST_F(ContextTest, SceneContainerSitsBelowTheProjectContext) {
     EXPECT_EQ(Di::ProjectContext::instance().container().parent(), &Di::Container::root());
 }
 
+// Each world has its own project context, whichever world ends first.
+TEST(ProjectContextWorlds, EachWorldHasItsOwnAndEndsIt) {
+    for (const bool firstEndsFirst : {true, false}) {
+        SCOPED_TRACE(firstEndsFirst ? "first ends first" : "last ends first");
+        auto first = std::make_unique<Engine::World>();
+        Engine::Ref<Di::ProjectContext> ofFirst(&Di::ProjectContext::instance());
+        auto second = std::make_unique<Engine::World>();
+        EXPECT_FALSE(Di::ProjectContext::hasInstance());
+        Engine::Ref<Di::ProjectContext> ofSecond(&Di::ProjectContext::instance());
+        EXPECT_NE(ofFirst.get(), ofSecond.get());
+        EXPECT_EQ(&ofSecond->sceneObject()->scene()->world(), second.get());
+
+        (firstEndsFirst ? first : second).reset();
+        EXPECT_EQ(ofFirst == nullptr, firstEndsFirst);
+        EXPECT_EQ(ofSecond == nullptr, !firstEndsFirst);
+        EXPECT_TRUE(Di::ProjectContext::hasInstance());
+        EXPECT_EQ(&Di::ProjectContext::instance(), firstEndsFirst ? ofSecond.get() : ofFirst.get());
+        (firstEndsFirst ? second : first).reset();
+        EXPECT_FALSE(Di::ProjectContext::hasInstance());
+    }
+}
+
 TEST_F(ContextTest, ObjectContextCreatedDuringPlayInjectsItsOwnSubtreeFromItsContainer) {
     Di::SceneContext& scene = MakeSceneContext([](Di::Container& container) {
         container.Bind<Service>().AsSingle();
