@@ -4,6 +4,7 @@
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/core/World.h"
 
 #include <string>
 #include <type_traits>
@@ -21,17 +22,31 @@ void EnsureSettingsTypesRegistered();
 template <typename T>
 class Settings : public SettingsAsset {
 public:
-    // The asset at "Settings/" + T's simple name in the resources, loaded on first use and kept; null
-    // while the resources hold none, in which case every access looks again. Logs nothing itself.
+    // The asset at "Settings/" + T's simple name in the resources, loaded on first use and kept by the
+    // current engine world (each world keeps its own, and its end resets it); null while the
+    // resources hold none, in which case every access looks again. Logs nothing itself. Throws
+    // std::logic_error when no world exists.
     static T* def() {
-        if (T* cached = _cachedDefault.get()) {
-            return cached;
+        Engine::Ref<T>& cached = Engine::World::current().Service<Cached>().asset;
+        if (T* kept = cached.get()) {
+            return kept;
         }
-        _cachedDefault = Engine::Ref<T>(Load());
-        return _cachedDefault.get();
+        cached = Engine::Ref<T>(Load());
+        return cached.get();
+    }
+    // Forgets the current world's copy, so that the next def() looks in the resources again.
+    static void ResetDef() {
+        Engine::World* world = Engine::World::currentOrNull();
+        if (Cached* cached = world != nullptr ? world->FindService<Cached>() : nullptr) {
+            cached->asset.Reset();
+        }
     }
 
 private:
+    struct Cached {
+        Engine::Ref<T> asset;
+    };
+
     static T* Load() {
         static const std::string name = SimpleTypeName(typeid(T));
         EnsureSettingsTypesRegistered();
@@ -42,8 +57,6 @@ private:
         }
         return Engine::Resources::Load<T>("Settings/" + name).get();
     }
-
-    inline static Engine::Ref<T> _cachedDefault;
 };
 
 } // namespace OrvelCore::Game::GameSettings

@@ -37,6 +37,22 @@ TEST_F(SettingsDef, LoadsOnceAndKeepsTheAsset) {
     EXPECT_EQ(GameCoreSettings::def(), first);
 }
 
+TEST_F(SettingsDef, EachWorldKeepsItsOwnCopyAndTheResetForgetsIt) {
+    GameCoreSettings* ofFixtureWorld = GameCoreSettings::def();
+    ASSERT_NE(ofFixtureWorld, nullptr);
+    {
+        Engine::World other;
+        GameCoreSettings* ofOther = GameCoreSettings::def();
+        ASSERT_NE(ofOther, nullptr);
+        EXPECT_NE(ofOther, ofFixtureWorld);
+    }
+    EXPECT_EQ(GameCoreSettings::def(), ofFixtureWorld);
+
+    Engine::Resources::SetRoot(root() / "Empty");
+    GameCoreSettings::ResetDef();
+    EXPECT_EQ(GameCoreSettings::def(), nullptr) << "after the reset the resources are asked again";
+}
+
 TEST_F(SettingsDef, MissingAssetIsLookedForOnEveryAccess) {
     Log::Capture log;
     EXPECT_EQ(FeverSettings::def(), nullptr);
