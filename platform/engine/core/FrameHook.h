@@ -32,6 +32,8 @@ enum class FramePhase {
 // Order values of hooks within a phase: lower runs first, equal values in registration order. The
 // engine's own services use these, so that their order does not depend on which registered first.
 namespace HookOrder {
+// The input state of the frame is made first in the Input phase, before anything reads it.
+inline constexpr int InputState = -400;
 // The ordered start-up waiting for its moment.
 inline constexpr int StartUp = -300;
 // The dependency-injection contexts' ticks (Tick, LateTick, FixedTick): game code.
