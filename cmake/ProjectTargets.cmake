@@ -4,7 +4,10 @@
 # subsystem folders (framework/kernel, framework/ui, ...) has a test executable per subsystem instead:
 # <folder>/<subsystem>/tests/ becomes <target>_<subsystem>_tests.
 #
-#   ov_add_library(<target> [DEPS <targets...>] [TEST_DEPS <targets...>])
+#   ov_add_library(<target> [DEPS <targets...>] [TEST_DEPS <targets...>] [GPU_TESTS])
+#
+# GPU_TESTS: the tests open an off-screen OpenGL context. Under LeakSanitizer they read the suppressions
+# of cmake/lsan-gpu.supp (the GL driver's one-time allocations, which it never frees).
 #
 # Every dependency must be a target that is already defined (a lower layer, or an imported target of a
 # system package): a name that is not a target stops the configuration, instead of being passed to the
@@ -24,19 +27,26 @@ function(ov_require_targets owner)
 endfunction()
 
 # A test executable of every .cpp below tests_dir, when there is any.
+# With OV_GPU_TESTS set by the caller, the tests get the GPU tests' leak suppressions.
 function(ov_add_test_executable name tests_dir)
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${tests_dir}/*.cpp)
   if(test_sources)
     add_executable(${name} ${test_sources})
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
     ov_apply_project_options(${name})
+    set(gpu_properties "")
+    if(OV_GPU_TESTS)
+      set(gpu_properties ENVIRONMENT_MODIFICATION
+        "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-gpu.supp:fast_unwind_on_malloc=0")
+    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "OV_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      PROPERTIES ENVIRONMENT "OV_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${gpu_properties})
   endif()
 endfunction()
 
 function(ov_add_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GPU_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
+  set(OV_GPU_TESTS ${ARG_GPU_TESTS})
   ov_require_targets(${target} ${ARG_DEPS})
   ov_require_targets(${target}_tests ${ARG_TEST_DEPS})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

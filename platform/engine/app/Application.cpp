@@ -30,6 +30,8 @@ struct ApplicationState {
     std::optional<std::string> deviceUniqueIdentifier;
     std::optional<int> exitCode;
     Application::UrlOpener urlOpener;
+    Application::Clipboard clipboard;
+    std::string clipboardText;
 };
 
 ApplicationState& State() {
@@ -191,6 +193,26 @@ void Application::OpenURL(std::string_view url) {
     if (!opener(url)) {
         Log::Error(Log::Format("Can't open the URL: {0}", url));
     }
+}
+
+void Application::SetClipboardText(std::string_view text) {
+    ApplicationState& state = State();
+    if (!state.clipboard.write) {
+        state.clipboardText = std::string(text);
+        return;
+    }
+    if (!state.clipboard.write(text)) {
+        Log::Error("Can't put the text on the clipboard");
+    }
+}
+
+std::string Application::clipboardText() {
+    const ApplicationState& state = State();
+    return state.clipboard.read ? state.clipboard.read() : state.clipboardText;
+}
+
+void Application::SetClipboard(Clipboard clipboard) {
+    State().clipboard = std::move(clipboard);
 }
 
 void Application::SetVersion(std::string version) {

@@ -15,6 +15,11 @@ namespace Engine {
 class Application {
 public:
     using UrlOpener = std::function<bool(std::string_view url)>;
+    // The operating system's clipboard, as the window layer reaches it.
+    struct Clipboard {
+        std::function<bool(std::string_view text)> write;
+        std::function<std::string()> read;
+    };
 
     static const std::string& version();
     static const std::string& productName();
@@ -40,6 +45,10 @@ public:
     // Hands the address to the opener set by the window layer; logged when there is none or it fails.
     static void OpenURL(std::string_view url);
 
+    // The clipboard's text. Without a window the text is kept in memory; a failed write is logged.
+    static void SetClipboardText(std::string_view text);
+    static std::string clipboardText();
+
     // Work run at application load, before the first scene loads (the code that owns a class adds its
     // hook when it registers its types). A second hook under a name already added is ignored.
     static void AddLoadHook(std::string name, std::function<void()> hook);
@@ -52,10 +61,12 @@ public:
     static void SetProductName(std::string productName);
     static void SetPlatform(RuntimePlatform platform);
     static void SetUrlOpener(UrlOpener opener);
+    static void SetClipboard(Clipboard clipboard);
     // Points both folders elsewhere (tests use a temporary directory); the device id is read again.
     static void SetDataPaths(std::filesystem::path persistentDataPath,
                              std::filesystem::path temporaryCachePath);
-    // Back to the defaults: version, product, Android, default folders, no quit request, no opener.
+    // Back to the defaults: version, product, Android, default folders, no quit request, no opener, the
+    // in-memory clipboard.
     static void Reset();
 };
 

@@ -1,0 +1,353 @@
+#include "platform/window/GameWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/Screen.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/InputSystem.h"
+#include "platform/log/Log.h"
+#include "platform/window/WindowError.h"
+
+namespace Window {
+
+struct GameWindow::Sdl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    // Window coordinates to drawable pixels (they differ on high-density displays).
+    float pixelScaleX = 1.0f;
+    float pixelScaleY = 1.0f;
+};
+
+namespace {
+
+std::string Asked(const WindowOptions& options) {
+    return Log::Format("a {0}x{1} {2} with an OpenGL 3.3 core context", options.width, options.height,
+                       options.offscreen ? "off-screen surface (SDL's offscreen driver)" : "window");
+}
+
+[[noreturn]] void Fail(const WindowOptions& options, const std::string& what) {
+    throw WindowError(Log::Format("Can't open {0}: {1}: {2}. Without a display, run with --headless "
+                                  "(no drawing) or --screenshot PATH (draws off-screen)",
+                                  Asked(options), what, SDL_GetError()));
+}
+
+// The keys the input state knows, by SDL scancode (positions on the keyboard, so WASD stays WASD).
+bool ToKeyCode(SDL_Scancode scancode, Input::KeyCode& key) {
+    using Input::KeyCode;
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
+        key = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (scancode - SDL_SCANCODE_A));
+        return true;
+    }
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) {
+        key = static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (scancode - SDL_SCANCODE_1));
+        return true;
+    }
+    switch (scancode) {
+    case SDL_SCANCODE_0:
+        key = KeyCode::Alpha0;
+        return true;
+    case SDL_SCANCODE_UP:
+        key = KeyCode::UpArrow;
+        return true;
+    case SDL_SCANCODE_DOWN:
+        key = KeyCode::DownArrow;
+        return true;
+    case SDL_SCANCODE_LEFT:
+        key = KeyCode::LeftArrow;
+        return true;
+    case SDL_SCANCODE_RIGHT:
+        key = KeyCode::RightArrow;
+        return true;
+    case SDL_SCANCODE_SPACE:
+        key = KeyCode::Space;
+        return true;
+    case SDL_SCANCODE_RETURN:
+        key = KeyCode::Return;
+        return true;
+    case SDL_SCANCODE_ESCAPE:
+        key = KeyCode::Escape;
+        return true;
+    case SDL_SCANCODE_BACKSPACE:
+        key = KeyCode::Backspace;
+        return true;
+    case SDL_SCANCODE_TAB:
+        key = KeyCode::Tab;
+        return true;
+    case SDL_SCANCODE_LSHIFT:
+        key = KeyCode::LeftShift;
+        return true;
+    case SDL_SCANCODE_RSHIFT:
+        key = KeyCode::RightShift;
+        return true;
+    case SDL_SCANCODE_LCTRL:
+        key = KeyCode::LeftControl;
+        return true;
+    case SDL_SCANCODE_RCTRL:
+        key = KeyCode::RightControl;
+        return true;
+    case SDL_SCANCODE_LALT:
+        key = KeyCode::LeftAlt;
+        return true;
+    case SDL_SCANCODE_RALT:
+        key = KeyCode::RightAlt;
+        return true;
+    default:
+        return false;
+    }
+}
+
+int ToButton(Uint8 sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+// The driver's answer to "was the context lost?", where it can give one.
+bool DriverReportsReset() {
+    if (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_KHR_robustness")) {
+        return glGetGraphicsResetStatus() != GL_NO_ERROR;
+    }
+    if (epoxy_has_gl_extension("GL_ARB_robustness")) {
+        return glGetGraphicsResetStatusARB() != GL_NO_ERROR;
+    }
+    return false;
+}
+
+} // namespace
+
+GameWindow::GameWindow(const WindowOptions& options)
+    : _options(options) {
+    if (options.width <= 0 || options.height <= 0) {
+        throw WindowError(Log::Format("Can't open {0}: the size must be positive", Asked(options)));
+    }
+    if (options.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+    // The input state makes its own touch of the left mouse button; SDL's stand-ins would double it.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail(options, "SDL's video could not start");
+    }
+    _sdl = new Sdl();
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!options.offscreen) {
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    _sdl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.width, options.height, flags);
+    if (_sdl->window == nullptr) {
+        const std::string message = Log::Format("{0}", SDL_GetError());
+        delete _sdl;
+        _sdl = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("%s", message.c_str());
+        Fail(options, "SDL could not make the window");
+    }
+    try {
+        MakeContext();
+    } catch (...) {
+        SDL_DestroyWindow(_sdl->window);
+        delete _sdl;
+        _sdl = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw;
+    }
+    UpdateDrawableSize();
+    _lastPresentTicks = SDL_GetTicks64();
+
+    Engine::Application::SetUrlOpener(
+        [](std::string_view url) { return SDL_OpenURL(std::string(url).c_str()) == 0; });
+    Engine::Application::SetClipboard({
+        [](std::string_view text) { return SDL_SetClipboardText(std::string(text).c_str()) == 0; },
+        [] {
+            char* text = SDL_GetClipboardText();
+            std::string result = text != nullptr ? text : "";
+            SDL_free(text);
+            return result;
+        },
+    });
+}
+
+GameWindow::~GameWindow() {
+    Engine::Application::SetUrlOpener({});
+    Engine::Application::SetClipboard({});
+    if (_sdl != nullptr) {
+        SDL_GL_DeleteContext(_sdl->context);
+        SDL_DestroyWindow(_sdl->window);
+        delete _sdl;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GameWindow::MakeContext() {
+    // Robust access first, so that a lost context can be told; drivers without it get a plain one.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_ROBUST_ACCESS_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_LOSE_CONTEXT);
+    _sdl->context = SDL_GL_CreateContext(_sdl->window);
+    _robust = _sdl->context != nullptr;
+    if (_sdl->context == nullptr) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_NO_NOTIFICATION);
+        _sdl->context = SDL_GL_CreateContext(_sdl->window);
+    }
+    if (_sdl->context == nullptr) {
+        Fail(_options, "SDL could not make the OpenGL context");
+    }
+    if (SDL_GL_MakeCurrent(_sdl->window, _sdl->context) != 0) {
+        Fail(_options, "SDL could not make the OpenGL context current");
+    }
+    if (epoxy_gl_version() < 33) {
+        SDL_SetError("the driver gives OpenGL %d.%d", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+        Fail(_options, "the context is too old");
+    }
+    if (SDL_GL_SetSwapInterval(_options.vsync && !_options.offscreen ? 1 : 0) != 0) {
+        _options.vsync = false;
+    }
+    ++_contextGeneration;
+}
+
+void GameWindow::UpdateDrawableSize() {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(_sdl->window, &windowWidth, &windowHeight);
+    SDL_GL_GetDrawableSize(_sdl->window, &_drawableWidth, &_drawableHeight);
+    if (_drawableWidth <= 0 || _drawableHeight <= 0) {
+        _drawableWidth = windowWidth;
+        _drawableHeight = windowHeight;
+    }
+    _sdl->pixelScaleX =
+        windowWidth > 0 ? static_cast<float>(_drawableWidth) / static_cast<float>(windowWidth) : 1.0f;
+    _sdl->pixelScaleY =
+        windowHeight > 0 ? static_cast<float>(_drawableHeight) / static_cast<float>(windowHeight) : 1.0f;
+    Engine::Screen::SetSize(_drawableWidth, _drawableHeight);
+}
+
+bool GameWindow::PumpEvents(Input::InputSystem* input) {
+    bool open = true;
+    const auto enqueue = [input](const Input::InputEvent& event) {
+        if (input != nullptr) {
+            input->Enqueue(event);
+        }
+    };
+    const auto pixels = [this](float x, float y) {
+        return Engine::Vector2(x * _sdl->pixelScaleX, y * _sdl->pixelScaleY);
+    };
+    const auto fingerPixels = [this](float x, float y) {
+        return Engine::Vector2(x * static_cast<float>(_drawableWidth),
+                               y * static_cast<float>(_drawableHeight));
+    };
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+        case SDL_QUIT:
+            open = false;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                open = false;
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                enqueue(Input::FocusLost{});
+            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                UpdateDrawableSize();
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                enqueue(Input::MouseMove{
+                    pixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && ToButton(event.button.button) >= 0) {
+                enqueue(Input::MouseButton{
+                    ToButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
+                    pixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
+            }
+            break;
+        case SDL_FINGERDOWN:
+            enqueue(
+                Input::FingerDown{event.tfinger.fingerId, fingerPixels(event.tfinger.x, event.tfinger.y)});
+            break;
+        case SDL_FINGERMOTION:
+            enqueue(
+                Input::FingerMove{event.tfinger.fingerId, fingerPixels(event.tfinger.x, event.tfinger.y)});
+            break;
+        case SDL_FINGERUP:
+            enqueue(Input::FingerUp{event.tfinger.fingerId, fingerPixels(event.tfinger.x, event.tfinger.y)});
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            Input::KeyCode key{};
+            if (event.key.repeat == 0 && ToKeyCode(event.key.keysym.scancode, key)) {
+                enqueue(Input::Key{key, event.type == SDL_KEYDOWN});
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (!open) {
+        Engine::Application::Quit(0);
+    }
+    return open;
+}
+
+void GameWindow::Present(int targetFrameRate) {
+    SDL_GL_SwapWindow(_sdl->window);
+    if (!_options.vsync && targetFrameRate > 0) {
+        const std::uint64_t frameMs = 1000u / static_cast<std::uint64_t>(targetFrameRate);
+        const std::uint64_t elapsed = SDL_GetTicks64() - _lastPresentTicks;
+        if (elapsed < frameMs) {
+            SDL_Delay(static_cast<Uint32>(frameMs - elapsed));
+        }
+    }
+    _lastPresentTicks = SDL_GetTicks64();
+}
+
+bool GameWindow::CheckContextReset() {
+    const bool simulated = _simulatedReset;
+    _simulatedReset = false;
+    if (!simulated && !(_robust && DriverReportsReset())) {
+        return false;
+    }
+    Log::Warning(Log::Format("The OpenGL context was lost{0}; making a new one and every GPU object again",
+                             simulated ? " (simulated)" : ""));
+    SDL_GL_MakeCurrent(_sdl->window, nullptr);
+    SDL_GL_DeleteContext(_sdl->context);
+    _sdl->context = nullptr;
+    MakeContext();
+    for (const auto& listener : _resetListeners) {
+        listener();
+    }
+    return true;
+}
+
+void GameWindow::AddContextResetListener(std::function<void()> listener) {
+    _resetListeners.push_back(std::move(listener));
+}
+
+} // namespace Window
