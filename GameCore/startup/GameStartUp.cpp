@@ -9,6 +9,7 @@
 #include "framework/kernel/contexts/PreProjectContext.h"
 #include "framework/kernel/installers/InstallerTypes.h"
 #include "framework/kernel/settings/Settings.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContextTypes.h"
 #include "platform/di/ProjectContext.h"
@@ -30,6 +31,7 @@ namespace {
 void RegisterTypes() {
     Engine::RegisterRenderTypes();
     Engine::RegisterCameraTypes();
+    Audio::RegisterAudioTypes();
     Di::RegisterContextTypes();
     Physics::RegisterPhysicsTypes();
     OrvelCore::Game::Misc::RegisterBoundsTypes();

@@ -5,6 +5,11 @@
 #include "foundation/tween_presets/SwingAnimations.h"
 #include "foundation/tween_presets/TweenAnimationSequence.h"
 #include "foundation/tween_presets/TweenExtensions.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/CaptureSink.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/tween/Runner.h"
@@ -234,6 +239,28 @@ TEST_F(TweenPresets, VolumeToFadesFromTheCurrentVolume) {
     world.Step(0.25f);
     EXPECT_NEAR(source.level, 0.6f, 1e-5f);
     EXPECT_EQ(Tween::KillTweensOf(&source), 1);
+}
+
+TEST_F(TweenPresets, VolumeToFadesAnAudioSourceAsHeardAndDiesWithTheSource) {
+    auto& sink = Audio::AudioSystem::current().SetOutput(std::make_unique<Audio::CaptureSink>());
+    Engine::SceneObject::Create("Listener")->AddComponent<Audio::AudioListener>();
+    const std::vector<float> level(48000, 0.5f);
+    auto clip = Audio::AudioClip::Create("Music", level, 1, 48000);
+    auto* source = Engine::SceneObject::Create("Music")->AddComponent<Audio::AudioSource>();
+    source->SetClip(clip.get());
+    source->SetLoop(true);
+    source->Play();
+
+    Presets::TweenExtensions::VolumeTo(*source, 0.0f, 0.5f).SetEase(Tween::Ease::Linear);
+    world.Step(0.25f);
+    EXPECT_NEAR(source->volume(), 0.5f, 1e-5f);
+    EXPECT_NEAR(sink.Left(sink.frames() - 1), 0.25f, 1e-5f);
+    // Destroyed mid-fade: the fade ends with it instead of writing to the freed source.
+    Engine::Destroy(source->sceneObject());
+    world.Step(0.1f);
+    world.Step(0.1f);
+    EXPECT_EQ(Tween::KillTweensOf(source), 0);
+    EXPECT_EQ(sink.Left(sink.frames() - 1), 0.0f);
 }
 
 // An authored move along local x, for the sequence tests.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/core/Component.h"
+
+namespace Audio {
+
+// The ears of the world: while none is enabled nothing is heard (sounds still move on) and a warning
+// says so once. The volume and the pause belong to the whole world's sound, listener or not.
+class AudioListener : public Engine::Component {
+public:
+    // The current world's overall volume (0 to 1, clamped).
+    static float volume();
+    static void SetVolume(float value);
+    // While paused every source holds where it is and nothing is heard.
+    static bool pause();
+    static void SetPause(bool value);
+
+    static void DescribeFields(Engine::FieldTable<AudioListener>&) {}
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace Audio

@@ -1,0 +1,15 @@
+#include "platform/audio/AudioMixerGroup.h"
+
+#include <algorithm>
+
+namespace Audio {
+
+void AudioMixerGroup::SetVolume(float value) {
+    _volume = std::clamp(value, 0.0f, 1.0f);
+}
+
+void AudioMixerGroup::DescribeFields(Engine::FieldTable<AudioMixerGroup>& table) {
+    table.Field("_volume", &AudioMixerGroup::_volume);
+}
+
+} // namespace Audio
