@@ -146,6 +146,15 @@ void AudioSource::Render(float* mix, std::size_t frames, float listenerGain) {
     });
 }
 
+void AudioSource::Awake() {
+    SetVolume(_volume);
+    if (!(_pitch > 0.0f) || !std::isfinite(_pitch)) {
+        Log::Warning(Log::Format("AudioSource \"{0}\": the pitch must be above 0, not {1}; it plays at 1.",
+                                 name(), _pitch));
+        _pitch = 1.0f;
+    }
+}
+
 void AudioSource::OnEnable() {
     Engine::World& world = sceneObject()->scene()->world();
     world.Service<AudioSystem>().Add(*this);

@@ -66,6 +66,9 @@ public:
     static void DescribeFields(Engine::FieldTable<AudioSource>& table);
 
 protected:
+    // Authored values out of range are brought into it: the volume clamped, a pitch not above 0
+    // replaced by 1 with a warning.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -1,6 +1,10 @@
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixerGroup.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/engine/assets/Assets.h"
+#include "platform/engine/assets/Instantiate.h"
+#include "platform/engine/assets/Template.h"
 #include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
 
@@ -231,6 +235,52 @@ TEST_F(AudioClipAssets, WavAndOggFilesLoadOnceAsClipsAndBrokenOnesAreNamed) {
     EXPECT_EQ(log.entries().size(), 0u) << "a missing file is the caller's to name";
     EXPECT_EQ(Engine::Assets::Load<Audio::AudioClip>("Sounds/Broken.wav"), nullptr);
     EXPECT_TRUE(log.Contains(Log::Level::Error, (_root / "Sounds/Broken.wav").string()));
+}
+
+TEST_F(AudioClipAssets, AnAuthoredSourcePlaysItsClipThroughItsGroupAndCopiesWithItsSettings) {
+    Write("Sounds/Pop.wav", Wav(1, 22050, 16, Int16s(std::vector<std::int16_t>(22050, 1000))));
+    auto text = [](const std::string& content) {
+        std::vector<std::byte> bytes(content.size());
+        std::memcpy(bytes.data(), content.data(), content.size());
+        return bytes;
+    };
+    Write("Sounds/Sfx.json", text(R"({"type": "AudioMixerGroup", "fields": {"_volume": 0.5}})"));
+    Write("Pop.json", text(R"({"object": {"name": "Pop", "components": [{"type": "AudioSource", "fields": {
+        "_clip": "Sounds/Pop.wav", "_volume": 1.5, "_pitch": 2, "_loop": true, "_mute": false,
+        "_playOnAwake": true, "_outputAudioMixerGroup": "Sounds/Sfx"}}]}})"));
+    Write("Odd.json", text(R"({"object": {"name": "Odd", "components": [{"type": "AudioSource", "fields": {
+        "_clip": "Sounds/Missing.wav", "_pitch": -1}}]}})"));
+
+    auto pop = Engine::Assets::Load<Engine::Template>("Pop");
+    ASSERT_NE(pop, nullptr);
+    auto* source = Engine::Instantiate(*pop)->GetComponent<Audio::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->isPlaying());
+    ASSERT_NE(source->clip(), nullptr);
+    EXPECT_EQ(source->clip()->assetPath(), "Sounds/Pop.wav");
+    EXPECT_EQ(source->volume(), 1.0f);
+    EXPECT_EQ(source->pitch(), 2.0f);
+    EXPECT_TRUE(source->loop());
+    ASSERT_NE(source->outputAudioMixerGroup(), nullptr);
+    EXPECT_EQ(source->outputAudioMixerGroup()->volume(), 0.5f);
+
+    // A pool's copy of a template source plays the same.
+    auto* copy = Engine::Instantiate(*source);
+    EXPECT_EQ(copy->clip(), source->clip());
+    EXPECT_EQ(copy->pitch(), 2.0f);
+    EXPECT_TRUE(copy->loop());
+    EXPECT_EQ(copy->outputAudioMixerGroup(), source->outputAudioMixerGroup());
+
+    Log::Capture log;
+    auto odd = Engine::Assets::Load<Engine::Template>("Odd");
+    ASSERT_NE(odd, nullptr);
+    auto* broken = Engine::Instantiate(*odd)->GetComponent<Audio::AudioSource>();
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->clip(), nullptr);
+    EXPECT_FALSE(broken->isPlaying());
+    EXPECT_EQ(broken->pitch(), 1.0f);
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Sounds/Missing.wav"));
+    EXPECT_TRUE(log.Contains(Log::Level::Warning, "pitch"));
 }
 
 } // namespace
