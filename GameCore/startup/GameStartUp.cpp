@@ -21,6 +21,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/savefile/LayerSettings.h"
+#include "platform/ui/serialization/UiTypes.h"
 
 #include <exception>
 
@@ -34,6 +35,7 @@ void RegisterTypes() {
     Audio::RegisterAudioTypes();
     Di::RegisterContextTypes();
     Physics::RegisterPhysicsTypes();
+    UI::RegisterUiTypes();
     OrvelCore::Game::Misc::RegisterBoundsTypes();
     OrvelCore::Tools::RegisterToolsTypes();
     OrvelCore::Tools::ContainerAddons::RegisterContainerAddonTypes();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Component.h"
 #include "platform/ui/canvas/UiNode.h"
 
@@ -10,6 +11,8 @@ namespace UI {
 // blocksRaycasts false lets pointers pass through everything below it.
 class CanvasGroup final : public UiNode {
 public:
+    static void DescribeFields(Engine::FieldTable<CanvasGroup>& table);
+
     CanvasGroup()
         : UiNode(Kind::CanvasGroup) {}
 

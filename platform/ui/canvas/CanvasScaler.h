@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Vector.h"
 
@@ -8,6 +9,8 @@ namespace UI {
 // Sets its root canvas's scale factor from the screen size each frame.
 class CanvasScaler final : public Engine::Component {
 public:
+    static void DescribeFields(Engine::FieldTable<CanvasScaler>& table);
+
     enum class ScaleMode {
         // scaleFactor as given.
         ConstantPixelSize = 0,

@@ -314,6 +314,8 @@ void UiSystem::Emit(const Visit& visit) {
     }
 
     const Engine::Texture2D* mainTexture = graphic.mainTexture();
+    const Shape* shape = graphic.drawShape();
+    const DrawMode mode = shape != nullptr ? DrawMode::Shape : DrawMode::Textured;
     const Engine::Color tint = graphic.tint();
     auto output = [&](const Vector2& canvasPoint, const Vector2& uv, Engine::Color color) {
         const glm::vec4 p = toOutput * glm::vec4(canvasPoint.x, canvasPoint.y, 0.0f, 1.0f);
@@ -372,13 +374,15 @@ void UiSystem::Emit(const Visit& visit) {
             DrawCommand& last = _drawList.commands.back();
             if (last.texture == texture && last.material == graphic.material && last.clipped == clipped &&
                 (!clipped || last.clip == scissor) && last.camera == camera &&
-                last.canvas == visit.sortingCanvas && last.firstIndex + last.indexCount == firstIndex) {
+                last.canvas == visit.sortingCanvas && last.firstIndex + last.indexCount == firstIndex &&
+                last.mode == mode && (mode != DrawMode::Shape || last.shape == *shape)) {
                 last.indexCount += count;
                 continue;
             }
         }
-        _drawList.commands.push_back(
-            {texture, graphic.material, clipped, scissor, camera, visit.sortingCanvas, firstIndex, count});
+        _drawList.commands.push_back({texture, graphic.material, clipped, scissor, camera,
+                                      visit.sortingCanvas, firstIndex, count, mode,
+                                      shape != nullptr ? *shape : Shape{}});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/ui/events/EventHandlers.h"
@@ -16,6 +17,8 @@ class ScrollRect final : public Engine::Behaviour,
                          public IDragHandler,
                          public IEndDragHandler {
 public:
+    static void DescribeFields(Engine::FieldTable<ScrollRect>& table);
+
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
     Engine::Ref<RectTransform> content;

@@ -68,7 +68,8 @@ void Slider::Set(float value, bool notify) {
 
 void Slider::OnEnable() {
     Selectable::OnEnable();
-    UpdateVisuals();
+    // Also brings a value read from a file into the range.
+    Set(_value, false);
 }
 
 void Slider::UpdateVisuals() {

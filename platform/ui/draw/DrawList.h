@@ -5,6 +5,7 @@
 
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector.h"
+#include "platform/ui/draw/Shape.h"
 #include "platform/ui/rect/RectTransform.h"
 
 namespace Engine {
@@ -27,8 +28,17 @@ struct UiVertex {
     Engine::Color color;
 };
 
-// A run of triangles that share a texture, a material and a clip. Draw the commands in their order
-// (later ones over earlier ones), each with alpha blending and without depth testing.
+// How a command's pixels are shaded.
+enum class DrawMode {
+    // The texture at the uv times the vertex colour.
+    Textured = 0,
+    // The vertex colour with its alpha times ShapeCoverage(shape, uv): a signed-distance shape (no
+    // texture; the uv is the point relative to the shape's centre, in canvas units).
+    Shape = 1,
+};
+
+// A run of triangles that share a texture, a material, a clip and a shading mode. Draw the commands
+// in their order (later ones over earlier ones), each with alpha blending and without depth testing.
 struct DrawCommand {
     // nullptr: a plain white texture (every uv samples white).
     const Engine::Texture2D* texture = nullptr;
@@ -45,6 +55,9 @@ struct DrawCommand {
     // Indices into DrawList::indices: three per triangle, referring to DrawList::vertices.
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    DrawMode mode = DrawMode::Textured;
+    // For DrawMode::Shape.
+    Shape shape;
 };
 
 // Everything the UI draws in one frame, in submission order: canvases by sorting order (camera and

@@ -1,5 +1,7 @@
 #include "platform/ui/events/EventTrigger.h"
 
+#include <iterator>
+
 #include "platform/engine/core/Ref.h"
 #include "platform/log/Log.h"
 #include "platform/ui/events/EventSystem.h"
@@ -30,6 +32,18 @@ bool EventTrigger::AddAuthoredCall(EventTriggerType type, const std::string& cal
         }
     });
     return true;
+}
+
+void EventTrigger::Awake() {
+    for (const AuthoredTriggerCall& authored : _authoredCalls.calls) {
+        const int index = static_cast<int>(authored.eventID);
+        if (index < 0 || index >= static_cast<int>(std::size(_events))) {
+            Log::Error(Log::Format("{0}: EventTrigger of '{1}' names the unknown event {2}",
+                                   _authoredCalls.file, name(), index));
+            continue;
+        }
+        AddAuthoredCall(authored.eventID, authored.call, _authoredCalls.file);
+    }
 }
 
 void EventTrigger::Run(EventTriggerType type, PointerEventData& eventData) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/FieldTable.h"
 #include <string>
 #include <vector>
 
@@ -18,6 +19,20 @@ enum class EventTriggerType {
     EndDrag = 5
 };
 
+// A call an authored file adds to an event trigger: the event and the name of the call.
+struct AuthoredTriggerCall {
+    EventTriggerType eventID = EventTriggerType::PointerClick;
+    std::string call;
+
+    static void DescribeFields(Engine::FieldTable<AuthoredTriggerCall>& table);
+};
+
+// The calls as a file lists them, with the file, for errors.
+struct AuthoredTriggerCalls {
+    std::vector<AuthoredTriggerCall> calls;
+    std::string file;
+};
+
 // Passes the pointer events of its object to listeners per event kind: code listeners, and calls
 // authored by name (looked up among the event system's named calls when added).
 class EventTrigger : public Engine::Component,
@@ -28,6 +43,8 @@ class EventTrigger : public Engine::Component,
                      public IDragHandler,
                      public IEndDragHandler {
 public:
+    static void DescribeFields(Engine::FieldTable<EventTrigger>& table);
+
     ListenerHandle AddListener(EventTriggerType type, std::function<void(PointerEventData&)> listener);
     void RemoveListener(EventTriggerType type, ListenerHandle handle);
     // An authored call: an unknown name is an error naming the file, the object and the name, and
@@ -41,10 +58,15 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
 
+protected:
+    // Adds the authored calls.
+    void Awake() override;
+
 private:
     void Run(EventTriggerType type, PointerEventData& eventData);
 
     UiEvent<PointerEventData&> _events[6];
+    AuthoredTriggerCalls _authoredCalls;
 };
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/ui/events/BaseRaycaster.h"
 
 namespace UI {
@@ -7,6 +8,8 @@ namespace UI {
 // On a camera: the colliders behind the UI under the pointer, nearest first.
 class PhysicsRaycaster final : public BaseRaycaster {
 public:
+    static void DescribeFields(Engine::FieldTable<PhysicsRaycaster>& table);
+
     int eventMask = -1;
     float maxDistance = 1000.0f;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
@@ -15,6 +16,7 @@ namespace UI {
 
 class Canvas;
 struct Material;
+struct Shape;
 
 // A component on the same object as a graphic that changes its triangles after they are made (a
 // colour gradient, for instance), in component order.
@@ -46,6 +48,8 @@ public:
 
     // The texture its uvs refer to; nullptr for plain white.
     virtual const Engine::Texture2D* mainTexture() const { return nullptr; }
+    // The shape its triangles are shaded as (DrawMode::Shape), or nullptr for texture times colour.
+    virtual const Shape* drawShape() const { return nullptr; }
     // Whether a point in its rect space (already inside its rect) counts as a hit.
     virtual bool IsRaycastLocationValid(const Engine::Vector2& localPoint) const;
 
@@ -53,6 +57,8 @@ public:
     // of the canvas it draws on.
     const MeshBuilder& mesh(float canvasScale = 0.0f);
     void SetVerticesDirty() { _dirty = true; }
+
+    static void DescribeFields(Engine::FieldTable<Graphic>& table);
 
 protected:
     // Whether the triangles are out of date for a reason the graphic knows itself (text made for

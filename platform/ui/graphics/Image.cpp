@@ -64,16 +64,16 @@ Sweep RadialSweep(Image::FillMethod method, int origin, bool clockwise, const Re
 } // namespace
 
 void Image::SetSprite(Engine::Sprite* sprite) {
-    _sprite = sprite;
-    _missing = false;
+    _sprite.sprite = sprite;
+    _sprite.unloadedFile.clear();
     SetVerticesDirty();
 }
 
 void Image::ReportUnloadedSprite(const std::string& file, const std::string& field) {
     Log::Error(
         Log::Format("Image of '{0}': field '{1}': '{2}' did not load as an image", name(), field, file));
-    _sprite = nullptr;
-    _missing = true;
+    _sprite.sprite = nullptr;
+    _sprite.unloadedFile = file.empty() ? std::string("?") : file;
     SetVerticesDirty();
 }
 
@@ -103,23 +103,23 @@ void Image::SetFillAmount(float value) {
 }
 
 const Engine::Texture2D* Image::mainTexture() const {
-    if (_missing) {
+    if (showsMissingSprite()) {
         return &Engine::World::current().Service<UiSystem>().missingTexture();
     }
-    Engine::Sprite* sprite = _sprite.get();
+    Engine::Sprite* sprite = _sprite.sprite.get();
     return sprite != nullptr ? sprite->texture().get() : nullptr;
 }
 
 Vector4 Image::SpriteUv() const {
-    if (_missing) {
+    if (showsMissingSprite()) {
         return {0.0f, 0.0f, 1.0f, 1.0f};
     }
-    Engine::Sprite* sprite = _sprite.get();
+    Engine::Sprite* sprite = _sprite.sprite.get();
     return sprite != nullptr ? sprite->uv() : Vector4(0.0f, 0.0f, 1.0f, 1.0f);
 }
 
 bool Image::IsRaycastLocationValid(const Vector2& localPoint) const {
-    Engine::Sprite* sprite = _sprite.get();
+    Engine::Sprite* sprite = _sprite.sprite.get();
     if (alphaHitTestMinimumThreshold <= 0.0f || sprite == nullptr || !sprite->texture()) {
         return true;
     }
@@ -132,6 +132,9 @@ bool Image::IsRaycastLocationValid(const Vector2& localPoint) const {
 }
 
 void Image::PopulateMesh(MeshBuilder& mesh, const Rect& rect) {
+    // Authored files write the fields directly.
+    _fillOrigin = std::clamp(_fillOrigin, 0, 3);
+    _fillAmount = std::isfinite(_fillAmount) ? std::clamp(_fillAmount, 0.0f, 1.0f) : 0.0f;
     const Vector4 uv = SpriteUv();
     const Engine::Color& tint = color();
     if (_type == Type::Simple || _fillAmount >= 1.0f) {

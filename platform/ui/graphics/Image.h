@@ -1,28 +1,31 @@
 #pragma once
 
+#include "platform/engine/assets/FieldTable.h"
 #include <string>
 
-#include "platform/engine/core/Ref.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/graphics/SpriteField.h"
 
 namespace UI {
 
 // A sprite (or plain colour without one) drawn over its rect, whole or filled in part.
 class Image final : public Graphic {
 public:
+    static void DescribeFields(Engine::FieldTable<Image>& table);
+
     enum class Type { Simple = 0, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
     // The fill origins by method: Horizontal Left 0 / Right 1; Vertical Bottom 0 / Top 1; Radial90
     // the corner BottomLeft 0, TopLeft 1, TopRight 2, BottomRight 3; Radial180 the edge Bottom 0,
     // Left 1, Top 2, Right 3; Radial360 the starting direction Bottom 0, Right 1, Top 2, Left 3.
 
-    const Engine::Ref<Engine::Sprite>& sprite() const { return _sprite; }
+    Engine::Sprite* sprite() const { return _sprite.sprite.get(); }
     void SetSprite(Engine::Sprite* sprite);
     // Reports that the sprite authored for the image (file) did not load or is not an image: an
     // error naming the file, the object and the field; the image then draws magenta-and-white checks.
     void ReportUnloadedSprite(const std::string& file, const std::string& field = "sprite");
-    bool showsMissingSprite() const { return _missing; }
+    bool showsMissingSprite() const { return !_sprite.unloadedFile.empty(); }
 
     Type type() const { return _type; }
     void SetType(Type value);
@@ -49,8 +52,7 @@ private:
     Engine::Vector4 SpriteUv() const;
     void PopulateRadial(MeshBuilder& mesh, const Rect& rect, const Engine::Vector4& uv) const;
 
-    Engine::Ref<Engine::Sprite> _sprite;
-    bool _missing = false;
+    SpriteField _sprite;
     Type _type = Type::Simple;
     FillMethod _fillMethod = FillMethod::Radial360;
     int _fillOrigin = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Component.h"
 #include "platform/ui/layout/LayoutInterfaces.h"
 
@@ -9,6 +10,8 @@ namespace UI {
 // call SetDirty.
 class ContentSizeFitter final : public Engine::Component, public ILayoutSelfController {
 public:
+    static void DescribeFields(Engine::FieldTable<ContentSizeFitter>& table);
+
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
     FitMode horizontalFit = FitMode::Unconstrained;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Component.h"
 #include "platform/ui/layout/LayoutInterfaces.h"
 
@@ -9,6 +10,8 @@ namespace UI {
 // 1); -1 leaves a size to them. After changing a field call SetDirty.
 class LayoutElement final : public Engine::Component, public ILayoutElement, public ILayoutIgnorer {
 public:
+    static void DescribeFields(Engine::FieldTable<LayoutElement>& table);
+
     bool ignore = false;
     float minWidthValue = -1.0f;
     float minHeightValue = -1.0f;

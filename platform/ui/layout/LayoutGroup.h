@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/FieldTable.h"
 #include <vector>
 
 #include "platform/engine/core/Component.h"
@@ -31,6 +32,8 @@ struct RectOffset {
     float bottom = 0.0f;
     float horizontal() const { return left + right; }
     float vertical() const { return top + bottom; }
+
+    static void DescribeFields(Engine::FieldTable<RectOffset>& table);
 };
 
 // Base of the components that place their children. The layout passes call, in order,
@@ -41,6 +44,8 @@ struct RectOffset {
 // changing size.
 class LayoutGroup : public Engine::Component, public ILayoutElement, public ILayoutGroup {
 public:
+    static void DescribeFields(Engine::FieldTable<LayoutGroup>& table);
+
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -93,6 +98,8 @@ private:
 // children's layout sizes, spare room shared by flexible sizes) or left to the children.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    static void DescribeFields(Engine::FieldTable<HorizontalOrVerticalLayoutGroup>& table);
+
     float spacing = 0.0f;
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;

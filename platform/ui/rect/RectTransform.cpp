@@ -1,6 +1,7 @@
 #include "platform/ui/rect/RectTransform.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -39,7 +40,13 @@ Vector2 RectTransform::ParentReferencePoint(const Rect& parentRect) const {
 void RectTransform::SyncFromTransform() const {
     const Vector3& local = transform()->localPosition();
     const Vector2 now{local.x, local.y};
-    if (!_hasWritten) {
+    if (const std::optional<Vector2> authored = std::exchange(_authoredPosition.read, std::nullopt)) {
+        // A value read from a file wins over the Transform read with it.
+        _anchoredPosition =
+            std::isfinite(authored->x) && std::isfinite(authored->y) ? *authored : Vector2(0.0f);
+        _written = now;
+        _hasWritten = true;
+    } else if (!_hasWritten) {
         _anchoredPosition = now - ParentReferencePoint(ParentRect());
         _written = now;
         _hasWritten = true;
@@ -62,6 +69,12 @@ void RectTransform::Reapply() {
         if (auto* child = own->GetChild(i)->sceneObject()->GetComponent<RectTransform>()) {
             child->Reapply();
         }
+    }
+}
+
+void RectTransform::Awake() {
+    if (_authoredPosition.read) {
+        Reapply();
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/engine/assets/FieldTable.h"
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Vector.h"
@@ -26,6 +28,15 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+class RectTransform;
+
+// The anchored position as authored files hold it: written from the rect's current value, and
+// applied when the rect wakes up after it was read (the Transform read with it is then ignored).
+struct AuthoredAnchoredPosition {
+    const RectTransform* owner = nullptr;
+    std::optional<Engine::Vector2> read;
+};
+
 // The rectangle of a UI object, beside its Transform: it places the object within its parent's
 // rectangle by anchors. The anchors (min and max, 0..1 of the parent's rect per axis) fix two points
 // of the parent; the object's size is the distance between them plus sizeDelta, and its pivot (0..1
@@ -35,6 +46,8 @@ struct Rect {
 // parent's origin. Non-finite values are refused with an error.
 class RectTransform final : public Engine::Component {
 public:
+    static void DescribeFields(Engine::FieldTable<RectTransform>& table);
+
     const Engine::Vector2& anchorMin() const { return _anchorMin; }
     const Engine::Vector2& anchorMax() const { return _anchorMax; }
     const Engine::Vector2& pivot() const { return _pivot; }
@@ -76,6 +89,9 @@ public:
     // follow this rect). Called by every setter; code that changed a parent's Transform calls it.
     void Reapply();
 
+protected:
+    void Awake() override;
+
 private:
     Engine::Vector2 ParentReferencePoint(const Rect& parentRect) const;
     Rect ParentRect() const;
@@ -91,6 +107,7 @@ private:
     // The local position last written, to notice moves made through the Transform.
     mutable Engine::Vector2 _written{0.0f};
     mutable bool _hasWritten = false;
+    mutable AuthoredAnchoredPosition _authoredPosition{this, std::nullopt};
 };
 
 // The rect transform of the object, added when it has none.

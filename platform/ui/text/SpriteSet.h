@@ -1,25 +1,35 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <vector>
 
-#include "platform/engine/core/Ref.h"
+#include "platform/engine/assets/Asset.h"
+#include "platform/engine/assets/AssetRef.h"
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/render/Sprite.h"
 
 namespace UI {
 
-// Named sprites that text labels show inline with the tag <sprite=Name>.
-class SpriteSet {
+// Named sprites that text labels show inline with the tag <sprite=Name>; an asset, so that labels in
+// authored files can name one.
+class SpriteSet : public Engine::Asset {
 public:
-    void Add(const std::string& name, Engine::Sprite* sprite) { _sprites[name] = sprite; }
+    struct Entry {
+        std::string name;
+        Engine::AssetRef<Engine::Sprite> sprite;
+
+        static void DescribeFields(Engine::FieldTable<Entry>& table);
+    };
+
+    // Adds the sprite under the name, or replaces the one it had.
+    void Add(const std::string& name, Engine::Sprite* sprite);
     // nullptr for an unknown name (or a sprite that is gone).
-    Engine::Sprite* Find(const std::string& name) const {
-        auto found = _sprites.find(name);
-        return found != _sprites.end() ? found->second.get() : nullptr;
-    }
+    Engine::Sprite* Find(const std::string& name) const;
+
+    static void DescribeFields(Engine::FieldTable<SpriteSet>& table);
 
 private:
-    std::map<std::string, Engine::Ref<Engine::Sprite>> _sprites;
+    std::vector<Entry> _sprites;
 };
 
 // The tag that shows the named sprite of a label's sprite set inline: "<sprite=Name>".

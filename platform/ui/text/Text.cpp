@@ -56,11 +56,13 @@ void Text::SetText(std::string value) {
 
 void Text::SetFont(Font* value) {
     _font = value;
+    _fontFile.clear();
     Changed();
 }
 
 void Text::SetFontFile(const std::string& file) {
     SetFont(&Engine::World::current().Service<FontService>().Load(file));
+    _fontFile = file;
 }
 
 void Text::SetFontSize(int value) {
@@ -78,7 +80,11 @@ void Text::SetWrapping(bool value) {
     Changed();
 }
 
-void Text::SetSpriteSet(const SpriteSet* value) {
+SpriteSet* Text::spriteSet() const {
+    return _spriteSet.get();
+}
+
+void Text::SetSpriteSet(SpriteSet* value) {
     _spriteSet = value;
     Changed();
 }
@@ -94,7 +100,11 @@ void Text::OnDisable() {
 }
 
 Font& Text::UsedFont() const {
-    return _font != nullptr ? *_font : Engine::World::current().Service<FontService>().defaultFont();
+    FontService& fonts = Engine::World::current().Service<FontService>();
+    if (_font == nullptr && !_fontFile.empty()) {
+        _font = &fonts.Load(_fontFile);
+    }
+    return _font != nullptr ? *_font : fonts.defaultFont();
 }
 
 float Text::Scale() const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/engine/assets/FieldTable.h"
 #include <set>
 #include <string>
 
+#include "platform/engine/assets/AssetRef.h"
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "platform/ui/layout/LayoutInterfaces.h"
@@ -20,10 +22,12 @@ class SpriteSet;
 // once). As a layout element it asks for the unwrapped width and the wrapped height.
 class Text final : public Graphic, public ILayoutElement {
 public:
+    static void DescribeFields(Engine::FieldTable<Text>& table);
+
     const std::string& text() const { return _text; }
     void SetText(std::string value);
     // nullptr: the default font of the UI settings.
-    Font* font() const { return _font; }
+    Font* font() const { return _font != nullptr || _fontFile.empty() ? _font : &UsedFont(); }
     void SetFont(Font* value);
     // The file of a font to use; one that does not load is an error naming it.
     void SetFontFile(const std::string& file);
@@ -33,8 +37,8 @@ public:
     void SetAlignment(TextAnchor value);
     bool wrapping() const { return _wrapping; }
     void SetWrapping(bool value);
-    const SpriteSet* spriteSet() const { return _spriteSet; }
-    void SetSpriteSet(const SpriteSet* value);
+    SpriteSet* spriteSet() const;
+    void SetSpriteSet(SpriteSet* value);
 
     float preferredWidth() const override;
     float preferredHeight() const override;
@@ -61,11 +65,13 @@ private:
     void Changed();
 
     std::string _text;
-    Font* _font = nullptr;
+    mutable Font* _font = nullptr;
     int _fontSize = 14;
     TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _wrapping = true;
-    const SpriteSet* _spriteSet = nullptr;
+    Engine::AssetRef<SpriteSet> _spriteSet;
+    // The font file authored for the label, loaded when first used.
+    std::string _fontFile;
     float _builtScale = 0.0f;
     int _lineCount = 0;
     mutable std::set<std::string> _reportedSprites;
