@@ -9,6 +9,7 @@
 #include "framework/kernel/contexts/PreProjectContext.h"
 #include "framework/kernel/installers/InstallerTypes.h"
 #include "framework/kernel/settings/Settings.h"
+#include "framework/kernel/states/StateTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContextTypes.h"
@@ -43,6 +44,7 @@ void RegisterTypes() {
     OrvelCore::Game::Configs::DataConfigs::RegisterDataConfigTypes();
     OrvelCore::Game::Installers::RegisterInstallerTypes();
     OrvelCore::Game::Balance::RegisterBalanceTypes();
+    OrvelCore::Game::States::RegisterStateTypes();
     // The higher layers' installer step bindings join here with their layers.
 }
 
