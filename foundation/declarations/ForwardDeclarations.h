@@ -7,9 +7,9 @@ namespace Di {
 class SceneContext; // the dependency-injection scene context
 } // namespace Di
 
-namespace Engine {
+namespace CameraRig {
 class VirtualCamera; // a camera of the virtual-camera rig
-} // namespace Engine
+} // namespace CameraRig
 
 namespace OrvelCore::Game::States {
 class State; // a state of a scene's state machine

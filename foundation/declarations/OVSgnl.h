@@ -73,7 +73,7 @@ struct Cancel : OrvelSignals::ASignal<> {};
 
 namespace VirtualCameraSignals {
 // The previously active camera and the new one.
-struct Switch : OrvelSignals::ASignal<Engine::VirtualCamera*, Engine::VirtualCamera*> {};
+struct Switch : OrvelSignals::ASignal<CameraRig::VirtualCamera*, CameraRig::VirtualCamera*> {};
 } // namespace VirtualCameraSignals
 
 namespace BoosterSignals {
