@@ -300,4 +300,29 @@ TEST_F(AudioWorld, DestroyingASourceKillsTheTweensTargetingIt) {
     EXPECT_FALSE(fade.IsActive());
 }
 
+// An output that takes at most half of each frame's span, as a full device queue does.
+class HalfOutput : public Audio::CaptureSink {
+public:
+    std::size_t Accept(std::size_t frames) override { return frames / 2; }
+};
+
+TEST_F(AudioWorld, AnOutputTakingPartOfAFrameHearsItsEndAndTheSoundMovesOnAllTheSame) {
+    auto& half = Audio::AudioSystem::current().SetOutput(std::make_unique<HalfOutput>());
+    std::vector<float> ramp(48000);
+    for (std::size_t i = 0; i < ramp.size(); ++i) {
+        ramp[i] = static_cast<float>(i) / 48000.0f;
+    }
+    clips.push_back(Audio::AudioClip::Create("Ramp", ramp, 1, 48000));
+    auto* source = Source(clips.back().get());
+    source->Play();
+    Steps(2);
+    EXPECT_NEAR(source->time(), 0.02f, 1e-4f);
+    ASSERT_EQ(half.frames(), kFramesPerStep);
+    for (std::size_t frame : {std::size_t{0}, std::size_t{239}, std::size_t{240}, std::size_t{479}}) {
+        // Each frame's second half: clip frames 240 to 479, then 720 to 959.
+        const std::size_t clipFrame = frame < 240 ? 240 + frame : 720 + (frame - 240);
+        EXPECT_NEAR(half.Left(frame), ramp[clipFrame], 1e-6f) << frame;
+    }
+}
+
 } // namespace
