@@ -187,6 +187,15 @@ void Assets::UnloadAll() {
     CollectUnheld(*store);
 }
 
+void Assets::Unload(Asset& asset) {
+    AssetStore* store = asset._store;
+    if (store == nullptr || !asset._kept) {
+        return;
+    }
+    asset._kept = false;
+    CollectUnheld(*store);
+}
+
 void Assets::CollectUnheld(AssetStore& store) {
     if (store.collecting) {
         return;

@@ -44,6 +44,10 @@ public:
     // included; the others stay loaded, and loading their path gives them, until their last holder
     // lets go.
     static void UnloadAll();
+    // Gives up the store's own hold on one loaded asset: it is destroyed at once unless AssetRef
+    // handles outside the store's assets hold it, and then when the last of them lets go. Loading its
+    // path afterwards loads the file again. An asset made in code is left alone.
+    static void Unload(Asset& asset);
 
     // Loads the files of one extension (".png") from now on; throws std::logic_error when the extension
     // already has a loader or does not start with a dot.

@@ -14,6 +14,10 @@ public:
 
     // The root object's description.
     const Json& root() const { return _root; }
+    // Whether the root object starts active in new copies (as authored until changed): a loaded
+    // template set inactive makes copies that start inactive.
+    bool rootActive() const;
+    void SetRootActive(bool active);
     // The file it came from, for error messages.
     const std::string& file() const { return _file; }
 
