@@ -1,0 +1,21 @@
+#pragma once
+
+#include "foundation/behaviours/InjCoreBehaviourWithValidate.h"
+#include "foundation/signals/SignalHub.h"
+#include "foundation/ui/IUIWindow.h"
+#include "platform/di/Container.h"
+#include "platform/di/Injections.h"
+
+namespace OrvelCore::Game::UI {
+
+// Base of the injected views: scene objects and views that talk on the signal hub of the context
+// that injects them.
+class CoreView : public Core::InjCoreBehaviourWithValidate, public IView {
+public:
+    OrvelSignals::SignalHub* hub = nullptr;
+
+    static auto Injections() { return Di::Injections<CoreView>(Di::Inject("hub", &CoreView::hub)); }
+    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
+};
+
+} // namespace OrvelCore::Game::UI
