@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/ui/windows/UIWindow.h"
+#include "platform/engine/assets/FieldTable.h"
+
+namespace OrvelCore::Game::UI {
+
+// A persistent window placed in the scene and shown and hidden repeatedly; whether it starts visible
+// is read by the subclasses' Init.
+class UIMenuWindow : public UIWindow {
+public:
+    bool _activeAtStart = false;
+
+    static void DescribeFields(Engine::FieldTable<UIMenuWindow>& table) {
+        table.Field("_activeAtStart", &UIMenuWindow::_activeAtStart);
+    }
+};
+
+} // namespace OrvelCore::Game::UI
