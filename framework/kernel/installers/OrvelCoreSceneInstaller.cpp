@@ -8,6 +8,7 @@
 #include "framework/kernel/installers/UnboundStep.h"
 #include "framework/kernel/models/LevelProgressModel.h"
 #include "framework/kernel/save/runtime/AuditedBoolRuntimeProperty.h"
+#include "framework/levels_economy/currencies/PlayerCurrencyCollectModels.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"
@@ -36,9 +37,16 @@ bool Has(const Settings* modules, bool (Settings::*added)() const) {
 struct CurrencyRow {
     const char* name;
     const GameSettings::GameCurrencyGCSModule* module;
+    // The player model, one shared instance made when the container starts.
+    void (*bindModel)(Di::Container& container);
     const char* bindings;
     const char* then;
 };
+
+template <typename TModel>
+void BindModel(Di::Container& container) {
+    Tools::Extensions::ContainerExtensions::BindDefault<TModel>(container);
+}
 
 } // namespace
 
@@ -161,15 +169,16 @@ void OrvelCoreSceneInstaller::BindCurrencies(Di::Container& container) {
     const Settings* modules = InstallerSettings::Read().modules;
     const CurrencyRow rows[] = {
         {"Energy", Has(modules, &Settings::IsEnergyCurrencyModuleAdded) ? modules->energyCurrency() : nullptr,
-         "PlayerEnergyCurrencyCollectModel, EnergyCurrencyPresenter", "EnergyCurrencyRefillByTimeController"},
+         &BindModel<Currencies::PlayerEnergyCurrencyCollectModel>, "EnergyCurrencyPresenter",
+         "EnergyCurrencyRefillByTimeController"},
         {"Soft", Has(modules, &Settings::IsSoftCurrencyModuleAdded) ? modules->softCurrency() : nullptr,
-         "PlayerSoftCurrencyCollectModel, SoftCurrencyPresenter", nullptr},
+         &BindModel<Currencies::PlayerSoftCurrencyCollectModel>, "SoftCurrencyPresenter", nullptr},
         {"Hard", Has(modules, &Settings::IsHardCurrencyModuleAdded) ? modules->hardCurrency() : nullptr,
-         "PlayerHardCurrencyCollectModel, HardCurrencyPresenter", nullptr},
+         &BindModel<Currencies::PlayerHardCurrencyCollectModel>, "HardCurrencyPresenter", nullptr},
         {"XP", Has(modules, &Settings::IsXPCurrencyModuleAdded) ? modules->xpCurrency() : nullptr,
-         "PlayerXPCurrencyCollectModel, XPCurrencyPresenter", nullptr},
+         &BindModel<Currencies::PlayerXPCurrencyCollectModel>, "XPCurrencyPresenter", nullptr},
         {"Ticket", Has(modules, &Settings::IsTicketCurrencyModuleAdded) ? modules->ticketCurrency() : nullptr,
-         "PlayerTicketCurrencyCollectModel, TicketCurrencyPresenter", nullptr},
+         &BindModel<Currencies::PlayerTicketCurrencyCollectModel>, "TicketCurrencyPresenter", nullptr},
     };
     for (const CurrencyRow& row : rows) {
         if (row.module == nullptr) {
@@ -177,6 +186,7 @@ void OrvelCoreSceneInstaller::BindCurrencies(Di::Container& container) {
         }
         const std::string name = row.name;
         const std::string step = "11 " + name;
+        row.bindModel(container);
         NoteUnboundStep(container, installer, step, row.bindings, currencies);
         if (row.then != nullptr) {
             NoteUnboundStep(container, installer, step, row.then, currencies);

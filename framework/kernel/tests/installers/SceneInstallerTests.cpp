@@ -7,6 +7,7 @@
 #include "framework/kernel/installers/OrvelCoreProjectInstaller.h"
 #include "framework/kernel/installers/OrvelCoreSceneInstaller.h"
 #include "framework/kernel/models/LevelProgressModel.h"
+#include "framework/levels_economy/currencies/PlayerCurrencyCollectModels.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
 #include "platform/di/ProjectContext.h"
@@ -164,6 +165,21 @@ TEST_F(SceneInstallerTest, CurrencyColumnsFollowEachModule) {
         }
         EXPECT_THAT(currency, ElementsAreArray(c.currencySteps));
     }
+}
+
+TEST_F(SceneInstallerTest, EachCurrencyModulePresentBindsItsPlayerModelOnce) {
+    using namespace OrvelCore::Game::Currencies;
+    WriteModules({{"_softCurrency", "SoftCurrencyGCSModule", R"({"currencyName": "Coins"})"},
+                  {"_xpCurrency", "XPCurrencyGCSModule", R"({"currencyName": "Stars"})"}});
+    Engine::Scene& scene = world.CreateScene("GameScene");
+    world.MarkLoaded(scene);
+    Di::Container& container = RunScene(scene).container();
+    auto& soft = container.Resolve<PlayerSoftCurrencyCollectModel>();
+    EXPECT_EQ(&soft, &container.Resolve<PlayerSoftCurrencyCollectModel>());
+    EXPECT_EQ(soft.name(), "Coins");
+    EXPECT_EQ(container.Resolve<PlayerXPCurrencyCollectModel>().name(), "Stars");
+    EXPECT_EQ(container.TryResolve<PlayerHardCurrencyCollectModel>(), nullptr);
+    world.RemoveScene(scene);
 }
 
 TEST_F(SceneInstallerTest, TapCatcherTypeChoosesTheCastCatcher) {
