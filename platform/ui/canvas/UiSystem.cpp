@@ -15,6 +15,7 @@
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/graphics/RectMask2D.h"
+#include "platform/ui/text/Font.h"
 
 namespace UI {
 
@@ -164,6 +165,27 @@ void UiSystem::PlaceRootCanvases() {
 
 // ---- the walk ----
 
+const std::vector<UiNode*>& UiSystem::NodesOf(const Engine::SceneObject& object) {
+    ObjectNodes& entry = _nodeCache[&object];
+    const std::size_t count = object.componentCount();
+    bool same = entry.components.size() == count;
+    for (std::size_t c = 0; same && c < count; ++c) {
+        same = entry.components[c].get() == object.GetComponentAt(c);
+    }
+    if (!same) {
+        entry.components.clear();
+        entry.nodes.clear();
+        for (std::size_t c = 0; c < count; ++c) {
+            Engine::Component* component = object.GetComponentAt(c);
+            entry.components.emplace_back(component);
+            if (auto* node = dynamic_cast<UiNode*>(component)) {
+                entry.nodes.push_back(node);
+            }
+        }
+    }
+    return entry.nodes;
+}
+
 void UiSystem::WalkGraphics(const std::function<void(const Visit&)>& visit, const Canvas* onlyRoot) {
     std::vector<std::unique_ptr<Batch>> batches;
     for (Canvas* canvas : canvases()) {
@@ -178,10 +200,12 @@ void UiSystem::WalkGraphics(const std::function<void(const Visit&)>& visit, cons
         bool blocked;
         std::shared_ptr<const std::vector<ClipRect>> clips;
     };
+    std::size_t visited = 0;
     // Batches found while walking are appended and walked in turn.
     for (std::size_t index = 0; index < batches.size(); ++index) {
         Batch& batch = *batches[index];
-        const Matrix4x4 rootFromWorld = glm::inverse(batch.root->transform()->localToWorldMatrix());
+        const Matrix4x4 rootToWorld = batch.root->transform()->localToWorldMatrix();
+        const Matrix4x4 rootFromWorld = glm::inverse(rootToWorld);
         std::function<void(Engine::SceneObject&, const Matrix4x4&, State)> walk =
             [&](Engine::SceneObject& object, const Matrix4x4& toCanvas, State state) {
                 if (!object.activeInHierarchy()) {
@@ -189,12 +213,11 @@ void UiSystem::WalkGraphics(const std::function<void(const Visit&)>& visit, cons
                 }
                 // The object's UI components, found with one type check each; groups apply first,
                 // then a nested canvas, then the graphics and masks in component order.
+                ++visited;
                 UiNode* nodes[16];
                 std::size_t nodeCount = 0;
-                const std::size_t componentCount = object.componentCount();
-                for (std::size_t c = 0; c < componentCount && nodeCount < 16; ++c) {
-                    if (auto* node = dynamic_cast<UiNode*>(object.GetComponentAt(c));
-                        node != nullptr && node->enabled()) {
+                for (UiNode* node : NodesOf(object)) {
+                    if (node->enabled() && nodeCount < 16) {
                         nodes[nodeCount++] = node;
                     }
                 }
@@ -230,8 +253,9 @@ void UiSystem::WalkGraphics(const std::function<void(const Visit&)>& visit, cons
                 }
                 for (std::size_t n = 0; n < nodeCount; ++n) {
                     if (nodes[n]->uiKind() == UiNode::Kind::Graphic) {
-                        batch.visits.push_back({static_cast<Graphic*>(nodes[n]), batch.canvas, toCanvas,
-                                                state.alpha, state.blocked, state.clips.get()});
+                        batch.visits.push_back({static_cast<Graphic*>(nodes[n]), batch.canvas, batch.root,
+                                                rootToWorld, toCanvas, state.alpha, state.blocked,
+                                                state.clips.get()});
                         continue;
                     }
                     if (nodes[n]->uiKind() != UiNode::Kind::Mask) {
@@ -260,6 +284,10 @@ void UiSystem::WalkGraphics(const std::function<void(const Visit&)>& visit, cons
         walk(start, rootFromWorld * start.transform()->localToWorldMatrix(),
              State{batch.alpha, batch.blocked, batch.clips});
     }
+    // Objects that are gone leave entries behind; start afresh when they outnumber the living.
+    if (onlyRoot == nullptr && _nodeCache.size() > 2 * visited + 64) {
+        _nodeCache.clear();
+    }
     std::stable_sort(batches.begin(), batches.end(), [](const auto& a, const auto& b) {
         if (a->overlay != b->overlay) {
             return !a->overlay;
@@ -276,30 +304,97 @@ void UiSystem::WalkGraphics(const std::function<void(const Visit&)>& visit, cons
 // ---- draw list ----
 
 void UiSystem::BuildDrawList() {
+    // Each graphic's draw data is made again only when something it depends on changed; when
+    // nothing did and the same graphics draw in the same order, last frame's list stands.
+    _frame.clear();
+    bool unchanged = _drawListBuilt;
+    std::size_t position = 0;
+    WalkGraphics([&](const Visit& visit) {
+        const Drawn drawn{visit.graphic, visit.sortingCanvas, Prepare(visit, unchanged)};
+        unchanged = unchanged && position < _lastFrame.size() && _lastFrame[position] == drawn;
+        ++position;
+        _frame.push_back(drawn);
+    });
+    if (unchanged && position == _lastFrame.size()) {
+        return;
+    }
     _drawList.Clear();
-    WalkGraphics([this](const Visit& visit) { Emit(visit); });
+    ++_drawList.revision;
+    for (const Drawn& drawn : _frame) {
+        if (drawn.draws) {
+            Append(drawn.graphic->drawCache(), drawn.sortingCanvas);
+        }
+    }
+    _lastFrame.swap(_frame);
+    _drawListBuilt = true;
 }
 
-void UiSystem::Emit(const Visit& visit) {
+bool UiSystem::Prepare(const Visit& visit, bool& unchanged) {
     if (visit.alpha <= 0.0f) {
-        return;
+        return false;
     }
     Graphic& graphic = *visit.graphic;
-    Canvas& root = *visit.sortingCanvas->rootCanvas();
+    Canvas& root = *visit.rootCanvas;
     const MeshBuilder& mesh = graphic.mesh(root.scaleFactor());
     if (mesh.indices.empty()) {
-        return;
+        return false;
     }
     const bool overlay = DrawsAsOverlay(root);
-    const Matrix4x4 toOutput = root.transform()->localToWorldMatrix();
+    const Matrix4x4& toOutput = visit.toOutput;
+    const Engine::Texture2D* mainTexture = graphic.mainTexture();
+    const Engine::Color tint = graphic.tint();
+    GraphicDrawCache& cache = graphic.drawCache();
+    static const std::vector<ClipRect> kNoClips;
+    const std::vector<ClipRect>& clips = visit.clips != nullptr ? *visit.clips : kNoClips;
     const Engine::Camera* camera = overlay ? nullptr : root.worldCamera.get();
+    if (!cache.valid || cache.meshRevision != graphic.meshRevision() || cache.toCanvas != visit.toCanvas ||
+        cache.toOutput != toOutput || cache.alpha != visit.alpha || !(cache.tint == tint) ||
+        cache.mainTexture != mainTexture || cache.material != graphic.material || cache.camera != camera ||
+        cache.overlay != overlay || !SameClips(cache.clips, clips)) {
+        cache.meshRevision = graphic.meshRevision();
+        cache.toCanvas = visit.toCanvas;
+        cache.toOutput = toOutput;
+        cache.alpha = visit.alpha;
+        cache.tint = tint;
+        cache.mainTexture = mainTexture;
+        cache.material = graphic.material;
+        cache.camera = camera;
+        cache.overlay = overlay;
+        cache.clips = clips;
+        Build(cache, mesh, graphic, overlay, camera);
+        cache.valid = true;
+        unchanged = false;
+    }
+    return true;
+}
+
+bool UiSystem::SameClips(const std::vector<ClipRect>& a, const std::vector<ClipRect>& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!(a[i].rect == b[i].rect) || a[i].inverted != b[i].inverted) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void UiSystem::Build(GraphicDrawCache& cache, const MeshBuilder& mesh, const Graphic& graphic, bool overlay,
+                     const Engine::Camera* camera) {
+    cache.vertices.clear();
+    cache.indices.clear();
+    cache.commands.clear();
+    const Matrix4x4& toOutput = cache.toOutput;
+    const Matrix4x4& toCanvas = cache.toCanvas;
+    const std::vector<ClipRect>& clips = cache.clips;
 
     bool clipped = false;
     Rect scissor;
-    if (visit.clips != nullptr && overlay) {
+    if (!clips.empty() && overlay) {
         Vector2 min(-INFINITY);
         Vector2 max(INFINITY);
-        for (const ClipRect& clip : *visit.clips) {
+        for (const ClipRect& clip : clips) {
             if (!clip.inverted) {
                 min = glm::max(min, clip.rect.min());
                 max = glm::min(max, clip.rect.max());
@@ -313,77 +408,117 @@ void UiSystem::Emit(const Visit& visit) {
         }
     }
 
-    const Engine::Texture2D* mainTexture = graphic.mainTexture();
     const Shape* shape = graphic.drawShape();
     const DrawMode mode = shape != nullptr ? DrawMode::Shape : DrawMode::Textured;
-    const Engine::Color tint = graphic.tint();
+    const Engine::Color tint = cache.tint;
+    const float alpha = cache.alpha;
+    // Plain white draws from the white block of an atlas page, so its uvs point there.
+    const Vector2 white = Font::whiteUv();
+    bool plainWhite = false;
     auto output = [&](const Vector2& canvasPoint, const Vector2& uv, Engine::Color color) {
         const glm::vec4 p = toOutput * glm::vec4(canvasPoint.x, canvasPoint.y, 0.0f, 1.0f);
-        color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * visit.alpha};
-        _drawList.vertices.push_back({Vector3(p.x, p.y, p.z), uv, color});
-        return static_cast<std::uint32_t>(_drawList.vertices.size() - 1);
+        color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
+        cache.vertices.push_back({Vector3(p.x, p.y, p.z), plainWhite ? white : uv, color});
+        return static_cast<std::uint32_t>(cache.vertices.size() - 1);
     };
-    const bool clipping = visit.clips != nullptr && !visit.clips->empty();
+    const bool clipping = !clips.empty();
     // Each run of one texture becomes (part of) a command.
     const std::size_t sectionCount = std::max<std::size_t>(mesh.sections.size(), 1);
     std::vector<std::uint32_t> mapped;
-    if (!clipping) {
-        mapped.resize(mesh.vertices.size(), UINT32_MAX);
-    }
     for (std::size_t s = 0; s < sectionCount; ++s) {
         const std::size_t begin = s == 0 ? 0 : mesh.sections[s].firstIndex;
         const std::size_t end =
             s + 1 < mesh.sections.size() ? mesh.sections[s + 1].firstIndex : mesh.indices.size();
-        const Engine::Texture2D* texture = mesh.sections.empty() ? mainTexture : mesh.sections[s].texture;
-        const auto firstIndex = static_cast<std::uint32_t>(_drawList.indices.size());
+        const Engine::Texture2D* texture =
+            mesh.sections.empty() ? cache.mainTexture : mesh.sections[s].texture;
+        plainWhite = texture == nullptr && mode == DrawMode::Textured;
+        const auto firstIndex = static_cast<std::uint32_t>(cache.indices.size());
         if (!clipping) {
+            // A vertex shared by two runs gets one copy per run, so each run's uvs can differ.
+            mapped.assign(mesh.vertices.size(), UINT32_MAX);
             for (std::size_t i = begin; i < end; ++i) {
                 const std::uint32_t source = mesh.indices[i];
                 if (mapped[source] == UINT32_MAX) {
                     const MeshBuilder::Vertex& vertex = mesh.vertices[source];
-                    mapped[source] =
-                        output(ToPlane(visit.toCanvas, vertex.position), vertex.uv, vertex.color);
+                    mapped[source] = output(ToPlane(toCanvas, vertex.position), vertex.uv, vertex.color);
                 }
-                _drawList.indices.push_back(mapped[source]);
+                cache.indices.push_back(mapped[source]);
             }
         } else {
             for (std::size_t t = begin; t + 2 < end; t += 3) {
                 std::vector<ClipVertex> triangle;
                 for (std::size_t k = 0; k < 3; ++k) {
                     const MeshBuilder::Vertex& vertex = mesh.vertices[mesh.indices[t + k]];
-                    triangle.push_back({ToPlane(visit.toCanvas, vertex.position), vertex.uv, vertex.color});
+                    triangle.push_back({ToPlane(toCanvas, vertex.position), vertex.uv, vertex.color});
                 }
-                for (const auto& piece : ClipPolygon(std::move(triangle), *visit.clips)) {
+                for (const auto& piece : ClipPolygon(std::move(triangle), clips)) {
                     const std::uint32_t first = output(piece[0].position, piece[0].uv, piece[0].color);
                     for (std::size_t k = 1; k < piece.size(); ++k) {
                         output(piece[k].position, piece[k].uv, piece[k].color);
                     }
                     for (std::size_t k = 1; k + 1 < piece.size(); ++k) {
-                        _drawList.indices.push_back(first);
-                        _drawList.indices.push_back(first + static_cast<std::uint32_t>(k));
-                        _drawList.indices.push_back(first + static_cast<std::uint32_t>(k + 1));
+                        cache.indices.push_back(first);
+                        cache.indices.push_back(first + static_cast<std::uint32_t>(k));
+                        cache.indices.push_back(first + static_cast<std::uint32_t>(k + 1));
                     }
                 }
             }
         }
-        const auto count = static_cast<std::uint32_t>(_drawList.indices.size()) - firstIndex;
+        const auto count = static_cast<std::uint32_t>(cache.indices.size()) - firstIndex;
         if (count == 0) {
             continue;
         }
+        if (!cache.commands.empty() && cache.commands.back().texture == texture) {
+            cache.commands.back().indexCount += count;
+            continue;
+        }
+        cache.commands.push_back({texture, graphic.material, clipped, scissor, camera, nullptr, firstIndex,
+                                  count, mode, shape != nullptr ? *shape : Shape{}});
+    }
+}
+
+void UiSystem::Append(const GraphicDrawCache& cache, const Canvas* sortingCanvas) {
+    const auto base = static_cast<std::uint32_t>(_drawList.vertices.size());
+    const auto indexBase = static_cast<std::uint32_t>(_drawList.indices.size());
+    _drawList.vertices.insert(_drawList.vertices.end(), cache.vertices.begin(), cache.vertices.end());
+    _drawList.indices.reserve(_drawList.indices.size() + cache.indices.size());
+    for (const std::uint32_t index : cache.indices) {
+        _drawList.indices.push_back(base + index);
+    }
+    for (DrawCommand command : cache.commands) {
+        command.canvas = sortingCanvas;
+        command.firstIndex += indexBase;
+        if (command.texture == nullptr && command.mode == DrawMode::Textured) {
+            command.texture = WhiteSource();
+        }
         if (!_drawList.commands.empty()) {
             DrawCommand& last = _drawList.commands.back();
-            if (last.texture == texture && last.material == graphic.material && last.clipped == clipped &&
-                (!clipped || last.clip == scissor) && last.camera == camera &&
-                last.canvas == visit.sortingCanvas && last.firstIndex + last.indexCount == firstIndex &&
-                last.mode == mode && (mode != DrawMode::Shape || last.shape == *shape)) {
-                last.indexCount += count;
+            if (last.texture == command.texture && last.material == command.material &&
+                last.clipped == command.clipped && (!command.clipped || last.clip == command.clip) &&
+                last.camera == command.camera && last.canvas == command.canvas &&
+                last.firstIndex + last.indexCount == command.firstIndex && last.mode == command.mode &&
+                (command.mode != DrawMode::Shape || last.shape == command.shape)) {
+                last.indexCount += command.indexCount;
                 continue;
             }
         }
-        _drawList.commands.push_back({texture, graphic.material, clipped, scissor, camera,
-                                      visit.sortingCanvas, firstIndex, count, mode,
-                                      shape != nullptr ? *shape : Shape{}});
+        _drawList.commands.push_back(command);
     }
+}
+
+const Engine::Texture2D* UiSystem::WhiteSource() const {
+    FontService* fonts = _world.FindService<FontService>();
+    if (fonts == nullptr) {
+        return nullptr;
+    }
+    // The page the last command drew with, when it is one, so that the two merge.
+    if (!_drawList.commands.empty()) {
+        const Engine::Texture2D* last = _drawList.commands.back().texture;
+        if (last != nullptr && fonts->IsAtlasPage(last)) {
+            return last;
+        }
+    }
+    return fonts->AnyAtlasPage();
 }
 
 } // namespace UI

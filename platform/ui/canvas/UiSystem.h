@@ -2,14 +2,17 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/engine/core/Component.h"
 #include "platform/engine/core/FrameHook.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Matrix.h"
 #include "platform/engine/render/Texture2D.h"
 #include "platform/ui/draw/Clipping.h"
 #include "platform/ui/draw/DrawList.h"
+#include "platform/ui/draw/GraphicDrawCache.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 
 namespace Engine {
@@ -21,6 +24,8 @@ namespace UI {
 
 class Canvas;
 class Graphic;
+class UiNode;
+class MeshBuilder;
 
 // The UI of one world (a world service): its enabled canvases and, in the frame's Layout phase,
 // the placement of the root canvases (their scalers first), the layout of dirty rects and then the
@@ -39,7 +44,7 @@ public:
 
     // The renderer's screen-space hook: called with every frame's draw list, after it is built.
     void SetRenderHook(std::function<void(const DrawList&)> hook) { _renderHook = std::move(hook); }
-    // The last frame's draw list (built also without a hook).
+    // The last frame's draw list (built also without a hook); its revision changes when it does.
     const DrawList& drawList() const { return _drawList; }
 
     // What the Layout phase does, callable directly (tests, tools): place the root canvases, lay out
@@ -58,6 +63,9 @@ public:
     struct Visit {
         Graphic* graphic;
         Canvas* sortingCanvas;
+        // The root canvas the graphic is placed in, and from its space to the draw list's.
+        Canvas* rootCanvas;
+        Engine::Matrix4x4 toOutput;
         // Canvas space of the root canvas the graphic is placed in.
         Engine::Matrix4x4 toCanvas;
         float alpha;
@@ -70,7 +78,32 @@ public:
 
 private:
     struct Batch;
-    void Emit(const Visit& visit);
+    // An object's components as last seen and the UI nodes among them, in component order.
+    struct ObjectNodes {
+        std::vector<Engine::Ref<Engine::Component>> components;
+        std::vector<UiNode*> nodes;
+    };
+    // The UI nodes of the object, found again only when its components changed.
+    const std::vector<UiNode*>& NodesOf(const Engine::SceneObject& object);
+    // Brings the graphic's draw data up to date (clearing unchanged when it had to be made again);
+    // false when it draws nothing.
+    bool Prepare(const Visit& visit, bool& unchanged);
+    // A graphic of a frame's draw list, in order.
+    struct Drawn {
+        Graphic* graphic;
+        const Canvas* sortingCanvas;
+        bool draws;
+        bool operator==(const Drawn&) const = default;
+    };
+    static bool SameClips(const std::vector<ClipRect>& a, const std::vector<ClipRect>& b);
+    // Makes the graphic's draw data from its triangles and the inputs noted in the cache.
+    static void Build(GraphicDrawCache& cache, const MeshBuilder& mesh, const Graphic& graphic, bool overlay,
+                      const Engine::Camera* camera);
+    // Adds a graphic's draw data to the draw list, merging commands where they allow.
+    void Append(const GraphicDrawCache& cache, const Canvas* sortingCanvas);
+    // The texture plain white draws with: an atlas page (the last command's when it is one), or
+    // nullptr while no font has a page.
+    const Engine::Texture2D* WhiteSource() const;
 
     Engine::World& _world;
     std::vector<Engine::Ref<Canvas>> _canvases;
@@ -79,6 +112,10 @@ private:
     LayoutRebuilder _layout;
     Engine::FrameHook _layoutHook;
     Engine::Texture2D _missingTexture;
+    std::unordered_map<const Engine::SceneObject*, ObjectNodes> _nodeCache;
+    std::vector<Drawn> _frame;
+    std::vector<Drawn> _lastFrame;
+    bool _drawListBuilt = false;
     bool _rebuildingLayout = false;
 };
 

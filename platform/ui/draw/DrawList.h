@@ -66,6 +66,8 @@ struct DrawList {
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<DrawCommand> commands;
+    // Counts the times the list was made again: a renderer may keep what it uploaded while it stays.
+    std::uint64_t revision = 0;
 
     void Clear() {
         vertices.clear();

@@ -47,6 +47,7 @@ const MeshBuilder& Graphic::mesh(float canvasScale) {
         }
         _builtRect = rect;
         _dirty = false;
+        ++_meshRevision;
     }
     return _mesh;
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
 #include "platform/ui/canvas/UiNode.h"
+#include "platform/ui/draw/GraphicDrawCache.h"
 #include "platform/ui/draw/MeshBuilder.h"
 #include "platform/ui/rect/RectTransform.h"
 
@@ -57,6 +58,10 @@ public:
     // of the canvas it draws on.
     const MeshBuilder& mesh(float canvasScale = 0.0f);
     void SetVerticesDirty() { _dirty = true; }
+    // Counts the times the triangles were made.
+    std::uint64_t meshRevision() const { return _meshRevision; }
+    // The UI system's copy of what the graphic drew last.
+    GraphicDrawCache& drawCache() { return _drawCache; }
 
     static void DescribeFields(Engine::FieldTable<Graphic>& table);
 
@@ -77,6 +82,8 @@ private:
     Rect _builtRect;
     bool _dirty = true;
     float _drawScale = 0.0f;
+    std::uint64_t _meshRevision = 0;
+    GraphicDrawCache _drawCache;
 };
 
 } // namespace UI

@@ -72,12 +72,17 @@ bool LayoutGroup::ChangedSinceLayout() const {
     if (own.size() != _laidOutSize) {
         return true;
     }
-    const std::vector<RectTransform*> now = CollectChildren();
-    if (now.size() != _laidOut.size()) {
+    // Children coming, going, turning on or off or gaining or losing components change what is laid
+    // out; a layout element's own changes mark the group dirty themselves.
+    const Engine::Transform& parent = *transform();
+    if (parent.childCount() != _childrenSeen.size()) {
         return true;
     }
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        if (_laidOut[i].get() != now[i]) {
+    for (std::size_t i = 0; i < _childrenSeen.size(); ++i) {
+        const ChildSeen& seen = _childrenSeen[i];
+        const Engine::SceneObject* child = parent.GetChild(i)->sceneObject();
+        if (seen.object.get() != child || seen.active != child->activeInHierarchy() ||
+            seen.components != child->componentCount()) {
             return true;
         }
     }
@@ -85,8 +90,14 @@ bool LayoutGroup::ChangedSinceLayout() const {
 }
 
 void LayoutGroup::NoteLaidOut() {
-    _laidOut.assign(_rectChildren.begin(), _rectChildren.end());
     _laidOutSize = rectTransform().rect().size();
+    const Engine::Transform& parent = *transform();
+    _childrenSeen.clear();
+    for (std::size_t i = 0; i < parent.childCount(); ++i) {
+        Engine::SceneObject* child = parent.GetChild(i)->sceneObject();
+        _childrenSeen.push_back(
+            {Engine::Ref<Engine::SceneObject>(child), child->activeInHierarchy(), child->componentCount()});
+    }
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {

@@ -90,7 +90,13 @@ private:
     Engine::Vector2 _totalMin{0.0f};
     Engine::Vector2 _totalPreferred{0.0f};
     Engine::Vector2 _totalFlexible{0.0f};
-    std::vector<Engine::Ref<RectTransform>> _laidOut;
+    // The children as the last layout saw them.
+    struct ChildSeen {
+        Engine::Ref<Engine::SceneObject> object;
+        bool active = false;
+        std::size_t components = 0;
+    };
+    std::vector<ChildSeen> _childrenSeen;
     Engine::Vector2 _laidOutSize{-1.0f};
 };
 

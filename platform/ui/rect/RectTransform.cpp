@@ -20,7 +20,19 @@ RectTransform& RectOf(Engine::SceneObject& object) {
 
 RectTransform* RectTransform::parentRect() const {
     Engine::Transform* up = transform()->parent();
-    return up != nullptr ? up->sceneObject()->GetComponent<RectTransform>() : nullptr;
+    if (up == nullptr) {
+        return nullptr;
+    }
+    // A parent keeps its rect until the rect is destroyed; one without a rect may get one later.
+    if (up == _parentSeen) {
+        if (RectTransform* known = _parentRect.get()) {
+            return known;
+        }
+    }
+    RectTransform* found = up->sceneObject()->GetComponent<RectTransform>();
+    _parentSeen = up;
+    _parentRect = found;
+    return found;
 }
 
 Rect RectTransform::ParentRect() const {

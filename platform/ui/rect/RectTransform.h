@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector.h"
 
 namespace UI {
@@ -108,6 +109,9 @@ private:
     mutable Engine::Vector2 _written{0.0f};
     mutable bool _hasWritten = false;
     mutable AuthoredAnchoredPosition _authoredPosition{this, std::nullopt};
+    // The parent's rect as last found, while the object keeps that parent.
+    mutable const Engine::Transform* _parentSeen = nullptr;
+    mutable Engine::Ref<RectTransform> _parentRect;
 };
 
 // The rect transform of the object, added when it has none.

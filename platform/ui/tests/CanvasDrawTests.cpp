@@ -6,8 +6,11 @@
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RectMask2D.h"
+#include "platform/ui/text/Font.h"
+#include "platform/ui/text/Text.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,6 +216,8 @@ TEST_F(UiCanvasDraw, FilledImagesCoverTheirAmount) {
     EXPECT_FLOAT_EQ(1.0f, image.fillAmount());
 
     // Horizontal fill from the left keeps the left part: the uvs run 0 to the amount.
+    auto sprite = Engine::Sprite::WholeTexture(std::make_shared<Engine::Texture2D>(8, 8));
+    image.SetSprite(sprite.get());
     image.SetFillMethod(Image::FillMethod::Horizontal);
     image.SetFillOrigin(0);
     image.SetFillAmount(0.5f);
@@ -239,6 +244,56 @@ TEST_F(UiCanvasDraw, ASpriteThatDidNotLoadIsReportedAndDrawsChecks) {
     EXPECT_EQ(&ui().missingTexture(), list.commands[0].texture);
     EXPECT_EQ((Engine::Color{1, 0, 1, 1}), ui().missingTexture().GetPixel(0, 0));
     EXPECT_EQ(Engine::Color::white(), ui().missingTexture().GetPixel(4, 0));
+}
+
+TEST_F(UiCanvasDraw, AnUnchangedFrameKeepsItsDrawListAndEveryChangeShows) {
+    UI::Canvas& canvas = MakeCanvas();
+    SceneObject& panel = *MakeRect("Panel", *canvas.sceneObject(), {300, 300}).sceneObject();
+    auto* group = panel.AddComponent<UI::CanvasGroup>();
+    Image& image = MakeImage("Plain", panel, {100, 100});
+    auto* label = MakeRect("Label", panel, {200, 40}, {0, 100}).sceneObject()->AddComponent<UI::Text>();
+    label->SetText("Coins");
+    const DrawList& list = Draw();
+    // Plain white draws from the atlas page's white block, so the image and the text are one command.
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].texture, &world.Service<UI::FontService>().defaultFont().page(0));
+    EXPECT_EQ(list.vertices[0].uv, UI::Font::whiteUv());
+    const std::uint64_t built = list.revision;
+    Frame();
+    EXPECT_EQ(list.revision, built);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> shows;
+    };
+    auto imageMinX = [&] { return list.vertices[0].position.x; };
+    const Change changes[] = {
+        {"the transform moved directly",
+         [&] {
+             image.transform()->SetLocalPosition({-100, 0, 0});
+         },
+         [&] { return imageMinX() == 250.0f; }},
+        {"a group's alpha", [&] { group->alpha = 0.5f; }, [&] { return list.vertices[0].color.a == 0.5f; }},
+        {"a tint", [&] { image.SetTint(Engine::Color(1, 0, 0, 1)); },
+         [&] { return list.vertices[0].color.g == 0.0f; }},
+        {"a parent moved",
+         [&] {
+             panel.transform()->SetLocalPosition({10, 0, 0});
+         },
+         [&] { return imageMinX() == 260.0f; }},
+        {"a mask added above", [&] { panel.AddComponent<UI::RectMask2D>(); },
+         [&] { return list.commands[0].clipped; }},
+        {"the image switched off", [&] { image.sceneObject()->SetActive(false); },
+         [&] { return list.vertices[0].uv != UI::Font::whiteUv(); }},
+    };
+    for (const Change& change : changes) {
+        const std::uint64_t before = list.revision;
+        change.make();
+        Frame();
+        EXPECT_NE(list.revision, before) << change.what;
+        EXPECT_TRUE(change.shows()) << change.what;
+    }
 }
 
 } // namespace

@@ -39,6 +39,19 @@ protected:
         }
         return triangles;
     }
+    // Triangles drawn plain white (from the white block of an atlas page).
+    std::size_t WhiteTriangles() {
+        const UI::DrawList& list = ui().drawList();
+        std::size_t triangles = 0;
+        for (std::size_t i = 0; i + 2 < list.indices.size(); i += 3) {
+            bool white = true;
+            for (std::size_t k = 0; k < 3; ++k) {
+                white = white && list.vertices[list.indices[i + k]].uv == UI::Font::whiteUv();
+            }
+            triangles += white ? 1 : 0;
+        }
+        return triangles;
+    }
     UI::Font& defaultFont() { return world.Service<UI::FontService>().defaultFont(); }
 
     UI::Canvas& canvas;
@@ -71,7 +84,7 @@ TEST_F(UiText, TheDefaultFontDrawsChineseGlyphsIntoItsAtlas) {
         }
         EXPECT_GT(covered, 50);
     }
-    EXPECT_EQ(2u, font.TakeDirtyRects(0).size());
+    EXPECT_EQ(3u, font.TakeDirtyRects(0).size()); // the page's white block and the two glyphs
     EXPECT_TRUE(font.TakeDirtyRects(0).empty());
     // Drawn again: cached, no new glyphs.
     const std::size_t glyphs = font.glyphCount();
@@ -123,7 +136,7 @@ TEST_F(UiText, SpriteTagsShowTheirSpriteAndOtherMarkupStaysText) {
     label.SetText("<sprite=gem> and <sprite=gem>");
     Frame();
     Frame();
-    EXPECT_EQ(16u, TrianglesWith(nullptr)); // two boxes of four quads
+    EXPECT_EQ(16u, WhiteTriangles()); // two boxes of four quads
     ASSERT_EQ(1u, errors.size());
     EXPECT_NE(std::string::npos, errors[0].find("gem"));
 }

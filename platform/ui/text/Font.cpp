@@ -105,8 +105,19 @@ bool Font::Place(int width, int height, int& page, int& x, int& y) {
             for (std::size_t i = 0; i < pixels.size(); i += 4) {
                 pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
             }
+            // An opaque white block in the corner: what plain (untextured) UI draws with, so that it
+            // batches with the text on the page.
+            for (int row = 1; row <= kWhiteBlock; ++row) {
+                for (int column = 1; column <= kWhiteBlock; ++column) {
+                    pixels[(static_cast<std::size_t>(row) * kPageSize + static_cast<std::size_t>(column)) *
+                               4 +
+                           3] = 255;
+                }
+            }
+            fresh.dirty.push_back(Rect{1, 1, kWhiteBlock, kWhiteBlock});
             fresh.shelfY = 1;
-            fresh.penX = 1;
+            fresh.penX = kWhiteBlock + 2;
+            fresh.shelfHeight = kWhiteBlock;
             _pages.push_back(std::move(fresh));
         }
         Page& candidate = _pages[index];
@@ -209,6 +220,26 @@ Font& FontService::Load(const std::string& file) {
         found = _fonts.emplace(file, std::unique_ptr<Font>(new Font(_library, file))).first;
     }
     return *found->second;
+}
+
+bool FontService::IsAtlasPage(const Engine::Texture2D* texture) const {
+    for (const auto& [file, font] : _fonts) {
+        for (const Font::Page& page : font->_pages) {
+            if (page.texture.get() == texture) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+const Engine::Texture2D* FontService::AnyAtlasPage() const {
+    for (const auto& [file, font] : _fonts) {
+        if (!font->_pages.empty()) {
+            return font->_pages.front().texture.get();
+        }
+    }
+    return nullptr;
 }
 
 Font& FontService::defaultFont() {

@@ -57,6 +57,12 @@ public:
     std::size_t glyphCount() const { return _glyphs.size(); }
 
     static constexpr int kPageSize = 1024;
+    // Every page has an opaque white block of this many pixels a side at (1, 1); whiteUv is its centre.
+    static constexpr int kWhiteBlock = 3;
+    static Engine::Vector2 whiteUv() {
+        constexpr float at = (1.0f + kWhiteBlock * 0.5f) / static_cast<float>(kPageSize);
+        return {at, at};
+    }
 
 private:
     friend class FontService;
@@ -94,6 +100,10 @@ public:
     Font& Load(const std::string& file);
     Font& defaultFont();
     const std::string& defaultFontFile() const { return _defaultFile; }
+    // Whether the texture is an atlas page of a loaded font (each has the white block).
+    bool IsAtlasPage(const Engine::Texture2D* texture) const;
+    // The first page of a loaded font, or nullptr while no font has any.
+    const Engine::Texture2D* AnyAtlasPage() const;
 
 private:
     void* _library = nullptr; // FT_Library
