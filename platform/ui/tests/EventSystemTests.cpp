@@ -1,12 +1,15 @@
 #include "platform/ui/tests/UiFixture.h"
 
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/log/Log.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/EventTrigger.h"
 #include "platform/ui/events/GraphicRaycaster.h"
+#include "platform/ui/events/PhysicsRaycaster.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RectMask2D.h"
 
@@ -250,6 +253,44 @@ TEST_F(UiEvents, AuthoredTriggerCallsAreFoundByName) {
     Pointer({400, 300}, true);
     Pointer({400, 300}, false);
     EXPECT_EQ(std::vector<std::string>{"Target"}, calls);
+}
+
+TEST_F(UiEvents, CollidersBehindTheUiTakeHitsNearestFirstAndOnlyWhereNoUiCoversThem) {
+    // A camera 10 units before the origin looking along +z, and two boxes on its axis.
+    SceneObject* eye = SceneObject::Create("Camera");
+    eye->transform()->SetPosition({0, 0, -10});
+    eye->AddComponent<Engine::Camera>();
+    auto* rays = eye->AddComponent<UI::PhysicsRaycaster>();
+    SceneObject* near = nullptr;
+    for (const auto& [name, z] : {std::pair{"Far", 5.0f}, std::pair{"Near", 0.0f}}) {
+        SceneObject* box = SceneObject::Create(name);
+        near = box;
+        box->transform()->SetPosition({0, 0, z});
+        box->AddComponent<Physics::BoxCollider>()->SetSize({2, 2, 2});
+    }
+    UI::Canvas& canvas = RaycastCanvas("Hud");
+    // A panel over the left part of the screen, and one over the centre that lets rays through.
+    MakeImage("Left", *canvas.sceneObject(), {200, 600}, {-300, 0});
+    Image& glass = MakeImage("Glass", *canvas.sceneObject(), {100, 100});
+    glass.raycastTarget = false;
+    Frame();
+
+    EXPECT_EQ((std::vector<std::string>{"Near", "Far"}), HitsAt({400, 300}));
+    EXPECT_EQ((std::vector<std::string>{"Left"}), HitsAt({100, 300}));
+    EXPECT_TRUE(HitsAt({700, 300}).empty()); // beside the boxes
+    // Switched off, or limited to a shorter reach, the raycaster finds less.
+    rays->maxDistance = 10.0f;
+    EXPECT_EQ((std::vector<std::string>{"Near"}), HitsAt({400, 300}));
+    rays->SetEnabled(false);
+    EXPECT_TRUE(HitsAt({400, 300}).empty());
+    rays->SetEnabled(true);
+
+    // Events reach the nearest collider's object; the UI panel keeps them from what lies behind it.
+    Listen(*near);
+    Pointer({400, 300}, true);
+    Pointer({400, 300}, false);
+    EXPECT_EQ((std::vector<std::string>{"Near down", "Near up", "Near click"}), heard);
+    EXPECT_FALSE(events().IsPointerOverGameObject());
 }
 
 } // namespace
