@@ -3,6 +3,8 @@
 #include "platform/engine/core/Object.h"
 
 #include <string>
+#include <string_view>
+#include <typeindex>
 
 namespace Engine {
 
@@ -25,6 +27,16 @@ public:
     // asset made in code.
     const std::string& assetPath() const { return _assetPath; }
 
+    // Parts: assets that another asset makes and owns (the sprite over a whole image, the meshes and
+    // materials of a model). Loading a file as a class its asset is not gives the asset's part of that
+    // class, when it has one; "<path>#<name>" names a part by name. A hold on a part holds its owner.
+    virtual Asset* PartOfType(std::type_index type);
+    virtual Asset* FindPart(std::string_view name);
+    // The asset this one is a part of, or null.
+    Asset* owner() const { return _owner; }
+    // Makes this a part of owner, named by the owner's path and, when given, "#" and partName.
+    void MakePartOf(Asset& owner, std::string_view partName = {});
+
 private:
     friend class Assets;
     friend class AssetStore;
@@ -38,6 +50,7 @@ private:
     std::string _file;
     int _holds = 0;
     bool _kept = false;
+    Asset* _owner = nullptr;
 };
 
 } // namespace Engine

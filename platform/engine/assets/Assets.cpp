@@ -85,7 +85,7 @@ std::vector<Asset*> HeldAssetsOf(const Asset& asset) {
     std::vector<Asset*> held;
     for (Object* reference : references) {
         if (auto* target = dynamic_cast<Asset*>(reference)) {
-            held.push_back(target);
+            held.push_back(target->owner() != nullptr ? target->owner() : target);
         }
     }
     return held;
@@ -147,6 +147,19 @@ bool Assets::HasLoader(std::string_view extension) {
 }
 
 AssetRef<Asset> Assets::LoadFrom(const fs::path& folder, std::string_view path, std::type_index expected) {
+    if (const std::size_t mark = path.find('#'); mark != std::string_view::npos) {
+        const std::string_view partName = path.substr(mark + 1);
+        const AssetRef<Asset> whole = LoadFrom(folder, path.substr(0, mark), typeid(Asset));
+        if (whole == nullptr) {
+            return nullptr;
+        }
+        Asset* part = whole->FindPart(partName);
+        if (part == nullptr) {
+            Log::Error(
+                Log::Format("Asset \"{0}\" has no part named \"{1}\"", path.substr(0, mark), partName));
+        }
+        return AssetRef<Asset>(part);
+    }
     const std::optional<fs::path> file = ResolveBelow(folder, path);
     if (!file) {
         Log::Error(Log::Format("Asset path \"{0}\" must be a path below the assets folder", path));
@@ -250,10 +263,17 @@ void Assets::CollectUnheld(AssetStore& store) {
 
 void Assets::Hold(Asset& asset) {
     ++asset._holds;
+    if (asset._owner != nullptr) {
+        Hold(*asset._owner);
+    }
 }
 
 void Assets::Unhold(Asset& asset) {
     --asset._holds;
+    if (asset._owner != nullptr) {
+        Unhold(*asset._owner);
+        return;
+    }
     AssetStore* store = asset._store;
     if (asset._kept || store == nullptr) {
         return;

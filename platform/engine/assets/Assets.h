@@ -28,8 +28,9 @@ public:
     // Unloads everything loaded so far.
     static void SetRoot(std::filesystem::path root);
 
-    // The asset at the path if it is a T (or derives from T), else null. A missing file gives null
-    // quietly; a malformed file or an asset of another class is logged.
+    // The asset at the path if it is a T (or derives from T), or its part of class T, else null.
+    // "<path>#<name>" gives the named part of the asset at path. A missing file gives null quietly; a
+    // malformed file, a missing part or an asset of another class is logged.
     template <typename T>
     static AssetRef<T> Load(std::string_view path) {
         return AssetRef<T>(Cast<T>(LoadFrom(root(), path, typeid(T)).get(), path));
@@ -63,6 +64,9 @@ public:
             return nullptr;
         }
         T* typed = dynamic_cast<T*>(asset);
+        if (typed == nullptr) {
+            typed = dynamic_cast<T*>(asset->PartOfType(typeid(T)));
+        }
         if (typed == nullptr) {
             LogWrongType(path, *asset, typeid(T));
         }

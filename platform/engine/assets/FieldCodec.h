@@ -464,6 +464,9 @@ bool ReadReference(const Json& json, T*& value, ReadContext& context) {
             }
             T* typed = dynamic_cast<T*>(asset.get());
             if (typed == nullptr) {
+                typed = dynamic_cast<T*>(asset->PartOfType(typeid(T)));
+            }
+            if (typed == nullptr) {
                 context.Error("the asset at " + DescribeJson(json) + " is a " + DescribeType(typeid(*asset)) +
                               ", not a " + TypeName<T>());
                 return false;

@@ -2,8 +2,16 @@
 
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/MeshFilter.h"
+#include "platform/log/Log.h"
 
 namespace Engine {
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    // The slots let go of the copies before they are freed.
+    _materials.clear();
+}
 
 Bounds Renderer::bounds() const {
     const Bounds local = localBounds();
@@ -17,6 +25,93 @@ Bounds Renderer::bounds() const {
         world.Encapsulate(MultiplyPoint(toWorld, point));
     }
     return world;
+}
+
+void Renderer::SetSharedMaterials(std::vector<AssetRef<Material>> materials) {
+    _materials = std::move(materials);
+    _copies.clear();
+}
+
+Material* Renderer::sharedMaterial() const {
+    return _materials.empty() ? nullptr : _materials.front().get();
+}
+
+void Renderer::SetSharedMaterial(Material* material) {
+    if (_materials.empty()) {
+        _materials.emplace_back();
+    }
+    _materials.front() = AssetRef<Material>(material);
+    if (!_copies.empty()) {
+        _copies.front().reset();
+    }
+}
+
+Material* Renderer::OwnCopy(std::size_t slot) {
+    if (_copies.size() < _materials.size()) {
+        _copies.resize(_materials.size());
+    }
+    Material* current = _materials[slot].get();
+    if (current == nullptr || current == _copies[slot].get()) {
+        return current;
+    }
+    _copies[slot] = Material::CopyOf(*current);
+    _materials[slot] = AssetRef<Material>(_copies[slot].get());
+    return _copies[slot].get();
+}
+
+std::vector<Material*> Renderer::materials() {
+    std::vector<Material*> copies;
+    copies.reserve(_materials.size());
+    for (std::size_t slot = 0; slot < _materials.size(); ++slot) {
+        copies.push_back(OwnCopy(slot));
+    }
+    return copies;
+}
+
+Material* Renderer::material() {
+    return _materials.empty() ? nullptr : OwnCopy(0);
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex) {
+    if (materialIndex < 0 || materialIndex >= std::max<int>(materialCount(), 1)) {
+        Log::Error(Log::Format("Renderer of {0} has no material slot {1} for an override block",
+                               sceneObject()->name(), materialIndex));
+        return;
+    }
+    const auto slot = static_cast<std::size_t>(materialIndex);
+    if (_blocks.size() <= slot) {
+        _blocks.resize(slot + 1);
+    }
+    if (block.isEmpty()) {
+        _blocks[slot].reset();
+    } else {
+        _blocks[slot] = block;
+    }
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& block, int materialIndex) const {
+    const MaterialPropertyBlock* own = propertyBlock(materialIndex);
+    if (own != nullptr) {
+        block = *own;
+    } else {
+        block.Clear();
+    }
+}
+
+bool Renderer::HasPropertyBlock(int materialIndex) const {
+    return propertyBlock(materialIndex) != nullptr;
+}
+
+const MaterialPropertyBlock* Renderer::propertyBlock(int materialIndex) const {
+    if (materialIndex < 0 || static_cast<std::size_t>(materialIndex) >= _blocks.size()) {
+        return nullptr;
+    }
+    const auto& block = _blocks[static_cast<std::size_t>(materialIndex)];
+    return block ? &*block : nullptr;
+}
+
+void Renderer::DescribeFields(FieldTable<Renderer>& table) {
+    table.Field("_localBounds", &Renderer::_localBounds).Field("_materials", &Renderer::_materials);
 }
 
 Bounds MeshRenderer::localBounds() const {

@@ -1,26 +1,67 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/assets/AssetRef.h"
 #include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Bounds.h"
+#include "platform/engine/render/Material.h"
 
 namespace Engine {
 
-// Makes an object visible. Here it is data: the box it covers, in its own frame (localBounds) and in
-// the world (bounds: the axis-aligned box around the local box placed by the object's transform).
-// Plain renderers take their box from the authored "_localBounds".
+// Makes an object visible: the materials it is drawn with, one per sub-mesh, and the box it covers,
+// in its own frame (localBounds) and in the world (bounds: the axis-aligned box around the local box
+// placed by the object's transform). Plain renderers take their box from the authored "_localBounds".
+//
+// The materials named ("_materials") are shared with every renderer naming them; `materials()` gives
+// this renderer copies of its own, which it owns and draws with from then on. A slot may also have an
+// override block: values drawn in place of its material's, with the material left shared.
 class Renderer : public Component {
 public:
+    Renderer();
+    ~Renderer() override;
+
     virtual Bounds localBounds() const { return _localBounds; }
     void SetLocalBounds(const Bounds& bounds) { _localBounds = bounds; }
     Bounds bounds() const;
 
-    static void DescribeFields(FieldTable<Renderer>& table) {
-        table.Field("_localBounds", &Renderer::_localBounds);
-    }
+    // What each slot is drawn with (the copies, once made); slots may be null.
+    const std::vector<AssetRef<Material>>& sharedMaterials() const { return _materials; }
+    void SetSharedMaterials(std::vector<AssetRef<Material>> materials);
+    // The first slot's, or null.
+    Material* sharedMaterial() const;
+    // Sets the first slot (made when there is none).
+    void SetSharedMaterial(Material* material);
+    int materialCount() const { return static_cast<int>(_materials.size()); }
+
+    // This renderer's own copies of its materials, made on first use of each slot (null slots stay
+    // null); drawing uses them from then on.
+    std::vector<Material*> materials();
+    // The first slot's copy, or null without a first material.
+    Material* material();
+
+    // Copies the block as the slot's overrides (an empty block removes them). A slot outside the
+    // materials is refused with an error.
+    void SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex);
+    // The slot's overrides copied into block (cleared when it has none).
+    void GetPropertyBlock(MaterialPropertyBlock& block, int materialIndex) const;
+    bool HasPropertyBlock(int materialIndex) const;
+    // The slot's overrides, or null.
+    const MaterialPropertyBlock* propertyBlock(int materialIndex) const;
+
+    static void DescribeFields(FieldTable<Renderer>& table);
 
 private:
+    Material* OwnCopy(std::size_t slot);
+
     Bounds _localBounds;
+    std::vector<AssetRef<Material>> _materials;
+    // Copies made by materials(), by slot (null: the slot is shared).
+    std::vector<std::unique_ptr<Material>> _copies;
+    std::vector<std::optional<MaterialPropertyBlock>> _blocks;
 };
 
 // Shows the mesh of the object's MeshFilter; its box is the mesh's (the authored box without one).

@@ -1,7 +1,16 @@
 #include "platform/engine/render/Texture2D.h"
 
+#include "platform/engine/render/RenderTexture.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/log/Log.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace Engine {
 
@@ -11,17 +20,45 @@ std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
+bool SizeAllowed(int width, int height) {
+    return width >= 0 && height >= 0 && width <= Texture2D::kMaxSize && height <= Texture2D::kMaxSize;
+}
+
+std::size_t ByteCount(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+// Copies rows of 4-byte pixels, turning the image upside down (files store the top row first, the
+// texture the bottom row).
+void CopyFlipped(const std::uint8_t* from, std::uint8_t* to, int width, int height) {
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(to + static_cast<std::size_t>(height - 1 - y) * row,
+                    from + static_cast<std::size_t>(y) * row, row);
+    }
+}
+
 } // namespace
+
+Texture2D::Texture2D() = default;
 
 Texture2D::Texture2D(int width, int height) {
     Reinitialize(width, height);
 }
 
-void Texture2D::Reinitialize(int width, int height) {
-    _width = std::max(width, 0);
-    _height = std::max(height, 0);
-    _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4, 0);
+Texture2D::~Texture2D() = default;
+
+bool Texture2D::Reinitialize(int width, int height) {
+    if (!SizeAllowed(width, height)) {
+        Log::Error(Log::Format("Texture {0} cannot be {1} x {2} pixels: each side must be 0 to {3}", name(),
+                               width, height, kMaxSize));
+        return false;
+    }
+    _width = width;
+    _height = height;
+    _pixels.assign(ByteCount(_width, _height), 0);
     ++_revision;
+    return true;
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -44,6 +81,142 @@ void Texture2D::SetPixel(int x, int y, const Color& color) {
     _pixels[at + 1] = ToByte(color.g);
     _pixels[at + 2] = ToByte(color.b);
     _pixels[at + 3] = ToByte(color.a);
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+    std::vector<Color> colors;
+    colors.reserve(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height));
+    for (std::size_t at = 0; at < _pixels.size(); at += 4) {
+        colors.emplace_back(_pixels[at] / 255.0f, _pixels[at + 1] / 255.0f, _pixels[at + 2] / 255.0f,
+                            _pixels[at + 3] / 255.0f);
+    }
+    return colors;
+}
+
+void Texture2D::SetPixels(const std::vector<Color>& colors) {
+    if (colors.size() * 4 != _pixels.size()) {
+        Log::Error(Log::Format("Texture {0} has {1} pixels; SetPixels was given {2} colours", name(),
+                               _pixels.size() / 4, colors.size()));
+        return;
+    }
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        _pixels[i * 4] = ToByte(colors[i].r);
+        _pixels[i * 4 + 1] = ToByte(colors[i].g);
+        _pixels[i * 4 + 2] = ToByte(colors[i].b);
+        _pixels[i * 4 + 3] = ToByte(colors[i].a);
+    }
+}
+
+void Texture2D::ReadPixels(const ScreenRect& source, int destX, int destY) {
+    const RenderTexture* from = RenderTexture::active();
+    if (from == nullptr) {
+        Log::Error(
+            Log::Format("Texture {0}: ReadPixels needs an active render texture to read from", name()));
+        return;
+    }
+    const int left = static_cast<int>(std::floor(source.x));
+    const int bottom = static_cast<int>(std::floor(source.y));
+    const int width = static_cast<int>(std::lround(source.width));
+    const int height = static_cast<int>(std::lround(source.height));
+    for (int row = 0; row < height; ++row) {
+        const int fromY = bottom + row;
+        const int toY = destY + row;
+        if (fromY < 0 || fromY >= from->height() || toY < 0 || toY >= _height) {
+            continue;
+        }
+        for (int column = 0; column < width; ++column) {
+            const int fromX = left + column;
+            const int toX = destX + column;
+            if (fromX < 0 || fromX >= from->width() || toX < 0 || toX >= _width) {
+                continue;
+            }
+            const std::size_t fromAt =
+                (static_cast<std::size_t>(fromY) * static_cast<std::size_t>(from->width()) + fromX) * 4;
+            const std::size_t toAt =
+                (static_cast<std::size_t>(toY) * static_cast<std::size_t>(_width) + toX) * 4;
+            std::memcpy(&_pixels[toAt], &from->pixels()[fromAt], 4);
+        }
+    }
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> data, std::string* error) {
+    const auto fail = [error](std::string reason) {
+        if (error != nullptr) {
+            *error = std::move(reason);
+        }
+        return false;
+    };
+    if (data.empty() || data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return fail(data.empty() ? "the file is empty" : "the file is too large");
+    }
+    const int length = static_cast<int>(data.size());
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    if (stbi_info_from_memory(data.data(), length, &width, &height, &channels) == 0) {
+        return fail(std::string("not a readable image (") + stbi_failure_reason() + ")");
+    }
+    if (width > kMaxSize || height > kMaxSize) {
+        return fail(Log::Format("{0} x {1} pixels is larger than {2} a side", width, height, kMaxSize));
+    }
+    stbi_uc* decoded = stbi_load_from_memory(data.data(), length, &width, &height, &channels, 4);
+    if (decoded == nullptr) {
+        return fail(std::string("the image cannot be decoded (") + stbi_failure_reason() + ")");
+    }
+    _width = width;
+    _height = height;
+    _pixels.assign(ByteCount(width, height), 0);
+    CopyFlipped(decoded, _pixels.data(), width, height);
+    stbi_image_free(decoded);
+    _missing = false;
+    ++_revision;
+    return true;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    if (_width == 0 || _height == 0) {
+        return {};
+    }
+    std::vector<std::uint8_t> topFirst(_pixels.size());
+    CopyFlipped(_pixels.data(), topFirst.data(), _width, _height);
+    std::vector<std::uint8_t> file;
+    const auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* begin = static_cast<const std::uint8_t*>(data);
+        bytes->insert(bytes->end(), begin, begin + size);
+    };
+    if (stbi_write_png_to_func(append, &file, _width, _height, 4, topFirst.data(), _width * 4) == 0) {
+        Log::Error(Log::Format("Texture {0} could not be encoded as PNG", name()));
+        return {};
+    }
+    return file;
+}
+
+std::unique_ptr<Texture2D> Texture2D::MakeMissing() {
+    constexpr int size = 8;
+    auto texture = std::make_unique<Texture2D>(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            texture->SetPixel(x, y,
+                              ((x / 2) + (y / 2)) % 2 == 0 ? Color(1.0f, 0.0f, 1.0f, 1.0f) : Color::black());
+        }
+    }
+    texture->_missing = true;
+    return texture;
+}
+
+Sprite& Texture2D::wholeSprite() {
+    if (!_wholeSprite) {
+        _wholeSprite = std::make_unique<Sprite>(AssetRef<Texture2D>(), Sprite::PixelRect{});
+        _wholeSprite->_ownerTexture = Ref<Texture2D>(this);
+        _wholeSprite->SetName(name());
+        _wholeSprite->MakePartOf(*this);
+    }
+    return *_wholeSprite;
+}
+
+Asset* Texture2D::PartOfType(std::type_index type) {
+    return type == std::type_index(typeid(Sprite)) ? &wholeSprite() : nullptr;
 }
 
 } // namespace Engine

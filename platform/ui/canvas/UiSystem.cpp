@@ -48,15 +48,14 @@ Rect Bounds(const std::array<Vector3, 4>& corners, const Matrix4x4& toCanvas) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-Engine::Texture2D MakeChecks() {
-    Engine::Texture2D texture(16, 16);
+void PaintChecks(Engine::Texture2D& texture) {
+    texture.Reinitialize(16, 16);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             const bool magenta = ((x / 4) + (y / 4)) % 2 == 0;
             texture.SetPixel(x, y, magenta ? Engine::Color(1, 0, 1, 1) : Engine::Color::white());
         }
     }
-    return texture;
 }
 
 } // namespace
@@ -73,8 +72,8 @@ struct UiSystem::Batch {
 };
 
 UiSystem::UiSystem(Engine::World& world)
-    : _world(world)
-    , _missingTexture(MakeChecks()) {
+    : _world(world) {
+    PaintChecks(_missingTexture);
     _layoutHook = _world.AddHook(Engine::FramePhase::Layout, [this] { UpdateFrame(); });
 }
 

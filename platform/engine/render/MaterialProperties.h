@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/assets/AssetRef.h"
+#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/render/Texture2D.h"
+
+namespace Engine {
+
+// One named value a shader reads: a colour ("_Color"), a number ("_Glossiness") or a texture
+// ("_MainTex").
+struct ColorProperty {
+    std::string name;
+    Color value;
+    static void DescribeFields(FieldTable<ColorProperty>& table);
+};
+struct FloatProperty {
+    std::string name;
+    float value = 0.0f;
+    static void DescribeFields(FieldTable<FloatProperty>& table);
+};
+struct TextureProperty {
+    std::string name;
+    AssetRef<Texture2D> value;
+    static void DescribeFields(FieldTable<TextureProperty>& table);
+};
+
+// Named colours, numbers and textures, as materials and override blocks keep them. Each change counts
+// in the revision.
+class MaterialProperties {
+public:
+    bool HasColor(std::string_view name) const;
+    // The named colour, else fallback.
+    Color GetColor(std::string_view name, Color fallback = Color::black()) const;
+    void SetColor(std::string_view name, const Color& value);
+
+    bool HasFloat(std::string_view name) const;
+    float GetFloat(std::string_view name, float fallback = 0.0f) const;
+    void SetFloat(std::string_view name, float value);
+
+    bool HasTexture(std::string_view name) const;
+    // The named texture, null when unset or gone.
+    Texture2D* GetTexture(std::string_view name) const;
+    void SetTexture(std::string_view name, Texture2D* texture);
+
+    bool HasProperty(std::string_view name) const {
+        return HasColor(name) || HasFloat(name) || HasTexture(name);
+    }
+    bool isEmpty() const { return _colors.empty() && _floats.empty() && _textures.empty(); }
+    void Clear();
+
+    const std::vector<ColorProperty>& colors() const { return _colors; }
+    const std::vector<FloatProperty>& floats() const { return _floats; }
+    const std::vector<TextureProperty>& textures() const { return _textures; }
+
+    // Counts the changes; starts at 1.
+    std::uint64_t revision() const { return _revision; }
+
+protected:
+    void Changed() { ++_revision; }
+
+    std::vector<ColorProperty> _colors;
+    std::vector<FloatProperty> _floats;
+    std::vector<TextureProperty> _textures;
+    std::uint64_t _revision = 1;
+};
+
+// Values that one renderer's material slot draws with in place of its material's, without a copy of
+// the material (an override colour, say).
+class MaterialPropertyBlock : public MaterialProperties {};
+
+} // namespace Engine
