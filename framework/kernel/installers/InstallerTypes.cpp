@@ -10,6 +10,7 @@
 #include "framework/kernel/installers/OrvelCorePreProjectInstaller.h"
 #include "framework/kernel/installers/OrvelCoreProjectInstaller.h"
 #include "framework/kernel/installers/OrvelCoreVFXStackInstaller.h"
+#include "framework/levels_economy/mediator/MediatorTypes.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/assets/TypeRegistry.h"
 
@@ -29,6 +30,7 @@ void RegisterInstallerTypes() {
     ComponentRegistry::Register<Facades::OVSceneFacade>("OVSceneFacade");
     AssetRegistry::Register<OrvelCoreModules::OrvelCore::Module::Haptic::HapticServiceProjectInstaller>(
         "HapticServiceProjectInstaller");
+    OrvelSDK::Modules::QuillonMediator::RegisterMediatorTypes();
     Engine::Application::AddLoadHook("PreProjectContext.InitializeOnLoad",
                                      [] { Contexts::PreProjectContext::InitializeOnLoad(); });
 }
