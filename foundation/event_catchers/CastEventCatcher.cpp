@@ -1,0 +1,119 @@
+#include "foundation/event_catchers/CastEventCatcher.h"
+
+#include "platform/physics/Physics.h"
+#include "platform/ui/events/CameraRays.h"
+
+#include <span>
+
+namespace OrvelCore::Game::Tools::EventCatcherService::Cast {
+
+using Subscription = CastEventCatcher::Subscription;
+
+Subscription CastEventCatcher::On(EventCatcher::EventSignal& signal, float rayLength, int layerMask,
+                                  CastCallback callback) {
+    return signal.On(
+        [this, rayLength, layerMask, callback = std::move(callback)](const UI::PointerEventData& pointer) {
+            CastRay(pointer, rayLength, layerMask, callback);
+        });
+}
+
+Subscription CastEventCatcher::On(EventCatcher::EventSignal& signal, float rayLength, int layerMask,
+                                  CastAllCallback callback) {
+    return signal.On(
+        [this, rayLength, layerMask, callback = std::move(callback)](const UI::PointerEventData& pointer) {
+            CastRayAll(pointer, rayLength, layerMask, callback);
+        });
+}
+
+Subscription CastEventCatcher::OnDown(float rayLength, int layerMask, CastCallback callback) {
+    return On(eventCatcher->onDown, rayLength, layerMask, std::move(callback));
+}
+Subscription CastEventCatcher::OnDown(float rayLength, CastCallback callback) {
+    return On(eventCatcher->onDown, rayLength, kDefaultLayerMask, std::move(callback));
+}
+Subscription CastEventCatcher::OnDown(float rayLength, int layerMask, CastAllCallback callback) {
+    return On(eventCatcher->onDown, rayLength, layerMask, std::move(callback));
+}
+Subscription CastEventCatcher::OnDown(float rayLength, CastAllCallback callback) {
+    return On(eventCatcher->onDown, rayLength, kDefaultLayerMask, std::move(callback));
+}
+Subscription CastEventCatcher::OnDrag(float rayLength, int layerMask, CastCallback callback) {
+    return On(eventCatcher->onDrag, rayLength, layerMask, std::move(callback));
+}
+Subscription CastEventCatcher::OnDrag(float rayLength, CastCallback callback) {
+    return On(eventCatcher->onDrag, rayLength, kDefaultLayerMask, std::move(callback));
+}
+Subscription CastEventCatcher::OnDrag(float rayLength, int layerMask, CastAllCallback callback) {
+    return On(eventCatcher->onDrag, rayLength, layerMask, std::move(callback));
+}
+Subscription CastEventCatcher::OnDrag(float rayLength, CastAllCallback callback) {
+    return On(eventCatcher->onDrag, rayLength, kDefaultLayerMask, std::move(callback));
+}
+Subscription CastEventCatcher::OnUp(float rayLength, int layerMask, CastCallback callback) {
+    return On(eventCatcher->onUp, rayLength, layerMask, std::move(callback));
+}
+Subscription CastEventCatcher::OnUp(float rayLength, CastCallback callback) {
+    return On(eventCatcher->onUp, rayLength, kDefaultLayerMask, std::move(callback));
+}
+Subscription CastEventCatcher::OnUp(float rayLength, int layerMask, CastAllCallback callback) {
+    return On(eventCatcher->onUp, rayLength, layerMask, std::move(callback));
+}
+Subscription CastEventCatcher::OnUp(float rayLength, CastAllCallback callback) {
+    return On(eventCatcher->onUp, rayLength, kDefaultLayerMask, std::move(callback));
+}
+
+bool CastEventCatcher::PointerRay(const UI::PointerEventData& pointer, Engine::Vector3& origin,
+                                  Engine::Vector3& direction) {
+    Cameras::MainCameraRef* reference = mainCameraRef.get();
+    Engine::Camera* camera = reference != nullptr ? reference->camera() : nullptr;
+    if (camera == nullptr) {
+        return false;
+    }
+    const UI::Ray ray = UI::ScreenPointToRay(*camera, pointer.position);
+    origin = ray.origin;
+    direction = ray.direction;
+    return true;
+}
+
+void RayCastEventCatcher::CastRay(const UI::PointerEventData& pointer, float rayLength, int layerMask,
+                                  const CastCallback& callback) {
+    Engine::Vector3 origin, direction;
+    Physics::RaycastHit hit;
+    if (PointerRay(pointer, origin, direction) &&
+        Physics::Raycast(origin, direction, hit, rayLength, layerMask)) {
+        callback(hit);
+    }
+}
+
+void RayCastEventCatcher::CastRayAll(const UI::PointerEventData& pointer, float rayLength, int layerMask,
+                                     const CastAllCallback& callback) {
+    Engine::Vector3 origin, direction;
+    int count = 0;
+    if (PointerRay(pointer, origin, direction)) {
+        count = Physics::RaycastNonAlloc(origin, direction, std::span(_hits), rayLength, layerMask);
+    }
+    callback(_hits, count);
+}
+
+void SphereCastEventCatcher::CastRay(const UI::PointerEventData& pointer, float rayLength, int layerMask,
+                                     const CastCallback& callback) {
+    Engine::Vector3 origin, direction;
+    Physics::RaycastHit hit;
+    if (PointerRay(pointer, origin, direction) &&
+        Physics::SphereCast(origin, _radius, direction, hit, rayLength, layerMask)) {
+        callback(hit);
+    }
+}
+
+void SphereCastEventCatcher::CastRayAll(const UI::PointerEventData& pointer, float rayLength, int layerMask,
+                                        const CastAllCallback& callback) {
+    Engine::Vector3 origin, direction;
+    int count = 0;
+    if (PointerRay(pointer, origin, direction)) {
+        count =
+            Physics::SphereCastNonAlloc(origin, _radius, direction, std::span(_hits), rayLength, layerMask);
+    }
+    callback(_hits, count);
+}
+
+} // namespace OrvelCore::Game::Tools::EventCatcherService::Cast
