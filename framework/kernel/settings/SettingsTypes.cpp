@@ -7,6 +7,7 @@
 #include "framework/kernel/settings/GameCoreStartupSettings.h"
 #include "framework/kernel/settings/Settings.h"
 #include "framework/kernel/settings/SlideControlSettings.h"
+#include "framework/levels_economy/joystick/JoystickSettings.h"
 #include "platform/engine/assets/TypeRegistry.h"
 
 namespace OrvelCore::Game::GameSettings {
@@ -25,6 +26,7 @@ void RegisterSettingsTypes() {
     Register<GameCoreSettings>();
     Register<GameCoreStartupSettings>();
     Register<SlideControlSettings>();
+    Register<JoystickSettings>();
     Register<FeverSettings>();
     Register<EmojiIconsSettings>();
     Register<ColorRouletteSettings>();
