@@ -7,7 +7,9 @@
 #   ov_add_library(<target> [DEPS <targets...>] [TEST_DEPS <targets...>] [GPU_TESTS])
 #
 # GPU_TESTS: the tests open an off-screen OpenGL context. Under LeakSanitizer they read the suppressions
-# of cmake/lsan-gpu.supp (the GL driver's one-time allocations, which it never frees).
+# of cmake/lsan-gpu.supp (the GL driver's one-time allocations, which it never frees). The unwinder
+# stays the fast one: the slow one deadlocks against llvmpipe's code generator, which allocates while
+# it holds the unwinder's lock.
 #
 # Every dependency must be a target that is already defined (a lower layer, or an imported target of a
 # system package): a name that is not a target stops the configuration, instead of being passed to the
@@ -37,7 +39,7 @@ function(ov_add_test_executable name tests_dir)
     set(gpu_properties "")
     if(OV_GPU_TESTS)
       set(gpu_properties ENVIRONMENT_MODIFICATION
-        "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-gpu.supp:fast_unwind_on_malloc=0")
+        "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-gpu.supp")
     endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "OV_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${gpu_properties})

@@ -1,9 +1,13 @@
 #include "platform/window/GameWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Screen.h"
@@ -124,6 +128,30 @@ bool DriverReportsReset() {
     return false;
 }
 
+// Keeps the GL driver's libraries loaded until the process ends. Closing the window would unload
+// them, although the driver keeps per-process caches it never frees; loaded, those allocations stay
+// attributed to the driver's files (which the leak checker's suppressions name) instead of to
+// unknown code.
+void KeepDriverLoaded() {
+    std::vector<std::string> driverFiles;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            const std::string_view file = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            for (const std::string_view part : {"mesa", "/dri/", "libLLVM", "libglapi", "libgallium"}) {
+                if (file.find(part) != std::string_view::npos) {
+                    static_cast<std::vector<std::string>*>(data)->emplace_back(file);
+                    break;
+                }
+            }
+            return 0;
+        },
+        &driverFiles);
+    for (const std::string& file : driverFiles) {
+        // Another reference that is never closed; RTLD_NOLOAD loads nothing new.
+        dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 } // namespace
 
 GameWindow::GameWindow(const WindowOptions& options)
@@ -218,6 +246,7 @@ void GameWindow::MakeContext() {
     if (SDL_GL_MakeCurrent(_sdl->window, _sdl->context) != 0) {
         Fail(_options, "SDL could not make the OpenGL context current");
     }
+    KeepDriverLoaded();
     if (epoxy_gl_version() < 33) {
         SDL_SetError("the driver gives OpenGL %d.%d", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
         Fail(_options, "the context is too old");

@@ -7,6 +7,7 @@ namespace Engine {
 void Mesh::SetTriangles(std::vector<int> triangles) {
     _triangles = std::move(triangles);
     _subMeshes.clear();
+    Changed();
 }
 
 std::vector<int> Mesh::triangles() const {
@@ -30,6 +31,7 @@ const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
 void Mesh::SetSubMeshes(std::vector<std::vector<int>> subMeshes) {
     _triangles.clear();
     _subMeshes = std::move(subMeshes);
+    Changed();
 }
 
 Bounds Mesh::bounds() const {

@@ -6,6 +6,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -19,17 +20,32 @@ namespace Engine {
 class Mesh : public Asset {
 public:
     const std::vector<Vector3>& vertices() const { return _vertices; }
-    void SetVertices(std::vector<Vector3> vertices) { _vertices = std::move(vertices); }
+    void SetVertices(std::vector<Vector3> vertices) {
+        _vertices = std::move(vertices);
+        Changed();
+    }
     int vertexCount() const { return static_cast<int>(_vertices.size()); }
 
     const std::vector<Vector3>& normals() const { return _normals; }
-    void SetNormals(std::vector<Vector3> normals) { _normals = std::move(normals); }
+    void SetNormals(std::vector<Vector3> normals) {
+        _normals = std::move(normals);
+        Changed();
+    }
     const std::vector<Vector2>& uv() const { return _uv; }
-    void SetUV(std::vector<Vector2> uv) { _uv = std::move(uv); }
+    void SetUV(std::vector<Vector2> uv) {
+        _uv = std::move(uv);
+        Changed();
+    }
     const std::vector<Color>& colors() const { return _colors; }
-    void SetColors(std::vector<Color> colors) { _colors = std::move(colors); }
+    void SetColors(std::vector<Color> colors) {
+        _colors = std::move(colors);
+        Changed();
+    }
     const std::vector<Vector4>& tangents() const { return _tangents; }
-    void SetTangents(std::vector<Vector4> tangents) { _tangents = std::move(tangents); }
+    void SetTangents(std::vector<Vector4> tangents) {
+        _tangents = std::move(tangents);
+        Changed();
+    }
 
     // Every sub-mesh's triangles, one list after the other.
     std::vector<int> triangles() const;
@@ -44,9 +60,15 @@ public:
     // The box around the vertices (the empty box for none).
     Bounds bounds() const;
 
+    // Counts the changes of the data (each setter); starts at 1. The renderer uploads the mesh again
+    // when it moves.
+    std::uint64_t revision() const { return _revision; }
+
     static void DescribeFields(FieldTable<Mesh>& table);
 
 private:
+    void Changed() { ++_revision; }
+
     std::vector<Vector3> _vertices;
     std::vector<Vector3> _normals;
     std::vector<Vector2> _uv;
@@ -56,6 +78,7 @@ private:
     // Empty while the mesh is one sub-mesh (then _triangles is it); otherwise it holds the triangles
     // and _triangles is not used.
     std::vector<std::vector<int>> _subMeshes;
+    std::uint64_t _revision = 1;
 };
 
 } // namespace Engine

@@ -1,0 +1,434 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <tuple>
+
+#include "platform/engine/app/Screen.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/Mesh.h"
+#include "platform/engine/render/MeshFilter.h"
+#include "platform/engine/render/RenderTexture.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/Texture2D.h"
+#include "platform/render/MeshCache.h"
+#include "platform/render/RenderTargets.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/Shaders.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/UiPass.h"
+#include "platform/ui/canvas/UiSystem.h"
+#include "platform/ui/draw/DrawList.h"
+
+namespace Render {
+
+namespace {
+
+using Engine::BlendMode;
+using Engine::CullMode;
+using Engine::Material;
+
+constexpr Engine::Color kMagenta{1.0f, 0.0f, 1.0f, 1.0f};
+
+// The light and the scene's settings, as the surface programs read them.
+struct Lighting {
+    Engine::Vector3 direction{0.0f, -1.0f, 0.0f};
+    Engine::Vector3 color{0.0f};
+    Engine::Vector3 ambient{0.2f, 0.2f, 0.2f};
+    bool fog = false;
+    Engine::Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
+    float fogStart = 0.0f;
+    float fogEnd = 300.0f;
+};
+
+// One sub-mesh of one renderer, as a camera draws it.
+struct Surface {
+    const GpuMesh* mesh = nullptr;
+    int subMesh = 0;
+    // Null: the default material (lit white); the magenta box has its own colour.
+    const Material* material = nullptr;
+    const Engine::Texture2D* texture = nullptr;
+    Engine::Matrix4x4 model{1.0f};
+    Engine::Color color;
+    float distance = 0.0f;
+    int queue = Engine::RenderQueue::kGeometry;
+    // Gathering order, for stable ties.
+    int order = 0;
+};
+
+// What one mesh renderer of the frame offers each camera.
+struct Candidate {
+    Engine::MeshRenderer* renderer = nullptr;
+    const Engine::Mesh* mesh = nullptr;
+    Engine::Bounds bounds;
+    Engine::Matrix4x4 model{1.0f};
+    int layer = 0;
+};
+
+void ApplyBlendAndCull(BlendMode blend, CullMode cull, bool transparent) {
+    if (blend == BlendMode::Opaque && !transparent) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    } else {
+        glEnable(GL_BLEND);
+        if (blend == BlendMode::Additive) {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        glDepthMask(GL_FALSE);
+    }
+    if (cull == CullMode::Off) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(cull == CullMode::Back ? GL_BACK : GL_FRONT);
+    }
+}
+
+void PutInstance(std::vector<float>& out, const Engine::Matrix4x4& model, const Engine::Color& color) {
+    const float* m = glm::value_ptr(model);
+    out.insert(out.end(), m, m + 16);
+    out.insert(out.end(), {color.r, color.g, color.b, color.a});
+}
+
+} // namespace
+
+struct SceneRenderer::Gpu {
+    MeshCache meshes;
+    TextureCache textures;
+    RenderTargets targets;
+    UiPass ui;
+    ShaderProgram surface;
+    std::vector<float> instances;
+
+    void EnsurePrograms() {
+        if (surface.id() == 0) {
+            surface =
+                ShaderProgram("the surface shader", Shaders::SurfaceVertex(), Shaders::SurfaceFragment());
+        }
+    }
+    void Forget() {
+        meshes.Forget();
+        textures.Forget();
+        targets.Forget();
+        ui.Forget();
+        surface.Abandon();
+        surface = ShaderProgram();
+    }
+};
+
+struct SceneRenderer::Frame {
+    std::vector<Candidate> candidates;
+    Lighting lighting;
+    int targetWidth = 0;
+    int targetHeight = 0;
+};
+
+SceneRenderer::SceneRenderer(Engine::World& world)
+    : _world(world)
+    , _gpu(std::make_unique<Gpu>()) {
+    _renderHook = world.AddHook(Engine::FramePhase::Render, [this] { RenderFrame(); });
+    world.Service<UI::UiSystem>().SetRenderHook([this](const UI::DrawList& list) { _uiList = &list; });
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (auto* ui = _world.FindService<UI::UiSystem>()) {
+        ui->SetRenderHook({});
+    }
+}
+
+void SceneRenderer::OnContextReset() {
+    _gpu->Forget();
+}
+
+void SceneRenderer::RenderFrame() {
+    const auto started = std::chrono::steady_clock::now();
+    _stats = RenderStats{};
+    _gpu->EnsurePrograms();
+
+    Frame frame;
+    frame.targetWidth = Engine::Screen::width();
+    frame.targetHeight = Engine::Screen::height();
+    for (Engine::MeshRenderer* renderer : _world.FindObjectsOfType<Engine::MeshRenderer>()) {
+        if (!renderer->isActiveAndEnabled()) {
+            continue;
+        }
+        Candidate candidate;
+        candidate.renderer = renderer;
+        const auto* filter = renderer->GetComponent<Engine::MeshFilter>();
+        candidate.mesh = filter != nullptr ? filter->sharedMesh() : nullptr;
+        candidate.bounds = renderer->bounds();
+        candidate.model = renderer->transform()->localToWorldMatrix();
+        candidate.layer = renderer->sceneObject()->layer();
+        frame.candidates.push_back(candidate);
+    }
+
+    std::vector<Engine::Camera*> cameras;
+    for (Engine::Camera* camera : _world.FindObjectsOfType<Engine::Camera>()) {
+        if (camera->isActiveAndEnabled()) {
+            cameras.push_back(camera);
+        }
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Engine::Camera* a, const Engine::Camera* b) { return a->depth < b->depth; });
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glFrontFace(GL_CW);
+    if (cameras.empty()) {
+        glViewport(0, 0, frame.targetWidth, frame.targetHeight);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    const UI::DrawList* ui = _uiList;
+    if (ui != nullptr) {
+        _gpu->ui.Upload(*ui);
+    }
+    for (Engine::Camera* camera : cameras) {
+        DrawCamera(*camera, frame);
+        ++_stats.cameras;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, frame.targetWidth, frame.targetHeight);
+    if (_overlayHook) {
+        _overlayHook();
+    }
+    if (ui != nullptr) {
+        const int calls = _gpu->ui.Draw(*ui, nullptr, frame.targetWidth, frame.targetHeight, _gpu->textures);
+        _stats.uiDrawCalls += calls;
+        _stats.drawCalls += calls;
+    }
+    _gpu->meshes.EndFrame();
+    _gpu->textures.EndFrame();
+    _stats.cpuMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
+    Engine::RenderTexture* target = camera.targetTexture.get();
+    if (target != nullptr) {
+        _gpu->targets.Bind(*target);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const Engine::ScreenRect pixels = camera.pixelRect();
+    const int x = static_cast<int>(pixels.x);
+    const int y = static_cast<int>(pixels.y);
+    const int width = static_cast<int>(pixels.width);
+    const int height = static_cast<int>(pixels.height);
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    glViewport(x, y, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    glDepthMask(GL_TRUE);
+    GLbitfield clear = 0;
+    if (camera.clearFlags == Engine::CameraClearFlags::Skybox ||
+        camera.clearFlags == Engine::CameraClearFlags::SolidColor) {
+        const Engine::Color& background = camera.backgroundColor;
+        glClearColor(background.r, background.g, background.b, background.a);
+        clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    } else if (camera.clearFlags == Engine::CameraClearFlags::Depth) {
+        clear = GL_DEPTH_BUFFER_BIT;
+    }
+    if (clear != 0) {
+        glClear(clear);
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    // Gather what this camera sees.
+    const Engine::Matrix4x4 view = camera.worldToCameraMatrix();
+    const Engine::Matrix4x4 projection = camera.projectionMatrix();
+    const Engine::Vector3 eye = camera.transform()->position();
+    std::vector<Surface> opaque;
+    std::vector<Surface> transparent;
+    int order = 0;
+    for (const Candidate& candidate : frame.candidates) {
+        if ((camera.cullingMask & (1 << candidate.layer)) == 0 ||
+            !camera.FrustumIntersects(candidate.bounds)) {
+            ++_stats.renderersCulled;
+            continue;
+        }
+        ++_stats.renderersDrawn;
+        const float distance = glm::length(candidate.bounds.center() - eye);
+        if (candidate.mesh == nullptr) {
+            Surface box;
+            box.mesh = &_gpu->meshes.Box();
+            box.model = candidate.model *
+                        glm::translate(Engine::Matrix4x4(1.0f), candidate.renderer->localBounds().center()) *
+                        glm::scale(Engine::Matrix4x4(1.0f), glm::max(candidate.renderer->localBounds().size(),
+                                                                     Engine::Vector3(1e-3f)));
+            box.color = kMagenta;
+            box.distance = distance;
+            box.order = order++;
+            opaque.push_back(box);
+            continue;
+        }
+        const GpuMesh* mesh = _gpu->meshes.Get(*candidate.mesh);
+        if (mesh == nullptr) {
+            continue;
+        }
+        const auto& materials = candidate.renderer->sharedMaterials();
+        for (int subMesh = 0; subMesh < static_cast<int>(mesh->subMeshes.size()); ++subMesh) {
+            Surface surface;
+            surface.mesh = mesh;
+            surface.subMesh = subMesh;
+            surface.material = subMesh < static_cast<int>(materials.size())
+                                   ? materials[static_cast<std::size_t>(subMesh)].get()
+                                   : nullptr;
+            surface.model = candidate.model;
+            surface.distance = distance;
+            surface.order = order++;
+            surface.color = Engine::Color::white();
+            if (surface.material != nullptr) {
+                surface.color = surface.material->color();
+                surface.texture = surface.material->mainTexture();
+                surface.queue = surface.material->renderQueue();
+            }
+            if (const auto* block = candidate.renderer->propertyBlock(subMesh)) {
+                if (block->HasColor(Material::kColor)) {
+                    surface.color = block->GetColor(Material::kColor);
+                }
+                if (block->HasTexture(Material::kMainTexture)) {
+                    surface.texture = block->GetTexture(Material::kMainTexture);
+                }
+            }
+            (surface.queue >= Engine::RenderQueue::kTransparent ? transparent : opaque).push_back(surface);
+        }
+    }
+    const auto opaqueKey = [](const Surface& s) {
+        return std::make_tuple(s.queue, s.material, s.mesh, s.subMesh, s.texture, s.distance, s.order);
+    };
+    std::sort(opaque.begin(), opaque.end(),
+              [&](const Surface& a, const Surface& b) { return opaqueKey(a) < opaqueKey(b); });
+    std::stable_sort(transparent.begin(), transparent.end(), [](const Surface& a, const Surface& b) {
+        if (a.queue != b.queue) {
+            return a.queue < b.queue;
+        }
+        return a.distance > b.distance;
+    });
+
+    // Submit.
+    ShaderProgram& program = _gpu->surface;
+    glUseProgram(program.id());
+    glUniformMatrix4fv(program.Uniform("uView"), 1, GL_FALSE, glm::value_ptr(view));
+    glUniformMatrix4fv(program.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+    const Engine::Matrix4x4 identity(1.0f);
+    glUniformMatrix4fv(program.Uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(identity));
+    const Lighting& lighting = frame.lighting;
+    glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(lighting.ambient));
+    glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(lighting.direction));
+    glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(lighting.color));
+    glUniform1i(program.Uniform("uShadows"), 0);
+    glUniform1i(program.Uniform("uFog"), lighting.fog ? 1 : 0);
+    glUniform3f(program.Uniform("uFogColor"), lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
+    glUniform1f(program.Uniform("uFogStart"), lighting.fogStart);
+    glUniform1f(program.Uniform("uFogEnd"), lighting.fogEnd);
+    glUniform1i(program.Uniform("uMainTex"), 0);
+    glUniform1i(program.Uniform("uShadowMap"), 1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glActiveTexture(GL_TEXTURE0);
+
+    const unsigned instanceBuffer = _gpu->meshes.instanceBuffer();
+    const auto drawRun = [&](const Surface* first, std::size_t count, bool isTransparent) {
+        const Material* material = first->material;
+        const bool lit = material == nullptr ? first->mesh != &_gpu->meshes.Box()
+                                             : material->shader() == Engine::Shader::Lit;
+        glUniform1i(program.Uniform("uLit"), lit ? 1 : 0);
+        ApplyBlendAndCull(material != nullptr ? material->blend() : BlendMode::Opaque,
+                          material != nullptr ? material->cull() : CullMode::Back, isTransparent);
+        glBindTexture(GL_TEXTURE_2D, _gpu->textures.Get(first->texture));
+        glBindVertexArray(first->mesh->vertexArray);
+        const GpuMesh::Range& range = first->mesh->subMeshes[static_cast<std::size_t>(first->subMesh)];
+        const auto* offset =
+            reinterpret_cast<const void*>(static_cast<std::size_t>(range.firstIndex) * sizeof(unsigned));
+        if (_instancing) {
+            _gpu->instances.clear();
+            for (std::size_t i = 0; i < count; ++i) {
+                PutInstance(_gpu->instances, first[i].model, first[i].color);
+            }
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_gpu->instances.size() * sizeof(float)),
+                         _gpu->instances.data(), GL_STREAM_DRAW);
+            glDrawElementsInstanced(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT, offset,
+                                    static_cast<GLsizei>(count));
+            ++_stats.drawCalls;
+            return;
+        }
+        // One call per renderer: the instance attributes as constants.
+        for (unsigned location = MeshCache::kInstanceMatrix; location <= MeshCache::kInstanceColor;
+             ++location) {
+            glDisableVertexAttribArray(location);
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const float* m = glm::value_ptr(first[i].model);
+            for (unsigned column = 0; column < 4; ++column) {
+                glVertexAttrib4fv(MeshCache::kInstanceMatrix + column, m + column * 4);
+            }
+            glVertexAttrib4f(MeshCache::kInstanceColor, first[i].color.r, first[i].color.g, first[i].color.b,
+                             first[i].color.a);
+            glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT, offset);
+            ++_stats.drawCalls;
+        }
+        for (unsigned location = MeshCache::kInstanceMatrix; location <= MeshCache::kInstanceColor;
+             ++location) {
+            glEnableVertexAttribArray(location);
+        }
+    };
+    const auto sameBatch = [](const Surface& a, const Surface& b) {
+        return a.queue == b.queue && a.material == b.material && a.mesh == b.mesh && a.subMesh == b.subMesh &&
+               a.texture == b.texture;
+    };
+    for (std::size_t start = 0; start < opaque.size();) {
+        std::size_t end = start + 1;
+        while (end < opaque.size() && sameBatch(opaque[start], opaque[end])) {
+            ++end;
+        }
+        drawRun(&opaque[start], end - start, false);
+        ++_stats.opaqueBatches;
+        start = end;
+    }
+    for (const Surface& surface : transparent) {
+        drawRun(&surface, 1, true);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+
+    if (_cameraHook) {
+        _cameraHook(camera);
+    }
+    if (_uiList != nullptr) {
+        const int calls =
+            _gpu->ui.Draw(*_uiList, &camera, frame.targetWidth, frame.targetHeight, _gpu->textures);
+        _stats.uiDrawCalls += calls;
+        _stats.drawCalls += calls;
+    }
+    if (target != nullptr) {
+        _gpu->targets.ReadBack(*target);
+    }
+}
+
+std::unique_ptr<Engine::Texture2D> SceneRenderer::ReadScreenPixels() const {
+    const int width = Engine::Screen::width();
+    const int height = Engine::Screen::height();
+    auto texture = std::make_unique<Engine::Texture2D>(width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texture->mutablePixels().data());
+    texture->Apply();
+    return texture;
+}
+
+} // namespace Render

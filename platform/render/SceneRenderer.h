@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/core/FrameHook.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Matrix.h"
+
+namespace Engine {
+class World;
+class Camera;
+class Texture2D;
+} // namespace Engine
+
+namespace UI {
+struct DrawList;
+} // namespace UI
+
+namespace Render {
+
+// What the last frame sent to the driver, and what it took the CPU.
+struct RenderStats {
+    int cameras = 0;
+    int drawCalls = 0;
+    // Mesh renderers drawn, and those left out by their layer or for being out of view.
+    int renderersDrawn = 0;
+    int renderersCulled = 0;
+    // Opaque instanced batches (one draw call each when instancing is on).
+    int opaqueBatches = 0;
+    int particles = 0;
+    int uiDrawCalls = 0;
+    // Gathering, culling, sorting, batching and submitting, without waiting for the GPU.
+    double cpuMilliseconds = 0.0;
+};
+
+// Draws a world into the current OpenGL context in the frame's Render phase. Per camera, by depth:
+// clear (or the sky), the opaque queue by material and mesh, nearest first, instanced (matrix and
+// colour per instance: the material's, or the slot's override); the directional light's shadow map
+// unless its shadows are None; the transparent queue back to front (ties keep their order);
+// particles as camera-facing quads, one buffer per material; outlines; the camera hook; the UI drawn
+// through that camera. Then the overlay hook and the UI's screen overlays, last.
+//
+// Every GPU object is made lazily from CPU data and made again when a mesh's or texture's revision
+// moves; after a context reset (OnContextReset) all of them are made again in the new context.
+// Particles are simulated here, each system with its own generator, so that headless runs (which
+// have no renderer) skip them and the game's randomness never depends on drawing.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(Engine::World& world);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // One draw call per renderer instead of one per batch (for comparison).
+    void SetInstancing(bool enabled) { _instancing = enabled; }
+    bool instancing() const { return _instancing; }
+    // Called after each camera's own drawing, its target still bound.
+    void SetCameraHook(std::function<void(const Engine::Camera&)> hook) { _cameraHook = std::move(hook); }
+    // Called once all cameras have drawn, before the screen overlays of the UI.
+    void SetOverlayHook(std::function<void()> hook) { _overlayHook = std::move(hook); }
+
+    // What the Render phase does (callable directly).
+    void RenderFrame();
+    const RenderStats& stats() const { return _stats; }
+
+    // The old context is gone: forget its objects (without deleting them) and make new ones on the
+    // next frame.
+    void OnContextReset();
+
+    // The screen as last drawn: Screen::width() x Screen::height() pixels, row 0 at the bottom.
+    std::unique_ptr<Engine::Texture2D> ReadScreenPixels() const;
+
+private:
+    struct Gpu;
+    struct Frame;
+    void DrawCamera(Engine::Camera& camera, Frame& frame);
+
+    Engine::World& _world;
+    std::unique_ptr<Gpu> _gpu;
+    Engine::FrameHook _renderHook;
+    const UI::DrawList* _uiList = nullptr;
+    bool _instancing = true;
+    std::function<void(const Engine::Camera&)> _cameraHook;
+    std::function<void()> _overlayHook;
+    RenderStats _stats;
+};
+
+} // namespace Render

@@ -1,0 +1,252 @@
+#include "platform/render/Shaders.h"
+
+namespace Render::Shaders {
+
+std::string_view SurfaceVertex() {
+    return R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in vec4 aInstanceColor;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vViewDepth;
+out vec4 vLightPosition;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vec4 view = uView * world;
+    vNormal = mat3(transpose(inverse(model))) * aNormal;
+    vUv = aUv;
+    vColor = aColor * aInstanceColor;
+    vViewDepth = -view.z;
+    vLightPosition = uLightViewProjection * world;
+    gl_Position = uProjection * view;
+}
+)";
+}
+
+std::string_view SurfaceFragment() {
+    return R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vViewDepth;
+in vec4 vLightPosition;
+uniform sampler2D uMainTex;
+uniform sampler2DShadow uShadowMap;
+uniform int uLit;
+uniform vec3 uAmbient;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform int uShadows;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform float uFogStart;
+uniform float uFogEnd;
+out vec4 fragColor;
+float Shadow() {
+    if (uShadows == 0) {
+        return 1.0;
+    }
+    vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) {
+        return 1.0;
+    }
+    p.z -= 0.002;
+    if (uShadows == 1) {
+        return texture(uShadowMap, p);
+    }
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) {
+            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z));
+        }
+    }
+    return sum / 9.0;
+}
+void main() {
+    vec4 color = vColor * texture(uMainTex, vUv);
+    vec3 rgb = color.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        float lambert = max(dot(n, -uLightDirection), 0.0);
+        rgb *= uAmbient + uLightColor * lambert * Shadow();
+    }
+    if (uFog == 1) {
+        float visible = clamp((uFogEnd - vViewDepth) / max(uFogEnd - uFogStart, 1e-5), 0.0, 1.0);
+        rgb = mix(uFogColor, rgb, visible);
+    }
+    fragColor = vec4(rgb, color.a);
+}
+)";
+}
+
+std::string_view DepthVertex() {
+    return R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+}
+)";
+}
+
+std::string_view DepthFragment() {
+    return R"(#version 330 core
+void main() {}
+)";
+}
+
+std::string_view OutlineVertex() {
+    return R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+uniform mat4 uViewProjection;
+uniform float uWidth;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec3 normal = normalize(mat3(transpose(inverse(model))) * aNormal);
+    vec4 world = model * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * vec4(world.xyz + normal * uWidth, 1.0);
+}
+)";
+}
+
+std::string_view OutlineFragment() {
+    return R"(#version 330 core
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    fragColor = uColor;
+}
+)";
+}
+
+std::string_view ParticleVertex() {
+    return R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+}
+
+std::string_view ParticleFragment() {
+    return R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uMainTex;
+uniform vec4 uTint;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * uTint * texture(uMainTex, vUv);
+}
+)";
+}
+
+std::string_view SkyVertex() {
+    return R"(#version 330 core
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vec4 nearPoint = uInverseViewProjection * vec4(corner, -1.0, 1.0);
+    vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+}
+
+std::string_view SkyFragment() {
+    return R"(#version 330 core
+in vec3 vDirection;
+uniform vec4 uSkyColor;
+uniform vec4 uHorizonColor;
+uniform vec4 uGroundColor;
+out vec4 fragColor;
+void main() {
+    float up = normalize(vDirection).y;
+    vec4 color = up >= 0.0 ? mix(uHorizonColor, uSkyColor, sqrt(up)) : mix(uHorizonColor, uGroundColor, sqrt(-up));
+    fragColor = vec4(color.rgb, 1.0);
+}
+)";
+}
+
+std::string_view UiVertex() {
+    return R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+}
+
+std::string_view UiFragment() {
+    return R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uMode;
+uniform float uRadius;
+out vec4 fragColor;
+void main() {
+    if (uMode == 0) {
+        fragColor = vColor * texture(uTexture, vUv);
+        return;
+    }
+    if (uMode == 1) {
+        fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).a);
+        return;
+    }
+    // The shape spans uv 0..1; its size in pixels follows from how fast uv changes on screen.
+    vec2 size = 1.0 / max(fwidth(vUv), vec2(1e-6));
+    vec2 p = (vUv - 0.5) * size;
+    float distance;
+    if (uMode == 2) {
+        float radius = min(uRadius, 0.5 * min(size.x, size.y));
+        vec2 q = abs(p) - (0.5 * size - radius);
+        distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    } else {
+        distance = length(p) - 0.5 * min(size.x, size.y);
+    }
+    float coverage = clamp(0.5 - distance, 0.0, 1.0);
+    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+}
+)";
+}
+
+} // namespace Render::Shaders

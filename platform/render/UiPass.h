@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/ShaderProgram.h"
+
+namespace Engine {
+class Camera;
+} // namespace Engine
+
+namespace UI {
+struct DrawList;
+struct DrawCommand;
+} // namespace UI
+
+namespace Render {
+
+class TextureCache;
+
+// Draws the UI's triangles: the commands of one camera (or the screen overlays), in submission
+// order, alpha blended without depth, each clipped to its scissor rect. A command's UI material
+// picks the mode by name: "UI/Glyph" (the texture's alpha as coverage of the vertex colour),
+// "UI/RoundedRect" (a signed-distance rounded rect over its uv square, the radius in pixels from
+// the material's "/<radius>" suffix, 8 without), "UI/Circle"; anything else draws the RGBA texture.
+class UiPass {
+public:
+    UiPass() = default;
+    ~UiPass();
+    UiPass(const UiPass&) = delete;
+    UiPass& operator=(const UiPass&) = delete;
+
+    // Hands the frame's vertices and indices to the GPU once; the draws below read them.
+    void Upload(const UI::DrawList& list);
+    // The commands drawn through camera (nullptr: the screen overlays, in screen pixels of a
+    // screenWidth x screenHeight target). Gives the number of draw calls.
+    int Draw(const UI::DrawList& list, const Engine::Camera* camera, int screenWidth, int screenHeight,
+             TextureCache& textures);
+
+    void Forget();
+
+private:
+    void EnsureObjects();
+
+    ShaderProgram _program;
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    bool _uploaded = false;
+};
+
+} // namespace Render
