@@ -1,14 +1,29 @@
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "GameCore/startup/GameStartUp.h"
+#include "app/PreviewScene.h"
+#include "app/ProgramOptions.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/assets/SceneFile.h"
 #include "platform/engine/core/FrameHook.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/prefs/Preferences.h"
+#include "platform/engine/render/Texture2D.h"
+#include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/savefile/SaveFile.h"
+#include "platform/window/GameWindow.h"
+#include "platform/window/WindowError.h"
 
 namespace {
-
-// The game has no scenes yet: the program composes itself and runs a few headless frames.
-constexpr int headlessFrames = 5;
 
 // What the application does when it quits: a save or preference whose write failed is tried once
 // more, so that a run ending before the next retry does not lose it.
@@ -19,20 +34,108 @@ void WritePendingData() {
     Engine::Preferences::Save();
 }
 
+// The scene file asked for, else the preview scene (whose assets go to preview). False when the file
+// gives no scene.
+bool BuildScene(const App::ProgramOptions& options, std::unique_ptr<App::PreviewAssets>& preview) {
+    if (options.scene.empty()) {
+        preview = App::BuildPreviewScene();
+        return true;
+    }
+    const auto roots = Engine::LoadSceneFile(options.scene, [](std::string name) { return Engine::SceneObject::Create(name); });
+    if (!roots) {
+        Log::Error(Log::Format("Raft idle-arcade: the scene file {0} gives no scene", options.scene));
+        return false;
+    }
+    return true;
+}
+
+bool WritePng(const Engine::Texture2D& image, const std::string& path) {
+    const std::vector<std::uint8_t> png = image.EncodeToPNG();
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file) {
+        file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        file.close();
+    }
+    if (png.empty() || !file) {
+        Log::Error(Log::Format("Raft idle-arcade: can't write the screenshot to {0}: {1}", path,
+                               png.empty() ? "the image did not encode" : std::strerror(errno)));
+        return false;
+    }
+    Log::Info(Log::Format("Raft idle-arcade: wrote the screenshot {0} ({1}x{2})", path, image.width(), image.height()));
+    return true;
+}
+
+// Draws into a window (or off-screen for a screenshot) until it closes, the frames asked for have
+// run or the game quits. Gives the exit code.
+int RunDrawn(Engine::World& world, const App::ProgramOptions& options, std::unique_ptr<App::PreviewAssets>& preview) {
+    Window::WindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.offscreen = !options.screenshot.empty();
+    try {
+        Window::GameWindow window(windowOptions);
+        auto& input = world.Service<Input::InputSystem>();
+        Render::SceneRenderer renderer(world);
+        window.AddContextResetListener([&renderer] { renderer.OnContextReset(); });
+        if (!BuildScene(options, preview)) {
+            return 1;
+        }
+        auto last = std::chrono::steady_clock::now();
+        for (int frame = 1;; ++frame) {
+            if (!window.PumpEvents(&input)) {
+                break;
+            }
+            window.CheckContextReset();
+            if (windowOptions.offscreen) {
+                // Screenshots are taken at a fixed step, so that frame N always shows the same moment.
+                world.Step(1.0f / static_cast<float>(world.clock().targetFrameRate));
+            } else {
+                const auto now = std::chrono::steady_clock::now();
+                world.Step(std::chrono::duration<float>(now - last).count());
+                last = now;
+            }
+            if (windowOptions.offscreen && frame >= options.frames) {
+                return WritePng(*renderer.ReadScreenPixels(), options.screenshot) ? 0 : 1;
+            }
+            window.Present(world.clock().targetFrameRate);
+            if ((options.frames > 0 && frame >= options.frames) || Engine::Application::isQuitRequested()) {
+                break;
+            }
+        }
+        return Engine::Application::exitCode();
+    } catch (const Window::WindowError& error) {
+        Log::Error(error.what());
+        return Window::WindowError::kExitCode;
+    }
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = App::ParseProgramOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "raft: %s\n%s", error.c_str(), App::ProgramUsage());
+        return 64;
+    }
     int exitCode = 0;
     {
+        std::unique_ptr<App::PreviewAssets> preview;
         Engine::World world;
         if (GameCore::StartUp()) {
             // Failed save writes are retried at the save layer's interval while the game runs.
             const Engine::FrameHook retrySaves =
                 world.AddHook(Engine::FramePhase::EndOfFrame, [] { SaveFile::RetryPendingWrites(); });
-            world.RunFrames(headlessFrames);
-            Log::Info(Log::Format(
-                "Raft idle-arcade: composed and ran {0} headless frames; the game's scenes come later",
-                headlessFrames));
+            if (options->headless) {
+                if (BuildScene(*options, preview)) {
+                    world.RunFrames(options->frames);
+                    Log::Info(Log::Format("Raft idle-arcade: ran {0} headless frames", options->frames));
+                } else {
+                    exitCode = 1;
+                }
+            } else {
+                exitCode = RunDrawn(world, *options, preview);
+            }
         } else {
             exitCode = 1;
         }
