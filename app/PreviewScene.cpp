@@ -81,8 +81,9 @@ Engine::Material& MakeMaterial(PreviewAssets& assets, Engine::Shader shader, con
     return Own(assets, std::move(material));
 }
 
-Engine::MeshRenderer* Show(const char* name, Engine::Mesh* mesh, Engine::Material& material, const Vector3& position,
-                           const Vector3& scale = Vector3(1.0f), const Vector3& euler = Vector3(0.0f)) {
+Engine::MeshRenderer* Show(const char* name, Engine::Mesh* mesh, Engine::Material& material,
+                           const Vector3& position, const Vector3& scale = Vector3(1.0f),
+                           const Vector3& euler = Vector3(0.0f)) {
     Engine::SceneObject* object = Engine::SceneObject::Create(name);
     object->transform()->SetPosition(position);
     object->transform()->SetLocalScale(scale);
@@ -138,8 +139,10 @@ std::unique_ptr<PreviewAssets> BuildPreviewScene() {
     Engine::MeshRenderer* marked = nullptr;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column) {
-            marked = Show("Crate", &box, crate, {-1.8f + 1.2f * static_cast<float>(column), 0.4f, 0.2f + 1.2f * static_cast<float>(row)},
-                          Vector3(0.8f), {0, 15.0f * static_cast<float>(row + column), 0});
+            marked =
+                Show("Crate", &box, crate,
+                     {-1.8f + 1.2f * static_cast<float>(column), 0.4f, 0.2f + 1.2f * static_cast<float>(row)},
+                     Vector3(0.8f), {0, 15.0f * static_cast<float>(row + column), 0});
         }
     }
     Engine::MaterialPropertyBlock gold;
@@ -149,7 +152,8 @@ std::unique_ptr<PreviewAssets> BuildPreviewScene() {
     // An unlit red beacon, a half-transparent pane in front of it and a renderer without a mesh.
     Show("Beacon", &box, MakeMaterial(*assets, Engine::Shader::Unlit, Color::red()), {3.8f, 1.0f, 3.0f},
          {0.6f, 2.0f, 0.6f});
-    Show("Pane", &box, MakeMaterial(*assets, Engine::Shader::Unlit, Color(1, 1, 1, 0.4f), Engine::BlendMode::Alpha),
+    Show("Pane", &box,
+         MakeMaterial(*assets, Engine::Shader::Unlit, Color(1, 1, 1, 0.4f), Engine::BlendMode::Alpha),
          {3.0f, 1.0f, 1.5f}, {1.6f, 1.6f, 0.05f});
     Engine::MeshRenderer* lost = Show("Missing mesh", nullptr, crate, {-3.8f, 0.5f, 3.0f});
     lost->SetLocalBounds(Engine::Bounds({0, 0, 0}, {1, 1, 1}));

@@ -13,8 +13,8 @@ bool ParseInt(const std::string& text, int& value) {
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
-    return x != std::string::npos && ParseInt(text.substr(0, x), width) && ParseInt(text.substr(x + 1), height) &&
-           width > 0 && height > 0 && width <= 8192 && height <= 8192;
+    return x != std::string::npos && ParseInt(text.substr(0, x), width) &&
+           ParseInt(text.substr(x + 1), height) && width > 0 && height > 0 && width <= 8192 && height <= 8192;
 }
 
 } // namespace
@@ -28,14 +28,16 @@ const char* ProgramUsage() {
            "  --scene FILE       show this scene file instead of the preview scene\n";
 }
 
-std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>& arguments, std::string& error) {
+std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>& arguments,
+                                                  std::string& error) {
     ProgramOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
         if (option == "--headless") {
             options.headless = true;
-        } else if (option == "--frames" || option == "--screenshot" || option == "--size" || option == "--scene") {
+        } else if (option == "--frames" || option == "--screenshot" || option == "--size" ||
+                   option == "--scene") {
             if (!hasValue) {
                 error = option + " needs a value";
                 return std::nullopt;

@@ -22,7 +22,8 @@ struct ProgramOptions {
 };
 
 // The options, or nothing with the reason in error (an unknown option, a missing or malformed value).
-std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>& arguments, std::string& error);
+std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>& arguments,
+                                                  std::string& error);
 
 // The usage text naming every option.
 const char* ProgramUsage();

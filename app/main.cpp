@@ -41,7 +41,8 @@ bool BuildScene(const App::ProgramOptions& options, std::unique_ptr<App::Preview
         preview = App::BuildPreviewScene();
         return true;
     }
-    const auto roots = Engine::LoadSceneFile(options.scene, [](std::string name) { return Engine::SceneObject::Create(name); });
+    const auto roots = Engine::LoadSceneFile(
+        options.scene, [](std::string name) { return Engine::SceneObject::Create(name); });
     if (!roots) {
         Log::Error(Log::Format("Raft idle-arcade: the scene file {0} gives no scene", options.scene));
         return false;
@@ -61,13 +62,15 @@ bool WritePng(const Engine::Texture2D& image, const std::string& path) {
                                png.empty() ? "the image did not encode" : std::strerror(errno)));
         return false;
     }
-    Log::Info(Log::Format("Raft idle-arcade: wrote the screenshot {0} ({1}x{2})", path, image.width(), image.height()));
+    Log::Info(Log::Format("Raft idle-arcade: wrote the screenshot {0} ({1}x{2})", path, image.width(),
+                          image.height()));
     return true;
 }
 
 // Draws into a window (or off-screen for a screenshot) until it closes, the frames asked for have
 // run or the game quits. Gives the exit code.
-int RunDrawn(Engine::World& world, const App::ProgramOptions& options, std::unique_ptr<App::PreviewAssets>& preview) {
+int RunDrawn(Engine::World& world, const App::ProgramOptions& options,
+             std::unique_ptr<App::PreviewAssets>& preview) {
     Window::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;

@@ -40,8 +40,9 @@ ProgramRun RunProgram(const std::string& arguments) {
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("raft-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("raft-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         // The program keeps its data here, not in the user's folders.
@@ -59,7 +60,8 @@ TEST_F(ProgramTest, AScreenshotIsAPngOfTheAskedSizeShowingTheScene) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     std::ifstream file(shot, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                          std::istreambuf_iterator<char>()};
     Engine::Texture2D image;
     std::string error;
     ASSERT_TRUE(image.LoadImage(bytes, &error)) << error;
@@ -69,7 +71,8 @@ TEST_F(ProgramTest, AScreenshotIsAPngOfTheAskedSizeShowingTheScene) {
     const Engine::Color centre = image.GetPixel(45, 80);
     const Engine::Color corner = image.GetPixel(2, 157);
     EXPECT_NEAR(corner.b, clear.b, 0.01f) << "the top corner shows the sky's clear colour";
-    EXPECT_GT(std::abs(centre.r - clear.r) + std::abs(centre.g - clear.g) + std::abs(centre.b - clear.b), 0.1f)
+    EXPECT_GT(std::abs(centre.r - clear.r) + std::abs(centre.g - clear.g) + std::abs(centre.b - clear.b),
+              0.1f)
         << "the centre shows the scene, not the clear colour";
 }
 
@@ -95,7 +98,8 @@ TEST(ProgramOptionsTest, ReadsEachOptionAndRefusesBadOnes) {
     EXPECT_EQ(defaults->height, 960);
     EXPECT_EQ(defaults->frames, 0) << "a window runs until it closes";
 
-    const auto shot = App::ParseProgramOptions({"--screenshot", "a.png", "--size", "1080x1920", "--scene", "s.json"}, error);
+    const auto shot = App::ParseProgramOptions(
+        {"--screenshot", "a.png", "--size", "1080x1920", "--scene", "s.json"}, error);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->screenshot, "a.png");
     EXPECT_EQ(shot->width, 1080);

@@ -118,6 +118,7 @@ void MeshCache::Upload(const Engine::Mesh& mesh, Entry& entry) {
         vertices.insert(vertices.end(), vertex.begin(), vertex.end());
     }
     MakeVertexArray(entry.gpu, vertices, indices);
+    entry.gpu.bounds = mesh.bounds();
 }
 
 void MeshCache::MakeVertexArray(GpuMesh& gpu, const std::vector<float>& vertices,
@@ -181,6 +182,7 @@ const GpuMesh& MeshCache::Box() {
     }
     MakeVertexArray(_box, vertices, indices);
     _box.subMeshes = {{0, static_cast<int>(indices.size())}};
+    _box.bounds = Engine::Bounds(Engine::Vector3(0.0f), Engine::Vector3(1.0f));
     return _box;
 }
 

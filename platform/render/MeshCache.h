@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/math/Bounds.h"
+
 namespace Engine {
 class Mesh;
 } // namespace Engine
@@ -22,6 +24,8 @@ struct GpuMesh {
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     std::vector<Range> subMeshes;
+    // The box around the vertices, in the mesh's frame.
+    Engine::Bounds bounds;
 };
 
 // The GPU copies of the meshes drawn, made on first use and again when a mesh's revision moves. A

@@ -68,6 +68,8 @@ struct Surface {
 struct Candidate {
     Engine::MeshRenderer* renderer = nullptr;
     const Engine::Mesh* mesh = nullptr;
+    // Null for a refused mesh.
+    const GpuMesh* gpuMesh = nullptr;
     Engine::Bounds bounds;
     Engine::Matrix4x4 model{1.0f};
     int layer = 0;
@@ -92,6 +94,17 @@ void ApplyBlendAndCull(BlendMode blend, CullMode cull, bool transparent) {
         glEnable(GL_CULL_FACE);
         glCullFace(cull == CullMode::Back ? GL_BACK : GL_FRONT);
     }
+}
+
+// The axis-aligned box around a local box placed by the matrix.
+Engine::Bounds WorldBounds(const Engine::Bounds& local, const Engine::Matrix4x4& model) {
+    const Engine::Vector3 centre = Engine::MultiplyPoint(model, local.center());
+    const Engine::Vector3 e = local.extents();
+    Engine::Vector3 extents(0.0f);
+    for (int axis = 0; axis < 3; ++axis) {
+        extents += glm::abs(Engine::Vector3(model[axis]) * e[axis]);
+    }
+    return Engine::Bounds(centre, extents * 2.0f);
 }
 
 void PutInstance(std::vector<float>& out, const Engine::Matrix4x4& model, const Engine::Color& color) {
@@ -166,13 +179,23 @@ void SceneRenderer::RenderFrame() {
         candidate.renderer = renderer;
         const auto* filter = renderer->GetComponent<Engine::MeshFilter>();
         candidate.mesh = filter != nullptr ? filter->sharedMesh() : nullptr;
-        candidate.bounds = renderer->bounds();
         candidate.model = renderer->transform()->localToWorldMatrix();
+        if (candidate.mesh != nullptr) {
+            candidate.gpuMesh = _gpu->meshes.Get(*candidate.mesh);
+            if (candidate.gpuMesh == nullptr) {
+                continue;
+            }
+            candidate.bounds = WorldBounds(candidate.gpuMesh->bounds, candidate.model);
+        } else {
+            candidate.bounds = renderer->bounds();
+        }
         candidate.layer = renderer->sceneObject()->layer();
         frame.candidates.push_back(candidate);
     }
 
     std::vector<Engine::Camera*> cameras;
+    _stats.prepareMilliseconds +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     for (Engine::Camera* camera : _world.FindObjectsOfType<Engine::Camera>()) {
         if (camera->isActiveAndEnabled()) {
             cameras.push_back(camera);
@@ -183,7 +206,11 @@ void SceneRenderer::RenderFrame() {
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glFrontFace(GL_CW);
-    if (cameras.empty()) {
+    // A screen no camera draws to shows black (and the UI's overlays).
+    const bool screenDrawn = std::any_of(cameras.begin(), cameras.end(), [](const Engine::Camera* camera) {
+        return camera->targetTexture.get() == nullptr;
+    });
+    if (!screenDrawn) {
         glViewport(0, 0, frame.targetWidth, frame.targetHeight);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -246,6 +273,7 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
     glDisable(GL_SCISSOR_TEST);
 
     // Gather what this camera sees.
+    const auto prepareStarted = std::chrono::steady_clock::now();
     const Engine::Matrix4x4 view = camera.worldToCameraMatrix();
     const Engine::Matrix4x4 projection = camera.projectionMatrix();
     const Engine::Vector3 eye = camera.transform()->position();
@@ -273,10 +301,7 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
             opaque.push_back(box);
             continue;
         }
-        const GpuMesh* mesh = _gpu->meshes.Get(*candidate.mesh);
-        if (mesh == nullptr) {
-            continue;
-        }
+        const GpuMesh* mesh = candidate.gpuMesh;
         const auto& materials = candidate.renderer->sharedMaterials();
         for (int subMesh = 0; subMesh < static_cast<int>(mesh->subMeshes.size()); ++subMesh) {
             Surface surface;
@@ -316,6 +341,9 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
         }
         return a.distance > b.distance;
     });
+
+    _stats.prepareMilliseconds +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - prepareStarted).count();
 
     // Submit.
     ShaderProgram& program = _gpu->surface;

@@ -33,7 +33,10 @@ struct RenderStats {
     int opaqueBatches = 0;
     int particles = 0;
     int uiDrawCalls = 0;
-    // Gathering, culling, sorting, batching and submitting, without waiting for the GPU.
+    // Gathering, culling, sorting and batching (no GL calls).
+    double prepareMilliseconds = 0.0;
+    // All of the frame's CPU side: the above and submitting, without waiting for the GPU (a software
+    // driver shades vertices inside the submitting calls).
     double cpuMilliseconds = 0.0;
 };
 

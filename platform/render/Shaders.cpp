@@ -221,29 +221,35 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uMode;
+uniform int uShapeKind;
+uniform vec2 uHalfSize;
 uniform float uRadius;
+uniform float uStroke;
+uniform float uFalloff;
 out vec4 fragColor;
+// The signed distance from the shape's outline, negative inside (the UI's own sum).
+float ShapeDistance(vec2 p) {
+    float distance;
+    if (uShapeKind == 1) {
+        distance = length(p) - max(uRadius, 0.0);
+    } else {
+        vec2 halfSize = max(uHalfSize, vec2(0.0));
+        float radius = clamp(uRadius, 0.0, min(halfSize.x, halfSize.y));
+        vec2 q = abs(p) - halfSize + vec2(radius);
+        distance = length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - radius;
+    }
+    if (uStroke > 0.0) {
+        distance = max(distance, -distance - uStroke);
+    }
+    return distance;
+}
 void main() {
     if (uMode == 0) {
         fragColor = vColor * texture(uTexture, vUv);
         return;
     }
-    if (uMode == 1) {
-        fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).a);
-        return;
-    }
-    // The shape spans uv 0..1; its size in pixels follows from how fast uv changes on screen.
-    vec2 size = 1.0 / max(fwidth(vUv), vec2(1e-6));
-    vec2 p = (vUv - 0.5) * size;
-    float distance;
-    if (uMode == 2) {
-        float radius = min(uRadius, 0.5 * min(size.x, size.y));
-        vec2 q = abs(p) - (0.5 * size - radius);
-        distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-    } else {
-        distance = length(p) - 0.5 * min(size.x, size.y);
-    }
-    float coverage = clamp(0.5 - distance, 0.0, 1.0);
+    float distance = ShapeDistance(vUv);
+    float coverage = distance <= 0.0 ? 1.0 : (uFalloff <= 0.0 ? 0.0 : clamp(1.0 - distance / uFalloff, 0.0, 1.0));
     fragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
 )";

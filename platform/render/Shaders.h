@@ -24,8 +24,9 @@ std::string_view ParticleFragment();
 // The sky behind everything: a full-screen triangle shading the view direction.
 std::string_view SkyVertex();
 std::string_view SkyFragment();
-// UI triangles: position, uv, colour through one matrix; modes: 0 RGBA texture, 1 glyph coverage,
-// 2 signed-distance rounded rect, 3 signed-distance circle.
+// UI triangles: position, uv, colour through one matrix; modes: 0 the RGBA texture (images, and
+// glyphs, whose atlas pages are white with their coverage as alpha), 1 a signed-distance rounded
+// rect or circle (the uv is the point relative to its centre).
 std::string_view UiVertex();
 std::string_view UiFragment();
 

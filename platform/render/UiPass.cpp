@@ -4,53 +4,16 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include <charconv>
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
-#include <string_view>
 
 #include "platform/engine/camera/Camera.h"
 #include "platform/render/Shaders.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/draw/DrawList.h"
-#include "platform/ui/graphics/Material.h"
 
 namespace Render {
-
-namespace {
-
-struct Mode {
-    int index = 0;
-    float radius = 8.0f;
-};
-
-Mode ModeOf(const UI::Material* material) {
-    if (material == nullptr) {
-        return {};
-    }
-    const std::string_view name = material->name;
-    if (name == "UI/Glyph") {
-        return {1};
-    }
-    if (name == "UI/Circle") {
-        return {3};
-    }
-    constexpr std::string_view rounded = "UI/RoundedRect";
-    if (name.substr(0, rounded.size()) == rounded) {
-        Mode mode{2};
-        if (name.size() > rounded.size() + 1 && name[rounded.size()] == '/') {
-            float radius = 0.0f;
-            const std::string_view digits = name.substr(rounded.size() + 1);
-            const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), radius);
-            if (result.ec == std::errc() && radius >= 0.0f) {
-                mode.radius = radius;
-            }
-        }
-        return mode;
-    }
-    return {};
-}
-
-} // namespace
 
 UiPass::~UiPass() {
     if (_vertexArray != 0) {
@@ -148,9 +111,17 @@ int UiPass::Draw(const UI::DrawList& list, const Engine::Camera* camera, int scr
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        const Mode mode = ModeOf(command.material);
-        glUniform1i(_program.Uniform("uMode"), mode.index);
-        glUniform1f(_program.Uniform("uRadius"), mode.radius);
+        if (command.mode == UI::DrawMode::Shape) {
+            const UI::Shape& shape = command.shape;
+            glUniform1i(_program.Uniform("uMode"), 1);
+            glUniform1i(_program.Uniform("uShapeKind"), shape.kind == UI::Shape::Kind::Circle ? 1 : 0);
+            glUniform2f(_program.Uniform("uHalfSize"), shape.halfSize.x, shape.halfSize.y);
+            glUniform1f(_program.Uniform("uRadius"), shape.radius);
+            glUniform1f(_program.Uniform("uStroke"), shape.stroke);
+            glUniform1f(_program.Uniform("uFalloff"), shape.falloff);
+        } else {
+            glUniform1i(_program.Uniform("uMode"), 0);
+        }
         glBindTexture(GL_TEXTURE_2D, textures.Get(command.texture));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::size_t>(command.firstIndex) *

@@ -18,10 +18,8 @@ namespace Render {
 class TextureCache;
 
 // Draws the UI's triangles: the commands of one camera (or the screen overlays), in submission
-// order, alpha blended without depth, each clipped to its scissor rect. A command's UI material
-// picks the mode by name: "UI/Glyph" (the texture's alpha as coverage of the vertex colour),
-// "UI/RoundedRect" (a signed-distance rounded rect over its uv square, the radius in pixels from
-// the material's "/<radius>" suffix, 8 without), "UI/Circle"; anything else draws the RGBA texture.
+// order, alpha blended without depth, each clipped to its scissor rect: textured (RGBA images and
+// glyph pages alike) or as a signed-distance rounded rect or circle.
 class UiPass {
 public:
     UiPass() = default;

@@ -1,0 +1,146 @@
+// One frame of a busy scene drawn off-screen (1080 x 1920 on the machine's GL driver): 300 mesh
+// renderers over 5 meshes and 4 materials in view of one camera. Counters: prepare_ms, the
+// renderer's time to gather, cull, sort and batch; cpu_ms, that and submitting (without waiting for
+// the GPU; a software driver shades vertices inside the submitting calls); the iteration time
+// is the whole frame including glFinish; draw_calls per frame. Instancing on and off are measured in
+// the same binary; no Debian library draws our scene data, so there is no outside peer.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "platform/engine/app/Screen.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/Mesh.h"
+#include "platform/engine/render/MeshFilter.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/window/GameWindow.h"
+
+namespace {
+
+using Engine::Vector3;
+
+// A ring-and-band mesh: `rings` x `segments` vertices on a surface of revolution of radius(t) at
+// height(t) for t in 0..1 (a sphere, a cylinder, a cone, ...).
+template <typename Radius, typename Height>
+std::unique_ptr<Engine::Mesh> Revolved(int rings, int segments, Radius radius, Height height) {
+    auto mesh = std::make_unique<Engine::Mesh>();
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    for (int ring = 0; ring <= rings; ++ring) {
+        const float t = static_cast<float>(ring) / static_cast<float>(rings);
+        for (int segment = 0; segment <= segments; ++segment) {
+            const float angle =
+                2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / static_cast<float>(segments);
+            vertices.emplace_back(radius(t) * std::cos(angle), height(t), radius(t) * std::sin(angle));
+        }
+    }
+    for (int ring = 0; ring < rings; ++ring) {
+        for (int segment = 0; segment < segments; ++segment) {
+            const int a = ring * (segments + 1) + segment;
+            const int b = a + segments + 1;
+            triangles.insert(triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
+        }
+    }
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}
+
+std::vector<std::unique_ptr<Engine::Mesh>> MakeMeshes() {
+    constexpr float pi = std::numbers::pi_v<float>;
+    std::vector<std::unique_ptr<Engine::Mesh>> meshes;
+    meshes.push_back(Revolved(
+        12, 16, [=](float t) { return 0.5f * std::sin(pi * t); },
+        [=](float t) { return -0.5f * std::cos(pi * t); }));
+    meshes.push_back(Revolved(
+        1, 16, [](float) { return 0.5f; }, [](float t) { return t - 0.5f; }));
+    meshes.push_back(Revolved(
+        1, 16, [](float t) { return 0.5f * (1 - t); }, [](float t) { return t - 0.5f; }));
+    meshes.push_back(Revolved(
+        1, 4, [](float) { return 0.7f; }, [](float t) { return t - 0.5f; }));
+    meshes.push_back(Revolved(
+        8, 24, [=](float t) { return 0.3f + 0.2f * std::cos(2 * pi * t); },
+        [=](float t) { return 0.2f * std::sin(2 * pi * t); }));
+    return meshes;
+}
+
+class Scene {
+public:
+    Scene()
+        : window(Options())
+        , renderer(world)
+        , meshes(MakeMeshes()) {
+        auto* cameraObject = Engine::SceneObject::Create("Camera");
+        cameraObject->transform()->SetPosition({0, 18, -30});
+        cameraObject->transform()->SetEulerAngles({30, 0, 0});
+        auto* camera = cameraObject->AddComponent<Engine::Camera>();
+        camera->clearFlags = Engine::CameraClearFlags::SolidColor;
+        const Engine::Color colors[] = {
+            {0.8f, 0.3f, 0.2f}, {0.2f, 0.7f, 0.3f}, {0.3f, 0.4f, 0.9f}, {0.9f, 0.8f, 0.3f}};
+        for (int i = 0; i < 4; ++i) {
+            materials.push_back(
+                std::make_unique<Engine::Material>(i == 3 ? Engine::Shader::Unlit : Engine::Shader::Lit));
+            materials.back()->SetColor(colors[i]);
+        }
+        for (int i = 0; i < 300; ++i) {
+            auto* object = Engine::SceneObject::Create("Shown");
+            object->transform()->SetPosition(
+                {static_cast<float>(i % 20) * 1.5f - 14.0f, 0, static_cast<float>(i / 20) * 1.5f - 8.0f});
+            object->transform()->SetEulerAngles({0, static_cast<float>(i * 7), 0});
+            object->AddComponent<Engine::MeshFilter>()->SetSharedMesh(
+                meshes[static_cast<std::size_t>(i % 5)].get());
+            object->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(
+                materials[static_cast<std::size_t>((i / 5) % 4)].get());
+        }
+    }
+    ~Scene() { Engine::Screen::Reset(); }
+
+    static Window::WindowOptions Options() {
+        Window::WindowOptions options;
+        options.width = 1080;
+        options.height = 1920;
+        options.offscreen = true;
+        return options;
+    }
+
+    Window::GameWindow window;
+    Engine::World world;
+    Render::SceneRenderer renderer;
+    std::vector<std::unique_ptr<Engine::Mesh>> meshes;
+    std::vector<std::unique_ptr<Engine::Material>> materials;
+};
+
+void BM_RenderFrame(benchmark::State& state) {
+    Scene scene;
+    scene.renderer.SetInstancing(state.range(0) != 0);
+    // Warm: uploads and shader compilation happen on the first frame.
+    scene.world.Step(1.0f / 60.0f);
+    glFinish();
+    double cpuMs = 0.0;
+    double prepareMs = 0.0;
+    for (auto _ : state) {
+        scene.world.Step(1.0f / 60.0f);
+        glFinish();
+        cpuMs += scene.renderer.stats().cpuMilliseconds;
+        prepareMs += scene.renderer.stats().prepareMilliseconds;
+    }
+    const auto& stats = scene.renderer.stats();
+    state.counters["cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
+    state.counters["prepare_ms"] = prepareMs / static_cast<double>(state.iterations());
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["batches"] = stats.opaqueBatches;
+    state.counters["renderers"] = stats.renderersDrawn;
+    state.SetLabel(state.range(0) != 0 ? "instancing on" : "instancing off");
+}
+BENCHMARK(BM_RenderFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
