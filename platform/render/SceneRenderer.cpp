@@ -22,6 +22,7 @@
 #include "platform/render/MeshCache.h"
 #include "platform/render/RenderTargets.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/ShadowMap.h"
 #include "platform/render/Shaders.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/UiPass.h"
@@ -30,19 +31,13 @@
 
 namespace Render {
 
-namespace {
-
-using Engine::BlendMode;
-using Engine::CullMode;
-using Engine::Material;
-
-constexpr Engine::Color kMagenta{1.0f, 0.0f, 1.0f, 1.0f};
-
 // The light and the scene's settings, as the surface programs read them.
-struct Lighting {
+struct SceneLighting {
     Engine::Vector3 direction{0.0f, -1.0f, 0.0f};
     Engine::Vector3 color{0.0f};
     Engine::Vector3 ambient{0.2f, 0.2f, 0.2f};
+    // 0 none, 1 hard, 2 soft.
+    int shadows = 0;
     bool fog = false;
     Engine::Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
     float fogStart = 0.0f;
@@ -50,19 +45,28 @@ struct Lighting {
 };
 
 // One sub-mesh of one renderer, as a camera draws it.
-struct Surface {
+struct SurfaceDraw {
     const GpuMesh* mesh = nullptr;
     int subMesh = 0;
     // Null: the default material (lit white); the magenta box has its own colour.
-    const Material* material = nullptr;
+    const Engine::Material* material = nullptr;
     const Engine::Texture2D* texture = nullptr;
     Engine::Matrix4x4 model{1.0f};
+    Engine::Bounds bounds;
     Engine::Color color;
     float distance = 0.0f;
     int queue = Engine::RenderQueue::kGeometry;
     // Gathering order, for stable ties.
     int order = 0;
 };
+
+namespace {
+
+using Engine::BlendMode;
+using Engine::CullMode;
+using Engine::Material;
+
+constexpr Engine::Color kMagenta{1.0f, 0.0f, 1.0f, 1.0f};
 
 // What one mesh renderer of the frame offers each camera.
 struct Candidate {
@@ -107,6 +111,11 @@ Engine::Bounds WorldBounds(const Engine::Bounds& local, const Engine::Matrix4x4&
     return Engine::Bounds(centre, extents * 2.0f);
 }
 
+bool SameBatch(const SurfaceDraw& a, const SurfaceDraw& b) {
+    return a.queue == b.queue && a.material == b.material && a.mesh == b.mesh && a.subMesh == b.subMesh &&
+           a.texture == b.texture;
+}
+
 void PutInstance(std::vector<float>& out, const Engine::Matrix4x4& model, const Engine::Color& color) {
     const float* m = glm::value_ptr(model);
     out.insert(out.end(), m, m + 16);
@@ -120,28 +129,54 @@ struct SceneRenderer::Gpu {
     TextureCache textures;
     RenderTargets targets;
     UiPass ui;
+    ShadowMap shadowMap;
     ShaderProgram surface;
+    ShaderProgram sky;
+    unsigned emptyVertexArray = 0;
     std::vector<float> instances;
 
-    void EnsurePrograms() {
-        if (surface.id() == 0) {
-            surface =
-                ShaderProgram("the surface shader", Shaders::SurfaceVertex(), Shaders::SurfaceFragment());
+    ~Gpu() {
+        if (emptyVertexArray != 0) {
+            glDeleteVertexArrays(1, &emptyVertexArray);
         }
     }
+    void EnsurePrograms() {
+        if (surface.id() == 0) {
+            surface = ShaderProgram("the surface shader", Shaders::SurfaceVertex(), Shaders::SurfaceFragment());
+            sky = ShaderProgram("the sky", Shaders::SkyVertex(), Shaders::SkyFragment());
+            glGenVertexArrays(1, &emptyVertexArray);
+        }
+    }
+    // Puts the instance data of a run of surfaces into the shared instance buffer.
+    void UploadInstances(const SurfaceDraw* first, std::size_t count) {
+        instances.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            PutInstance(instances, first[i].model, first[i].color);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, meshes.instanceBuffer());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
+                     GL_STREAM_DRAW);
+    }
+    // The old context's objects are gone with it: forgotten, not deleted.
     void Forget() {
         meshes.Forget();
         textures.Forget();
         targets.Forget();
         ui.Forget();
+        shadowMap.Forget();
         surface.Abandon();
         surface = ShaderProgram();
+        sky.Abandon();
+        sky = ShaderProgram();
+        emptyVertexArray = 0;
     }
 };
 
 struct SceneRenderer::Frame {
     std::vector<Candidate> candidates;
-    Lighting lighting;
+    SceneLighting lighting;
+    // The scene's sky material, for cameras clearing to the sky.
+    const Material* sky = nullptr;
     int targetWidth = 0;
     int targetHeight = 0;
 };
@@ -241,11 +276,6 @@ void SceneRenderer::RenderFrame() {
 
 void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
     Engine::RenderTexture* target = camera.targetTexture.get();
-    if (target != nullptr) {
-        _gpu->targets.Bind(*target);
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
     const Engine::ScreenRect pixels = camera.pixelRect();
     const int x = static_cast<int>(pixels.x);
     const int y = static_cast<int>(pixels.y);
@@ -254,31 +284,14 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
     if (width <= 0 || height <= 0) {
         return;
     }
-    glViewport(x, y, width, height);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, width, height);
-    glDepthMask(GL_TRUE);
-    GLbitfield clear = 0;
-    if (camera.clearFlags == Engine::CameraClearFlags::Skybox ||
-        camera.clearFlags == Engine::CameraClearFlags::SolidColor) {
-        const Engine::Color& background = camera.backgroundColor;
-        glClearColor(background.r, background.g, background.b, background.a);
-        clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
-    } else if (camera.clearFlags == Engine::CameraClearFlags::Depth) {
-        clear = GL_DEPTH_BUFFER_BIT;
-    }
-    if (clear != 0) {
-        glClear(clear);
-    }
-    glDisable(GL_SCISSOR_TEST);
 
     // Gather what this camera sees.
     const auto prepareStarted = std::chrono::steady_clock::now();
     const Engine::Matrix4x4 view = camera.worldToCameraMatrix();
     const Engine::Matrix4x4 projection = camera.projectionMatrix();
     const Engine::Vector3 eye = camera.transform()->position();
-    std::vector<Surface> opaque;
-    std::vector<Surface> transparent;
+    std::vector<SurfaceDraw> opaque;
+    std::vector<SurfaceDraw> transparent;
     int order = 0;
     for (const Candidate& candidate : frame.candidates) {
         if ((camera.cullingMask & (1 << candidate.layer)) == 0 ||
@@ -289,7 +302,7 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
         ++_stats.renderersDrawn;
         const float distance = glm::length(candidate.bounds.center() - eye);
         if (candidate.mesh == nullptr) {
-            Surface box;
+            SurfaceDraw box;
             box.mesh = &_gpu->meshes.Box();
             box.model = candidate.model *
                         glm::translate(Engine::Matrix4x4(1.0f), candidate.renderer->localBounds().center()) *
@@ -297,6 +310,7 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
                                                                      Engine::Vector3(1e-3f)));
             box.color = kMagenta;
             box.distance = distance;
+            box.bounds = candidate.bounds;
             box.order = order++;
             opaque.push_back(box);
             continue;
@@ -304,7 +318,7 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
         const GpuMesh* mesh = candidate.gpuMesh;
         const auto& materials = candidate.renderer->sharedMaterials();
         for (int subMesh = 0; subMesh < static_cast<int>(mesh->subMeshes.size()); ++subMesh) {
-            Surface surface;
+            SurfaceDraw surface;
             surface.mesh = mesh;
             surface.subMesh = subMesh;
             surface.material = subMesh < static_cast<int>(materials.size())
@@ -312,6 +326,7 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
                                    : nullptr;
             surface.model = candidate.model;
             surface.distance = distance;
+            surface.bounds = candidate.bounds;
             surface.order = order++;
             surface.color = Engine::Color::white();
             if (surface.material != nullptr) {
@@ -330,12 +345,12 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
             (surface.queue >= Engine::RenderQueue::kTransparent ? transparent : opaque).push_back(surface);
         }
     }
-    const auto opaqueKey = [](const Surface& s) {
+    const auto opaqueKey = [](const SurfaceDraw& s) {
         return std::make_tuple(s.queue, s.material, s.mesh, s.subMesh, s.texture, s.distance, s.order);
     };
     std::sort(opaque.begin(), opaque.end(),
-              [&](const Surface& a, const Surface& b) { return opaqueKey(a) < opaqueKey(b); });
-    std::stable_sort(transparent.begin(), transparent.end(), [](const Surface& a, const Surface& b) {
+              [&](const SurfaceDraw& a, const SurfaceDraw& b) { return opaqueKey(a) < opaqueKey(b); });
+    std::stable_sort(transparent.begin(), transparent.end(), [](const SurfaceDraw& a, const SurfaceDraw& b) {
         if (a.queue != b.queue) {
             return a.queue < b.queue;
         }
@@ -345,18 +360,51 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
     _stats.prepareMilliseconds +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - prepareStarted).count();
 
+    // The shadow casters' depth from the light, then the camera's own target.
+    const SceneLighting& lighting = frame.lighting;
+    const bool shadows = lighting.shadows != 0 && !opaque.empty();
+    if (shadows) {
+        DrawShadowMap(opaque, lighting);
+    }
+    if (target != nullptr) {
+        _gpu->targets.Bind(*target);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(x, y, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    glDepthMask(GL_TRUE);
+    GLbitfield clear = 0;
+    if (camera.clearFlags == Engine::CameraClearFlags::Skybox ||
+        camera.clearFlags == Engine::CameraClearFlags::SolidColor) {
+        const Engine::Color& background = camera.backgroundColor;
+        glClearColor(background.r, background.g, background.b, background.a);
+        clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    } else if (camera.clearFlags == Engine::CameraClearFlags::Depth) {
+        clear = GL_DEPTH_BUFFER_BIT;
+    }
+    if (clear != 0) {
+        glClear(clear);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (camera.clearFlags == Engine::CameraClearFlags::Skybox && frame.sky != nullptr) {
+        DrawSky(*frame.sky, projection * view);
+    }
+
     // Submit.
     ShaderProgram& program = _gpu->surface;
     glUseProgram(program.id());
     glUniformMatrix4fv(program.Uniform("uView"), 1, GL_FALSE, glm::value_ptr(view));
     glUniformMatrix4fv(program.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
-    const Engine::Matrix4x4 identity(1.0f);
-    glUniformMatrix4fv(program.Uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(identity));
-    const Lighting& lighting = frame.lighting;
+    glUniformMatrix4fv(program.Uniform("uLightViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(_gpu->shadowMap.viewProjection()));
     glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(lighting.ambient));
     glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(lighting.direction));
     glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(lighting.color));
-    glUniform1i(program.Uniform("uShadows"), 0);
+    glUniform1i(program.Uniform("uShadows"), shadows ? lighting.shadows : 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? _gpu->shadowMap.texture() : 0);
     glUniform1i(program.Uniform("uFog"), lighting.fog ? 1 : 0);
     glUniform3f(program.Uniform("uFogColor"), lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
     glUniform1f(program.Uniform("uFogStart"), lighting.fogStart);
@@ -367,8 +415,7 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
     glDepthFunc(GL_LEQUAL);
     glActiveTexture(GL_TEXTURE0);
 
-    const unsigned instanceBuffer = _gpu->meshes.instanceBuffer();
-    const auto drawRun = [&](const Surface* first, std::size_t count, bool isTransparent) {
+    const auto drawRun = [&](const SurfaceDraw* first, std::size_t count, bool isTransparent) {
         const Material* material = first->material;
         const bool lit = material == nullptr ? first->mesh != &_gpu->meshes.Box()
                                              : material->shader() == Engine::Shader::Lit;
@@ -381,13 +428,7 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
         const auto* offset =
             reinterpret_cast<const void*>(static_cast<std::size_t>(range.firstIndex) * sizeof(unsigned));
         if (_instancing) {
-            _gpu->instances.clear();
-            for (std::size_t i = 0; i < count; ++i) {
-                PutInstance(_gpu->instances, first[i].model, first[i].color);
-            }
-            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_gpu->instances.size() * sizeof(float)),
-                         _gpu->instances.data(), GL_STREAM_DRAW);
+            _gpu->UploadInstances(first, count);
             glDrawElementsInstanced(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT, offset,
                                     static_cast<GLsizei>(count));
             ++_stats.drawCalls;
@@ -413,20 +454,16 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
             glEnableVertexAttribArray(location);
         }
     };
-    const auto sameBatch = [](const Surface& a, const Surface& b) {
-        return a.queue == b.queue && a.material == b.material && a.mesh == b.mesh && a.subMesh == b.subMesh &&
-               a.texture == b.texture;
-    };
     for (std::size_t start = 0; start < opaque.size();) {
         std::size_t end = start + 1;
-        while (end < opaque.size() && sameBatch(opaque[start], opaque[end])) {
+        while (end < opaque.size() && SameBatch(opaque[start], opaque[end])) {
             ++end;
         }
         drawRun(&opaque[start], end - start, false);
         ++_stats.opaqueBatches;
         start = end;
     }
-    for (const Surface& surface : transparent) {
+    for (const SurfaceDraw& surface : transparent) {
         drawRun(&surface, 1, true);
     }
     glBindVertexArray(0);
@@ -446,6 +483,55 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
     if (target != nullptr) {
         _gpu->targets.ReadBack(*target);
     }
+}
+
+void SceneRenderer::DrawShadowMap(const std::vector<SurfaceDraw>& opaque, const SceneLighting& lighting) {
+    Engine::Bounds casters = opaque.front().bounds;
+    for (const SurfaceDraw& surface : opaque) {
+        casters.Encapsulate(surface.bounds);
+    }
+    _gpu->shadowMap.SetFiltered(lighting.shadows == 2);
+    _gpu->shadowMap.Begin(lighting.direction, casters);
+    for (std::size_t start = 0; start < opaque.size();) {
+        std::size_t end = start + 1;
+        while (end < opaque.size() && opaque[end].mesh == opaque[start].mesh && opaque[end].subMesh == opaque[start].subMesh) {
+            ++end;
+        }
+        const SurfaceDraw& first = opaque[start];
+        _gpu->UploadInstances(&first, end - start);
+        glBindVertexArray(first.mesh->vertexArray);
+        const GpuMesh::Range& range = first.mesh->subMeshes[static_cast<std::size_t>(first.subMesh)];
+        glDrawElementsInstanced(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(static_cast<std::size_t>(range.firstIndex) * sizeof(unsigned)),
+                                static_cast<GLsizei>(end - start));
+        ++_stats.drawCalls;
+        start = end;
+    }
+    glBindVertexArray(0);
+    _gpu->shadowMap.End();
+}
+
+void SceneRenderer::DrawSky(const Engine::Material& sky, const Engine::Matrix4x4& viewProjection) {
+    const ShaderProgram& program = _gpu->sky;
+    glUseProgram(program.id());
+    const Engine::Matrix4x4 inverse = glm::inverse(viewProjection);
+    glUniformMatrix4fv(program.Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    const auto color = [&](const char* uniform, std::string_view name, const Engine::Color& fallback) {
+        const Engine::Color value = sky.GetColor(name, fallback);
+        glUniform4f(program.Uniform(uniform), value.r, value.g, value.b, value.a);
+    };
+    color("uSkyColor", "_SkyColor", sky.color());
+    color("uHorizonColor", "_HorizonColor", Engine::Color(0.85f, 0.9f, 0.95f));
+    color("uGroundColor", "_GroundColor", Engine::Color(0.35f, 0.35f, 0.38f));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(_gpu->emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    ++_stats.drawCalls;
 }
 
 std::unique_ptr<Engine::Texture2D> SceneRenderer::ReadScreenPixels() const {

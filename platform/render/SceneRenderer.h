@@ -13,6 +13,7 @@
 namespace Engine {
 class World;
 class Camera;
+class Material;
 class Texture2D;
 } // namespace Engine
 
@@ -21,6 +22,9 @@ struct DrawList;
 } // namespace UI
 
 namespace Render {
+
+struct SurfaceDraw;
+struct SceneLighting;
 
 // What the last frame sent to the driver, and what it took the CPU.
 struct RenderStats {
@@ -81,6 +85,8 @@ private:
     struct Gpu;
     struct Frame;
     void DrawCamera(Engine::Camera& camera, Frame& frame);
+    void DrawShadowMap(const std::vector<SurfaceDraw>& opaque, const SceneLighting& lighting);
+    void DrawSky(const Engine::Material& sky, const Engine::Matrix4x4& viewProjection);
 
     Engine::World& _world;
     std::unique_ptr<Gpu> _gpu;
