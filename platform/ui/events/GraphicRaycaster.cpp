@@ -1,5 +1,6 @@
 #include "platform/ui/events/GraphicRaycaster.h"
 
+#include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
 #include "platform/engine/camera/Camera.h"
@@ -7,8 +8,8 @@
 #include "platform/engine/core/World.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/UiSystem.h"
-#include "platform/ui/events/CameraRays.h"
 #include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/rect/RectTransformUtility.h"
 
 namespace UI {
 
@@ -50,19 +51,19 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     Canvas* root = own->rootCanvas();
     const Engine::Transform& placed = *root->transform();
     Vector3 world(eventData.position, 0.0f);
-    float distance = 0.0f;
     const Engine::Camera* camera =
         root->renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : root->worldCamera.get();
     if (root->renderMode != RenderMode::ScreenSpaceOverlay && camera == nullptr &&
         root->renderMode == RenderMode::WorldSpace) {
         return;
     }
+    float distance = 0.0f;
     if (camera != nullptr) {
-        const Ray ray = ScreenPointToRay(*camera, eventData.position);
-        if (!IntersectPlane(ray, placed.position(), placed.forward(), distance)) {
+        const Engine::Ray ray = camera->ScreenPointToRay(Vector3(eventData.position, 0.0f));
+        if (!RectTransformUtility::RayMeetsPlaneOf(ray, placed, world)) {
             return;
         }
-        world = ray.origin + ray.direction * distance;
+        distance = glm::distance(camera->transform()->position(), world);
     }
     const Vector3 onCanvas = placed.InverseTransformPoint(world);
     const Vector2 point(onCanvas.x, onCanvas.y);

@@ -3,7 +3,6 @@
 #include "platform/engine/camera/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/ui/events/CameraRays.h"
 
 namespace UI {
 
@@ -12,7 +11,7 @@ void PhysicsRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (camera == nullptr || !camera->isActiveAndEnabled()) {
         return;
     }
-    const Ray ray = ScreenPointToRay(*camera, eventData.position);
+    const Engine::Ray ray = camera->ScreenPointToRay(Engine::Vector3(eventData.position, 0.0f));
     std::vector<Physics::RaycastHit> hits =
         Physics::RaycastAll(ray.origin, ray.direction, maxDistance, eventMask);
     std::sort(hits.begin(), hits.end(), [](const Physics::RaycastHit& a, const Physics::RaycastHit& b) {

@@ -27,8 +27,17 @@ struct FieldCodec<UI::SpriteField> {
     static bool Read(const Json& json, UI::SpriteField& value, ReadContext& context) {
         Sprite* sprite = nullptr;
         if (FieldCodecDetail::ReadReference(json, sprite, context)) {
-            value.sprite = sprite;
-            value.unloadedFile.clear();
+            const Texture2D* image = sprite != nullptr ? sprite->texture().get() : nullptr;
+            if (sprite == nullptr || (image != nullptr && !image->isMissing())) {
+                value.sprite = sprite;
+                value.unloadedFile.clear();
+                return true;
+            }
+            // The image loader stood in for a file it could not read, or the sprite has no image.
+            const std::string file = json.isString() ? json.get<std::string>() : sprite->assetPath();
+            context.Error("\"" + file + "\" did not load as an image");
+            value.sprite = nullptr;
+            value.unloadedFile = file.empty() ? std::string("?") : file;
             return true;
         }
         if (!json.isString()) {

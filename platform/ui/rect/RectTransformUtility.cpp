@@ -1,39 +1,38 @@
 #include "platform/ui/rect/RectTransformUtility.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Ray.h"
 #include "platform/ui/canvas/Canvas.h"
-#include "platform/ui/events/CameraRays.h"
 
 namespace UI::RectTransformUtility {
 
 using Engine::Vector2;
 using Engine::Vector3;
 
+bool RayMeetsPlaneOf(const Engine::Ray& ray, const Engine::Transform& placed, Vector3& worldPoint) {
+    const Vector3 normal = placed.forward();
+    const Engine::Plane plane{normal, -glm::dot(normal, placed.position())};
+    float distance = 0.0f;
+    if (!plane.Raycast(ray, distance)) {
+        return false;
+    }
+    worldPoint = ray.GetPoint(distance);
+    return true;
+}
+
 bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
                                         const Engine::Camera* camera, Vector3& worldPoint) {
     const Engine::Transform& placed = *rect.transform();
     if (camera == nullptr) {
         // Screen pixels are world units: the point on the rect's plane straight through the screen.
-        const Ray ray{Vector3(screenPoint, -1.0f), Vector3(0.0f, 0.0f, 1.0f)};
-        float distance = 0.0f;
-        Ray through = ray;
-        if (!IntersectPlane(through, placed.position(), placed.forward(), distance)) {
-            through.direction = -through.direction;
-            if (!IntersectPlane(through, placed.position(), placed.forward(), distance)) {
-                return false;
-            }
-        }
-        worldPoint = through.origin + through.direction * distance;
-        return true;
+        return RayMeetsPlaneOf({Vector3(screenPoint, -1.0f), Vector3(0.0f, 0.0f, 1.0f)}, placed,
+                               worldPoint) ||
+               RayMeetsPlaneOf({Vector3(screenPoint, -1.0f), Vector3(0.0f, 0.0f, -1.0f)}, placed, worldPoint);
     }
-    const Ray ray = ScreenPointToRay(*camera, screenPoint);
-    float distance = 0.0f;
-    if (!IntersectPlane(ray, placed.position(), placed.forward(), distance)) {
-        return false;
-    }
-    worldPoint = ray.origin + ray.direction * distance;
-    return true;
+    return RayMeetsPlaneOf(camera->ScreenPointToRay(Vector3(screenPoint, 0.0f)), placed, worldPoint);
 }
 
 bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
@@ -58,7 +57,7 @@ Vector2 WorldToScreenPoint(const Engine::Camera* camera, const Vector3& worldPoi
     if (camera == nullptr) {
         return {worldPoint.x, worldPoint.y};
     }
-    const Vector3 screen = UI::WorldToScreenPoint(*camera, worldPoint);
+    const Vector3 screen = camera->WorldToScreenPoint(worldPoint);
     return {screen.x, screen.y};
 }
 

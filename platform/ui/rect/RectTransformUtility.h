@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/engine/math/Ray.h"
 #include "platform/engine/math/Vector.h"
 #include "platform/ui/rect/RectTransform.h"
 
 namespace Engine {
 class Camera;
+class Transform;
 } // namespace Engine
 
 namespace UI {
@@ -26,6 +28,9 @@ bool RectangleContainsScreenPoint(const RectTransform& rect, const Engine::Vecto
                                   const Engine::Camera* camera);
 // A world point's screen point through the camera (for nullptr, the point itself).
 Engine::Vector2 WorldToScreenPoint(const Engine::Camera* camera, const Engine::Vector3& worldPoint);
+// Where the ray meets the plane of the placed object's x and y axes; false when it runs along it or
+// the plane lies behind the ray.
+bool RayMeetsPlaneOf(const Engine::Ray& ray, const Engine::Transform& placed, Engine::Vector3& worldPoint);
 // The camera events of the canvas's UI are seen through: nullptr for screen overlays.
 const Engine::Camera* EventCamera(Canvas* canvas);
 

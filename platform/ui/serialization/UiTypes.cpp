@@ -1,6 +1,7 @@
 #include "platform/ui/serialization/UiTypes.h"
 
 #include "platform/engine/assets/TypeRegistry.h"
+#include "platform/engine/render/RenderTypes.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasScaler.h"
@@ -25,6 +26,8 @@ namespace UI {
 
 void RegisterUiTypes() {
     using Engine::ComponentRegistry;
+    // Images name ".png" and sprite files.
+    Engine::RegisterRenderTypes();
     ComponentRegistry::Register<RectTransform>("RectTransform");
     ComponentRegistry::Register<Canvas>("Canvas");
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
