@@ -10,6 +10,7 @@
 #include "framework/kernel/installers/InstallerTypes.h"
 #include "framework/kernel/settings/Settings.h"
 #include "framework/kernel/states/StateTypes.h"
+#include "framework/levels_economy/levels/LevelTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContextTypes.h"
@@ -45,6 +46,7 @@ void RegisterTypes() {
     OrvelCore::Game::Installers::RegisterInstallerTypes();
     OrvelCore::Game::Balance::RegisterBalanceTypes();
     OrvelCore::Game::States::RegisterStateTypes();
+    OrvelCore::Game::Levels::RegisterLevelTypes();
     // The higher layers' installer step bindings join here with their layers.
 }
 

@@ -12,6 +12,8 @@
 #include "framework/kernel/save/data/BonusLevelsSaveData.h"
 #include "framework/kernel/save/data/BoostersSaveData.h"
 #include "framework/kernel/save/properties/FrameworkSaveProperties.h"
+#include "framework/ui/transition/TransitionOverlayManager.h"
+#include "platform/di/ProjectContext.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/World.h"
@@ -38,10 +40,11 @@ void OrvelCoreProjectInstaller::InstallBindings(Di::Container& container) {
     // 1, 2
     Engine::Time::SetTargetFrameRate(_targetFrameRate.value());
     Tween::Runner::shared().SetCapacity(projectTweenCapacity, projectSequenceCapacity);
-    // 3
-    NoteUnboundStep(container, installer, "3",
-                    "TransitionOverlayManager (a copy of GameCoreSettings.transitionOverlay.manager)",
-                    "comes with the transition overlays of the level system");
+    // 3: kept across scene loads under the project context's object; none without a template.
+    if (settings.core != nullptr && settings.core->transitionOverlay.manager) {
+        ContainerExtensions::BindDefault<UI::TransitionOverlayManager>(container).FromComponentInNewCopyOf(
+            *settings.core->transitionOverlay.manager.get(), Di::ProjectContext::instance().transform());
+    }
     // 4
     BindRemoteConfigService(container);
     // 5

@@ -9,6 +9,7 @@
 #include "framework/kernel/models/LevelProgressModel.h"
 #include "framework/kernel/save/runtime/AuditedBoolRuntimeProperty.h"
 #include "framework/levels_economy/currencies/PlayerCurrencyCollectModels.h"
+#include "framework/levels_economy/levels/SceneLoader.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
 #include "platform/log/Log.h"
@@ -21,7 +22,6 @@ namespace OrvelCore::Game::Installers::SceneContext {
 namespace {
 
 constexpr const char* installer = "OrvelCoreSceneInstaller";
-constexpr const char* levels = "comes with the level system";
 constexpr const char* levelFeatures = "comes with the level meta-features";
 constexpr const char* windows = "comes with the windows";
 constexpr const char* cameras = "comes with the cameras and touch";
@@ -66,8 +66,9 @@ void OrvelCoreSceneInstaller::InstallBindings(Di::Container& container) {
     container.Bind<OrvelSignals::SignalHub>().WithId("Project").FromInstance(projectHub);
     container.Bind<OrvelSignals::SignalHub>().FromInstance(
         std::shared_ptr<OrvelSignals::SignalHub>(projectHub->CreateSub("Scene")));
-    // 3 to 6
-    NoteUnboundStep(container, installer, "3", "SceneLoader (shared eager)", levels);
+    // 3
+    ContainerExtensions::BindDefault<Levels::SceneLoader>(container);
+    // 4 to 6
     NoteUnboundStep(container, installer, "4", "MainCameraRef (found in scene, active)", cameras);
     NoteUnboundStep(container, installer, "5", "MenuBlockOverlay, WindowBlockOverlay (found in scene, all)",
                     windows);

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "foundation/declarations/ForwardDeclarations.h"
-#include "platform/engine/core/Behaviour.h"
+#include "framework/levels_economy/levels/Level.h"
 #include "platform/engine/core/SceneObject.h"
 
-// The level root is defined by the level system above this layer; the controllers only hold it.
-// These tests complete it with an empty behaviour, on a scene object like the real one.
+// The controllers hold the level system's level root; these tests make one on a scene object of its
+// own, never injected.
 namespace OrvelCore::Game::Levels {
-class Level : public Engine::Behaviour {};
 
 // A new level object in the current world.
 inline Level* CreateTestLevel() {

@@ -85,17 +85,17 @@ TEST_F(ProjectInstallerTest, ProjectConditionsFollowTheModulesAndTheirFlags) {
     };
     const std::string upgradesOn = R"({"upgrades": {"enable": {"_commonValue": true}}})";
     const std::vector<Case> cases{
-        {"no settings", {}, "", {"3", "9", "14"}},
+        {"no settings", {}, "", {"9", "14"}},
         {"modules present, flags off",
          {{"_levels", "LevelsGCSModule"}, {"_userSettings", "UserSettingsGCSModule"}},
          "{}",
-         {"3", "9", "14"}},
+         {"9", "14"}},
         {"modules present, flags on",
          {{"_levels", "LevelsGCSModule", R"({"resetProgressOfLoopedLevels": {"_commonValue": true}})"},
           {"_downloadingContent", "DownloadingContentGCSModule"},
           {"_userSettings", "UserSettingsGCSModule", R"({"useOrvelPrivacyPolicy": {"_commonValue": true}})"}},
          upgradesOn,
-         {"3", "5", "6", "9", "12", "14", "16"}},
+         {"5", "6", "9", "12", "14", "16"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -92,6 +92,7 @@ TEST_F(SceneInstallerTest, SceneStepsBindTheNameHubsRoutinesStartUpAndTutorialFl
     const std::vector<std::string> expected{"std::",
                                             "SignalHub -> OrvelSignals::SignalHub with id \"Project\"",
                                             "SignalHub",
+                                            "SceneLoader",
                                             "RoutineRunner",
                                             "InitializeInOrderController",
                                             "IsTutorialActiveRuntimeProperty",
@@ -112,7 +113,7 @@ TEST_F(SceneInstallerTest, SceneStepsBindTheNameHubsRoutinesStartUpAndTutorialFl
     EXPECT_NE(runner.uep.get(), nullptr);
     // Everything the condition-free steps name but this build lacks is listed.
     EXPECT_THAT(UnboundStepNumbers(container, "OrvelCoreSceneInstaller"),
-                ElementsAreArray({"3", "4", "5", "6", "9", "10", "11", "25", "26", "27", "28"}));
+                ElementsAreArray({"4", "5", "6", "9", "10", "11", "25", "26", "27", "28"}));
 }
 
 TEST_F(SceneInstallerTest, TheSceneHubLeavesTheProjectHubWhenTheSceneUnloads) {
@@ -227,7 +228,7 @@ TEST_F(SceneInstallerTest, FeatureStepsFollowTheirSettings) {
         "revive": {"enable": {"_commonValue": true}},
         "internetConnectionCheck": {"enable": {"_commonValue": true}, "blockGameWhenNoConnection": {"_commonValue": true}}})");
     EXPECT_THAT(SceneUnbound(),
-                ElementsAreArray({"3",  "4",  "5",  "6",  "9",  "10", "11", "14", "15", "16", "17", "18",
+                ElementsAreArray({"4",  "5",  "6",  "9",  "10", "11", "14", "15", "16", "17", "18",
                                   "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29"}));
     // Modules present with their flags off leave the steps out.
     WriteModules({{"_levels", "LevelsGCSModule"},
@@ -235,8 +236,7 @@ TEST_F(SceneInstallerTest, FeatureStepsFollowTheirSettings) {
                   {"_boosters", "BoostersGCSModule"},
                   {"_gameComplexityTuner", "GameComplexityTunerGCSModule"}});
     WriteCoreSettings(R"({"internetConnectionCheck": {"enable": {"_commonValue": true}}})");
-    EXPECT_THAT(SceneUnbound(),
-                ElementsAreArray({"3", "4", "5", "6", "9", "10", "11", "25", "26", "27", "28"}));
+    EXPECT_THAT(SceneUnbound(), ElementsAreArray({"4", "5", "6", "9", "10", "11", "25", "26", "27", "28"}));
 }
 
 TEST_F(SceneInstallerTest, LevelProgressBindsOneModelPerSceneWhenTheLevelsModuleAsks) {

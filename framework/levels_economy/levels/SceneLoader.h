@@ -1,0 +1,46 @@
+#pragma once
+
+#include "foundation/signals/SignalHub.h"
+#include "platform/di/Injections.h"
+#include "platform/di/Interfaces.h"
+#include "platform/engine/core/Ref.h"
+
+#include <string>
+
+namespace OrvelCore::Game::UI {
+class TransitionOverlayManager;
+}
+
+namespace OrvelCore::Game::Levels {
+
+// Replaces the current scene behind the transition overlay: the scene is loaded once the overlay has
+// fully covered the screen. One per scene.
+class SceneLoader {
+public:
+    using Interfaces = Di::Interfaces<>;
+
+    OrvelSignals::SignalHub* projectHub = nullptr;
+    std::string currSceneName;
+    // Optional: without a manager (no template in the settings) scenes load at once.
+    Engine::Ref<UI::TransitionOverlayManager> transitionOverlayManager;
+
+    static auto Injections() {
+        return Di::Injections<SceneLoader>(
+            Di::Inject("projectHub", &SceneLoader::projectHub, "Project"),
+            Di::Inject("currSceneName", &SceneLoader::currSceneName, "CurrSceneName"),
+            Di::InjectOptional("transitionOverlayManager", &SceneLoader::transitionOverlayManager));
+    }
+
+    // Dispatches the scene-load signal on the project hub, then loads the scene as the only one once
+    // the overlay is shown (at once, with a warning, without an overlay). A second Load while one is
+    // under way is ignored with a warning; an unknown scene is an error and does nothing.
+    void Load(const std::string& name);
+    void Restart() { Load(currSceneName); }
+
+    bool loading() const { return _loading; }
+
+private:
+    bool _loading = false;
+};
+
+} // namespace OrvelCore::Game::Levels
