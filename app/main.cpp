@@ -9,6 +9,7 @@
 #include "GameCore/startup/GameStartUp.h"
 #include "app/PreviewScene.h"
 #include "app/ProgramOptions.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/assets/SceneFile.h"
 #include "platform/engine/core/FrameHook.h"
@@ -77,6 +78,10 @@ int RunDrawn(Engine::World& world, const App::ProgramOptions& options,
     windowOptions.offscreen = !options.screenshot.empty();
     try {
         Window::GameWindow window(windowOptions);
+        if (!windowOptions.offscreen) {
+            // Only a window is heard; screenshots and headless runs stay silent.
+            Audio::OpenAudioDevice(world);
+        }
         auto& input = world.Service<Input::InputSystem>();
         Render::SceneRenderer renderer(world);
         window.AddContextResetListener([&renderer] { renderer.OnContextReset(); });
