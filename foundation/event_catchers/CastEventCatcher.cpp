@@ -1,7 +1,6 @@
 #include "foundation/event_catchers/CastEventCatcher.h"
 
 #include "platform/physics/Physics.h"
-#include "platform/ui/events/CameraRays.h"
 
 #include <span>
 
@@ -69,7 +68,7 @@ bool CastEventCatcher::PointerRay(const UI::PointerEventData& pointer, Engine::V
     if (camera == nullptr) {
         return false;
     }
-    const UI::Ray ray = UI::ScreenPointToRay(*camera, pointer.position);
+    const Engine::Ray ray = camera->ScreenPointToRay(Engine::Vector3(pointer.position, 0.0f));
     origin = ray.origin;
     direction = ray.direction;
     return true;
