@@ -1,5 +1,7 @@
 #include "foundation/event_catchers/CastEventCatcher.h"
 
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/math/Ray.h"
 #include "platform/physics/Physics.h"
 
 #include <span>
