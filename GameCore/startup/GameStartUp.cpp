@@ -2,7 +2,9 @@
 
 #include "GameCore/startup/CompositionLog.h"
 #include "foundation/bounds/BoundsTypes.h"
+#include "foundation/cameras/CameraReferenceTypes.h"
 #include "foundation/di/ContainerAddonTypes.h"
+#include "foundation/event_catchers/EventCatcherTypes.h"
 #include "foundation/tools/ToolsTypes.h"
 #include "framework/kernel/balance/BalanceTypes.h"
 #include "framework/kernel/config/DataConfigTypes.h"
@@ -10,8 +12,10 @@
 #include "framework/kernel/installers/InstallerTypes.h"
 #include "framework/kernel/settings/Settings.h"
 #include "framework/kernel/states/StateTypes.h"
+#include "framework/levels_economy/cameras/CameraTypes.h"
 #include "framework/levels_economy/levels/LevelTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/camera_rig/CameraRigTypes.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContextTypes.h"
 #include "platform/di/ProjectContext.h"
@@ -37,8 +41,11 @@ void RegisterTypes() {
     Audio::RegisterAudioTypes();
     Di::RegisterContextTypes();
     Physics::RegisterPhysicsTypes();
+    CameraRig::RegisterCameraRigTypes();
     UI::RegisterUiTypes();
     OrvelCore::Game::Misc::RegisterBoundsTypes();
+    OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
+    OrvelCore::Game::Tools::EventCatcherService::RegisterEventCatcherTypes();
     OrvelCore::Tools::RegisterToolsTypes();
     OrvelCore::Tools::ContainerAddons::RegisterContainerAddonTypes();
     OrvelCore::Game::GameSettings::EnsureSettingsTypesRegistered();
@@ -47,6 +54,7 @@ void RegisterTypes() {
     OrvelCore::Game::Balance::RegisterBalanceTypes();
     OrvelCore::Game::States::RegisterStateTypes();
     OrvelCore::Game::Levels::RegisterLevelTypes();
+    OrvelCore::Game::Cameras::RegisterVirtualCameraTypes();
     // The higher layers' installer step bindings join here with their layers.
 }
 

@@ -23,6 +23,8 @@ public:
     UI::RectTransform* rectTransform();
     operator UI::RectTransform*() { return rectTransform(); }
 
+    static void DescribeFields(Engine::FieldTable<CanvasesRef>& table);
+
 private:
     Engine::Ref<Engine::Camera> _cameraUI;
     Engine::Ref<UI::RectTransform> _rectTransform;

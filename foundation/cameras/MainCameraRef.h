@@ -22,6 +22,8 @@ public:
     operator Engine::Camera*() { return camera(); }
     operator CameraRig::CameraBrain*() { return cameraBrain(); }
 
+    static void DescribeFields(Engine::FieldTable<MainCameraRef>& table);
+
 protected:
     void Start() override;
 

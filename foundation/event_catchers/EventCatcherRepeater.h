@@ -39,6 +39,8 @@ public:
     UI::CanvasGroup* canvasGroup();
     UI::RectTransform* rectTransform();
 
+    static void DescribeFields(Engine::FieldTable<EventCatcherRepeater>& table);
+
 private:
     void SetCircleAlpha(float alpha);
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
+
+#include "platform/engine/assets/FieldCodec.h"
+
 namespace OrvelCore::Tools {
 
 // Which tick drives a behaviour.
@@ -11,3 +16,14 @@ enum class UpdateMethod {
 };
 
 } // namespace OrvelCore::Tools
+
+template <>
+struct Engine::EnumNames<OrvelCore::Tools::UpdateMethod> {
+    using UpdateMethod = OrvelCore::Tools::UpdateMethod;
+    static constexpr std::pair<UpdateMethod, std::string_view> values[] = {
+        {UpdateMethod::None, "None"},
+        {UpdateMethod::Frame, "Frame"},
+        {UpdateMethod::LateFrame, "LateFrame"},
+        {UpdateMethod::PhysicsStep, "PhysicsStep"},
+    };
+};

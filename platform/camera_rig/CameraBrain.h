@@ -31,6 +31,8 @@ struct BlendDefinition {
     Style style = Style::EaseInOut;
     // Seconds of unscaled time.
     float time = 2.0f;
+
+    static void DescribeFields(Engine::FieldTable<BlendDefinition>& table);
 };
 
 // A blend under way: from the pose shown when it began toward the live camera.
@@ -67,6 +69,9 @@ public:
 
     // One update of deltaTime unscaled seconds, as the brain's own tick runs it.
     void ManualUpdate(float deltaTime);
+
+    // The update mode is authored as "updateMethod".
+    static void DescribeFields(Engine::FieldTable<CameraBrain>& table);
 
 protected:
     void OnEnable() override;

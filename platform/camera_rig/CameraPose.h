@@ -3,6 +3,11 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector.h"
 
+namespace Engine {
+template <typename T>
+class FieldTable;
+} // namespace Engine
+
 namespace CameraRig {
 
 // What a virtual camera gives the real one besides its pose: the perspective angle and the
@@ -12,6 +17,8 @@ struct LensSettings {
     float fieldOfView = 60.0f;
     // Half the view's height in world units.
     float orthographicSize = 5.0f;
+
+    static void DescribeFields(Engine::FieldTable<LensSettings>& table);
 };
 
 // Where a camera stands, where it looks and through which lens.

@@ -3,6 +3,11 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Vector.h"
 
+namespace Engine {
+template <typename T>
+class FieldTable;
+} // namespace Engine
+
 namespace CameraRig {
 
 // Keeps the virtual camera on its object cameraDistance behind its follow target along the
@@ -20,6 +25,8 @@ public:
     // `target` along `forward`; `snap` skips the damping.
     Engine::Vector3 Place(const Engine::Vector3& current, const Engine::Vector3& forward,
                           const Engine::Vector3& target, float deltaTime, bool snap) const;
+
+    static void DescribeFields(Engine::FieldTable<FramingBody>& table);
 };
 
 } // namespace CameraRig

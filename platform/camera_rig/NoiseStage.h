@@ -3,6 +3,11 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Vector.h"
 
+namespace Engine {
+template <typename T>
+class FieldTable;
+} // namespace Engine
+
 namespace CameraRig {
 
 // Shakes what the virtual camera on its object shows, smoothly and the same way every run: offsets
@@ -23,6 +28,8 @@ public:
     // The offsets at the present point of the noise.
     Engine::Vector3 positionOffset() const;
     Engine::Vector3 rotationOffset() const;
+
+    static void DescribeFields(Engine::FieldTable<NoiseStage>& table);
 
 private:
     // Cycles of the base frequency run so far.

@@ -40,6 +40,8 @@ public:
     // The cameras of the world that take part now, in the order they were activated.
     static std::vector<VirtualCamera*> Participating(Engine::World& world);
 
+    static void DescribeFields(Engine::FieldTable<VirtualCamera>& table);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -1,7 +1,12 @@
+#include "foundation/cameras/CameraReferenceTypes.h"
 #include "foundation/cameras/CanvasesRef.h"
 #include "foundation/cameras/MainCameraRef.h"
 
+#include "foundation/event_catchers/EventCatcher.h"
+#include "foundation/event_catchers/EventCatcherTypes.h"
 #include "platform/camera_rig/CameraBrain.h"
+#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
@@ -47,6 +52,31 @@ TEST(CameraRefs, CanvasesRefFindsTheFirstCameraBelowTheRootAndItsRect) {
     EXPECT_EQ(canvases->rectTransform(), &rect);
     UI::RectTransform* converted = *canvases;
     EXPECT_EQ(converted, &rect);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CameraRefs, TheReferencesAndCatchersAreKnownToAuthoredFiles) {
+    OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
+    OrvelCore::Game::Tools::EventCatcherService::RegisterEventCatcherTypes();
+    for (const char* name : {"MainCameraRef", "CanvasesRef", "EventCatcher", "EventCatcherRepeater"}) {
+        EXPECT_NE(Engine::ComponentRegistry::Find(name), nullptr) << name;
+    }
+    Engine::World world;
+    auto* reference = Engine::SceneObject::Create("Main Camera")->AddComponent<MainCameraRef>();
+    Engine::ReadContext context("Scene.json");
+    Engine::FieldsOf<MainCameraRef>().Read(Engine::Json{{"_brainUpdateMethod", "FixedUpdate"}}, *reference,
+                                           context);
+    EXPECT_EQ(context.errorCount(), 0);
+    EXPECT_EQ(reference->_brainUpdateMethod, BrainUpdateMethod::FixedUpdate);
+
+    // The catcher keeps its event trigger's authored entries.
+    const auto& fields =
+        Engine::FieldsOf<OrvelCore::Game::Tools::EventCatcherService::EventCatcher>().entries();
+    ASSERT_EQ(fields.size(), 1U);
+    EXPECT_EQ(fields[0].name, "triggers");
 }
 
 } // namespace

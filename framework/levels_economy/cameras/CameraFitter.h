@@ -16,6 +16,8 @@ public:
 
     void UpdateSelf() { UpdateInternal(); }
 
+    static void DescribeFields(Engine::FieldTable<CameraFitter>& table);
+
 protected:
     virtual void UpdateInternal() {}
 
@@ -37,6 +39,8 @@ public:
     float _distance = 0.0f;
     float _frustumHeight = 0.0f;
 
+    static void DescribeFields(Engine::FieldTable<CameraFitterByWorldWidth>& table);
+
 protected:
     // A camera whose field of view or aspect is at or below 0 is an error; the object stays.
     void UpdateInternal() override;
@@ -51,6 +55,8 @@ public:
     float _lowerOffsetZ = 0.0f;
     float _upperRatio = 0.0f;
     float _upperOffsetZ = 0.0f;
+
+    static void DescribeFields(Engine::FieldTable<CameraFitterZByScreenRatio>& table);
 
 protected:
     void UpdateInternal() override;

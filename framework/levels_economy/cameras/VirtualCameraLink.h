@@ -22,6 +22,8 @@ public:
     // is gone).
     CameraRig::VirtualCamera* virtualCamera();
 
+    static void DescribeFields(Engine::FieldTable<VirtualCameraLink>& table);
+
 private:
     Engine::Ref<CameraRig::VirtualCamera> _virtualCamera;
 };

@@ -58,6 +58,8 @@ public:
     // The shared count of the plain triggers.
     static Misc::ActionPermissionAuditor& enterAuditor();
 
+    static void DescribeFields(Engine::FieldTable<VirtualCameraSwitchTrigger>& table);
+
 protected:
     void OnDestroy() override;
     // The count this kind of trigger shares.

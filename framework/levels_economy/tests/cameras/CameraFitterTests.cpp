@@ -1,4 +1,8 @@
 #include "framework/levels_economy/cameras/CameraFitter.h"
+#include "framework/levels_economy/cameras/CameraTypes.h"
+#include "framework/levels_economy/cameras/VirtualCameraSwitchTrigger.h"
+#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/TypeRegistry.h"
 
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/camera/Camera.h"
@@ -114,6 +118,35 @@ TEST_F(CameraFitterTest, TheUpdateMethodPicksTheTick) {
         EXPECT_EQ(object->transform()->localPosition().z == 8.0f, c.movesWithFrames)
             << static_cast<int>(c.method);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(CameraTypes, LinksTriggersAndFittersAreKnownToAuthoredFiles) {
+    OrvelCore::Game::Cameras::RegisterVirtualCameraTypes();
+    for (const char* name :
+         {"VirtualCameraLink", "VirtualCameraSwitchTrigger", "VirtualCameraSwitchMainTrigger", "CameraFitter",
+          "CameraFitterByWorldWidth", "CameraFitterZByScreenRatio"}) {
+        EXPECT_NE(Engine::ComponentRegistry::Find(name), nullptr) << name;
+    }
+    Engine::World world;
+    auto* fitter = Engine::SceneObject::Create("Camera")->AddComponent<CameraFitterZByScreenRatio>();
+    Engine::ReadContext context("Scene.json");
+    Engine::FieldsOf<CameraFitterZByScreenRatio>().Read(
+        Engine::Json{{"_updateMethod", "LateFrame"}, {"_lowerRatio", 0.4}, {"_upperOffsetZ", 3.0}}, *fitter,
+        context);
+    EXPECT_EQ(context.errorCount(), 0);
+    EXPECT_EQ(fitter->_updateMethod, UpdateMethod::LateFrame);
+    EXPECT_EQ(fitter->_lowerRatio, 0.4f);
+    EXPECT_EQ(fitter->_upperOffsetZ, 3.0f);
+
+    auto* trigger = Engine::SceneObject::Create("Trigger")
+                        ->AddComponent<OrvelCore::Game::Cameras::VirtualCameraSwitchMainTrigger>();
+    Engine::FieldsOf<OrvelCore::Game::Cameras::VirtualCameraSwitchMainTrigger>().Read(
+        Engine::Json{{"_onExitSwitchToMain", true}}, *trigger, context);
+    EXPECT_TRUE(trigger->_onExitSwitchToMain);
 }
 
 } // namespace
