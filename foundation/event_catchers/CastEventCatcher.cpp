@@ -10,20 +10,38 @@ namespace OrvelCore::Game::Tools::EventCatcherService::Cast {
 
 using Subscription = CastEventCatcher::Subscription;
 
+CastEventCatcher::~CastEventCatcher() {
+    if (!_subscribed) {
+        return;
+    }
+    for (const auto& made : _made) {
+        if (Subscription subscription = made.lock()) {
+            subscription->Off();
+        }
+    }
+}
+
+Subscription CastEventCatcher::Keep(Subscription subscription) {
+    _subscribed = eventCatcher;
+    std::erase_if(_made, [](const auto& made) { return made.expired(); });
+    _made.push_back(subscription);
+    return subscription;
+}
+
 Subscription CastEventCatcher::On(EventCatcher::EventSignal& signal, float rayLength, int layerMask,
                                   CastCallback callback) {
-    return signal.On(
+    return Keep(signal.On(
         [this, rayLength, layerMask, callback = std::move(callback)](const UI::PointerEventData& pointer) {
             CastRay(pointer, rayLength, layerMask, callback);
-        });
+        }));
 }
 
 Subscription CastEventCatcher::On(EventCatcher::EventSignal& signal, float rayLength, int layerMask,
                                   CastAllCallback callback) {
-    return signal.On(
+    return Keep(signal.On(
         [this, rayLength, layerMask, callback = std::move(callback)](const UI::PointerEventData& pointer) {
             CastRayAll(pointer, rayLength, layerMask, callback);
-        });
+        }));
 }
 
 Subscription CastEventCatcher::OnDown(float rayLength, int layerMask, CastCallback callback) {

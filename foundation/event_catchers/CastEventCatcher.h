@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "foundation/cameras/MainCameraRef.h"
 #include "foundation/event_catchers/EventCatcher.h"
@@ -36,7 +37,11 @@ public:
                                                 Di::Inject("eventCatcher", &CastEventCatcher::eventCatcher));
     }
 
-    virtual ~CastEventCatcher() = default;
+    CastEventCatcher() = default;
+    // Ends the subscriptions it made that are still on, so the catcher calls nothing of it.
+    virtual ~CastEventCatcher();
+    CastEventCatcher(const CastEventCatcher&) = delete;
+    CastEventCatcher& operator=(const CastEventCatcher&) = delete;
 
     virtual void CastRay(const UI::PointerEventData& pointer, float rayLength, int layerMask,
                          const CastCallback& callback) = 0;
@@ -66,6 +71,12 @@ protected:
     bool PointerRay(const UI::PointerEventData& pointer, Engine::Vector3& origin, Engine::Vector3& direction);
 
     HitBuffer _hits;
+
+private:
+    Subscription Keep(Subscription subscription);
+
+    std::vector<std::weak_ptr<EventCatcher::EventSignal::Callback>> _made;
+    Engine::Ref<EventCatcher> _subscribed;
 };
 
 class RayCastEventCatcher : public CastEventCatcher {

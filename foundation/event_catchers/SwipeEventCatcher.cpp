@@ -7,8 +7,16 @@
 
 namespace OrvelCore::Game::Tools::EventCatcherService {
 
+SwipeEventCatcher::~SwipeEventCatcher() {
+    if (EventCatcher* catcher = _subscribed.get()) {
+        catcher->onDown.Off({this, &SwipeEventCatcher::OnPress});
+        catcher->onUp.Off({this, &SwipeEventCatcher::OnRelease});
+    }
+}
+
 void SwipeEventCatcher::Construct() {
     _listeners.clear();
+    _subscribed = eventCatcher;
     eventCatcher->onDown.On({this, &SwipeEventCatcher::OnPress});
     eventCatcher->onUp.On({this, &SwipeEventCatcher::OnRelease});
 }

@@ -49,6 +49,12 @@ public:
             Di::Inject("eventCatcher", &SwipeEventCatcher::eventCatcher));
     }
 
+    SwipeEventCatcher() = default;
+    // Leaves the catcher's signals, so a catcher that outlives it calls nothing of it.
+    ~SwipeEventCatcher() override;
+    SwipeEventCatcher(const SwipeEventCatcher&) = delete;
+    SwipeEventCatcher& operator=(const SwipeEventCatcher&) = delete;
+
     void Construct();
     void AddListener(SwipeAction callback, float drag, float stopSpeed);
     // Removes the first listener whose callback equals this one.
@@ -70,6 +76,7 @@ private:
     SwipeListener* Find(std::uint64_t key);
 
     std::vector<Entry> _listeners;
+    Engine::Ref<EventCatcher> _subscribed;
     std::uint64_t _nextKey = 1;
     std::optional<int> _heldPointer;
     // Where the held pointer was last seen.

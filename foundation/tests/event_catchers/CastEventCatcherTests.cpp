@@ -150,4 +150,16 @@ TEST_F(CastTest, WithoutACameraNothingIsCastAndAllHitsCastsAnswerZero) {
     EXPECT_THAT(counts, ElementsAre(0));
 }
 
+TEST_F(CastTest, ACatcherThatOutlivesTheCasterCallsNothingOfIt) {
+    Box("Near", {0, 0, 10});
+    Frame();
+    int hits = 0;
+    auto caster = Make(new RayCastEventCatcher);
+    auto kept = caster->OnDown(100, [&](const Physics::RaycastHit&) { ++hits; });
+    caster.reset();
+    EXPECT_FALSE(kept->IsAddedToSignal());
+    Pointer(1, centre, true);
+    EXPECT_EQ(hits, 0);
+}
+
 } // namespace

@@ -171,4 +171,16 @@ TEST_F(SwipeTest, ACallbackMayRemoveListenersWhileTheSpeedsGoOut) {
     EXPECT_EQ(swipe.listenerCount(), 1U);
 }
 
+TEST_F(SwipeTest, ACatcherThatOutlivesTheSwipeCatcherCallsNothingOfIt) {
+    {
+        SwipeEventCatcher shortLived;
+        shortLived.eventCatcher = catcher;
+        shortLived.Construct();
+        shortLived.AddListener(log.action(), 5.0f, 0.0f);
+    }
+    Down({10, 10});
+    Up({10, 10});
+    EXPECT_THAT(heard, ElementsAre("down #1", "up #1"));
+}
+
 } // namespace
