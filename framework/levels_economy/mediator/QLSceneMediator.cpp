@@ -1,5 +1,8 @@
 #include "framework/levels_economy/mediator/QLSceneMediator.h"
 
+#include "foundation/declarations/OVSgnl.h"
+#include "framework/levels_economy/levels/Level.h"
+#include "framework/levels_economy/levels/LevelManager.h"
 #include "platform/log/Log.h"
 #include "platform/sdk/Quillon.h"
 
@@ -15,6 +18,26 @@ bool Ready() {
 
 void QLSceneMediator::Construct() {
     _currStageId.clear();
+    if (hub != nullptr) {
+        hub->Get<OrvelCore::Game::Misc::OVSgnl::LevelSignals::SetStage>().On(
+            {this, &QLSceneMediator::OnSetStage});
+    }
+}
+
+void QLSceneMediator::Dispose() {
+    if (hub != nullptr) {
+        hub->Get<OrvelCore::Game::Misc::OVSgnl::LevelSignals::SetStage>().Off(
+            {this, &QLSceneMediator::OnSetStage});
+    }
+    ControllerInternal::Dispose();
+}
+
+void QLSceneMediator::OnSetStage(OrvelCore::Game::Levels::Level* staged) {
+    std::optional<std::string> stageId;
+    if (staged != nullptr && staged->currentStage() != nullptr) {
+        stageId = staged->currentStage()->id();
+    }
+    ReportStage(OrvelCore::Game::Levels::LevelManager::instance().levelNum() + 1, stageId);
 }
 
 void QLSceneMediator::ReportStage(int levelNumber, const std::optional<std::string>& stageId) {

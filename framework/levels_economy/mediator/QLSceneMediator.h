@@ -33,7 +33,9 @@ public:
 
     QLSceneOptions options;
 
+    // Listens to the level's stage changes on the scene hub.
     void Construct() override;
+    void Dispose() override;
 
     void LevelStarted(const std::string& id) override;
     void LevelCompleted(const std::string& id) override;
@@ -59,6 +61,8 @@ public:
     }
 
 private:
+    void OnSetStage(OrvelCore::Game::Levels::Level* staged);
+
     std::string _currStageId;
 };
 

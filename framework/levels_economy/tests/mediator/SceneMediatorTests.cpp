@@ -1,3 +1,6 @@
+#include "foundation/signals/SignalHub.h"
+#include "framework/levels_economy/levels/Level.h"
+#include "framework/levels_economy/levels/LevelManager.h"
 #include "framework/levels_economy/mediator/QLSceneMediator.h"
 #include "framework/levels_economy/mediator/QuillonInitializeCallback.h"
 #include "framework/levels_economy/tests/support/SdkFixture.h"
@@ -114,6 +117,35 @@ TEST_F(SceneMediatorTest, EachAnalyticsCallForwardsOnlyOnceTheSdkIsInitialised) 
     EXPECT_EQ(lines[8]["resourceType"], "Stall");
     EXPECT_EQ(lines[8]["resourceId"], "Fish");
     EXPECT_EQ(lines[9]["flowType"], 2);
+}
+
+class Stage : public OrvelCore::Game::Levels::ILevelStage {
+public:
+    explicit Stage(std::string id)
+        : _id(std::move(id)) {}
+    std::string id() const override { return _id; }
+    OrvelCore::Game::Levels::Level* level() const override { return nullptr; }
+
+private:
+    std::string _id;
+};
+
+TEST_F(SceneMediatorTest, TheLevelsStageChangesOnTheSceneHubReachTheSdkWithTheSavedLevelNumber) {
+    OrvelSignals::SignalHub hub("Scene");
+    auto* level = Engine::SceneObject::Create("Level")->AddComponent<OrvelCore::Game::Levels::Level>();
+    level->hub = &hub;
+    OrvelCore::Game::Levels::LevelManager::instance().levelNumSaveProperty->SetValue(3);
+    mediator.hub = &hub;
+    mediator.Construct();
+    Ready();
+    Stage a("A");
+    Stage b("B");
+    level->SetStage(&a);
+    level->SetStage(&b);
+    EXPECT_EQ(Analytics(),
+              (std::vector<std::string>{"LevelStarted 4:A", "LevelCompleted", "LevelStarted 4:B"}));
+    mediator.Dispose();
+    OrvelCore::Game::Levels::LevelManager::ResetInstance();
 }
 
 class InitializeCallbackTest : public EconomyTests::SdkFixture {

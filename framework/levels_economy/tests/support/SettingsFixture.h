@@ -27,6 +27,8 @@ protected:
         OrvelCore::Game::Installers::RegisterInstallerTypes();
         Di::RegisterContextTypes();
         Di::Container::ResetRoot();
+        _previousAssetsRoot = Engine::Assets::root();
+        _previousResourcesRoot = Engine::Resources::root();
         std::filesystem::create_directories(base / "Assets" / "Resources");
         Engine::Assets::SetRoot(base / "Assets");
         Engine::Resources::SetRoot({});
@@ -36,8 +38,8 @@ protected:
         Tween::Runner::shared().KillAll();
         world.Shutdown();
         Di::Container::ResetRoot();
-        Engine::Assets::SetRoot({});
-        Engine::Resources::SetRoot({});
+        Engine::Assets::SetRoot(_previousAssetsRoot);
+        Engine::Resources::SetRoot(_previousResourcesRoot);
         SaveFolderFixture::TearDown();
     }
 
@@ -67,6 +69,10 @@ protected:
         Write("Resources/Settings/GameCoreNewSettings",
               R"({"type": "GameCoreNewSettings", "fields": {)" + list + "}}");
     }
+
+private:
+    std::filesystem::path _previousAssetsRoot;
+    std::filesystem::path _previousResourcesRoot;
 };
 
 } // namespace EconomyTests
