@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/app/Screen.h"
+#include "platform/engine/core/World.h"
 #include "platform/ui/events/EventSystem.h"
 
 namespace OrvelCore::Game::Tools::EventCatcherService {
@@ -51,7 +52,11 @@ void EventCatcher::OnDrag(UI::PointerEventData& eventData) {
 }
 
 const UI::PointerEventData* EventCatcher::Live(const UI::PointerEventData& listed) const {
-    if (const UI::PointerEventData* live = UI::EventSystem::current().GetPointer(listed.pointerId)) {
+    // Looks, without making the world an event system when it has none.
+    const Engine::World* world = Engine::World::currentOrNull();
+    const UI::EventSystem* events = world != nullptr ? world->FindService<UI::EventSystem>() : nullptr;
+    if (const UI::PointerEventData* live =
+            events != nullptr ? events->GetPointer(listed.pointerId) : nullptr) {
         return live;
     }
     return &listed;
