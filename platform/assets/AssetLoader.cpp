@@ -73,6 +73,11 @@ bool AssetLoader::HasLoad(std::string_view key) const {
     return _operations.find(key) != _operations.end();
 }
 
+bool AssetLoader::IsLoaded(std::string_view key) const {
+    const auto found = _operations.find(key);
+    return found != _operations.end() && found->second->status == LoadStatus::Succeeded;
+}
+
 int AssetLoader::LoadCount(std::string_view key) const {
     const auto found = _operations.find(key);
     return found != _operations.end() ? found->second->count : 0;

@@ -56,6 +56,8 @@ public:
     }
     // Whether the key has a load under way or done that is not released.
     bool HasLoad(std::string_view key) const;
+    // Whether the key's load has succeeded and is not released.
+    bool IsLoaded(std::string_view key) const;
     // The callers counting the key's load (0 without one).
     int LoadCount(std::string_view key) const;
 

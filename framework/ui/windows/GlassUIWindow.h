@@ -22,6 +22,8 @@ public:
 
     static constexpr float fadeDuration = 0.5f;
 
+    using UIWindow::Hide;
+    using UIWindow::Show;
     void Show(float delay) override;
     void Hide(float delay) override;
 

@@ -47,6 +47,8 @@ public:
     // Dispatches onCloseClick, then plays the click sound when a player is bound.
     void Close();
 
+    using UIWindow::Hide;
+    using UIWindow::Show;
     void Show(float delay) final;
     void Hide(float delay) final;
 

@@ -59,10 +59,12 @@ TEST_F(AssetLoaderTest, LoadsCompleteOnALaterFrameAndAreSharedPerKey) {
     EXPECT_EQ(first.PercentComplete(), 0.0f);
     EXPECT_FALSE(first.Task().isCompleted());
     EXPECT_TRUE(_loader.HasLoad("UI/Panel"));
+    EXPECT_FALSE(_loader.IsLoaded("UI/Panel"));
     EXPECT_EQ(_loader.LoadCount("UI/Panel"), 2);
 
     _world.Step(0.016f);
     ASSERT_TRUE(first.IsDone());
+    EXPECT_TRUE(_loader.IsLoaded("UI/Panel"));
     EXPECT_EQ(first.PercentComplete(), 1.0f);
     EXPECT_EQ(first.Status(), Assets::LoadStatus::Succeeded);
     ASSERT_NE(first.Result(), nullptr);
