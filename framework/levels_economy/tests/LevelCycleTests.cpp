@@ -29,7 +29,7 @@ TEST_F(LevelCycleTest, TheStoryIsPlayedThroughSavedLoopedAndResumedByANewRun) {
     EXPECT_EQ(manager().level(), nullptr);
     EXPECT_FALSE(manager().started);
     int readies = 0;
-    LevelManager::onLevelRun().On([&](Level* run) {
+    auto counting = LevelManager::onLevelRun().On([&](Level* run) {
         run->hub->Get<OrvelCore::Game::Misc::OVSgnl::LevelSignals::Ready>().On([&](Level*) { ++readies; });
     });
 
@@ -45,6 +45,7 @@ TEST_F(LevelCycleTest, TheStoryIsPlayedThroughSavedLoopedAndResumedByANewRun) {
     EXPECT_EQ(overlay()->hides, 1);
     EXPECT_FALSE(overlay()->covered);
     EXPECT_EQ(readies, 1);
+    LevelManager::onLevelRun().Off(counting);
 
     level->Play();
     level->Win();

@@ -126,6 +126,7 @@ inline std::filesystem::path SourceFolder() {
 class LevelsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        _previousAssetsRoot = Engine::Assets::root();
         RegisterTypes();
         const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         root =
@@ -147,7 +148,7 @@ protected:
 
     void TearDown() override {
         EndWorld();
-        Engine::Assets::SetRoot({});
+        Engine::Assets::SetRoot(_previousAssetsRoot);
         Engine::Resources::SetRoot({});
         Engine::Preferences::Reload();
         Engine::Application::Reset();
@@ -259,6 +260,9 @@ protected:
     std::filesystem::path root;
     SaveFile::LayerSettings saveSettings;
     std::unique_ptr<Engine::World> world;
+
+private:
+    std::filesystem::path _previousAssetsRoot;
 };
 
 } // namespace LevelsTest
