@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 
 #include "platform/engine/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Touch.h"
 #include "platform/ui/events/BaseRaycaster.h"
 #include "platform/ui/events/EventHandlers.h"
 #include "platform/ui/events/ExecuteEvents.h"
@@ -15,8 +17,12 @@ namespace UI {
 using Engine::SceneObject;
 using Engine::Vector2;
 
-EventSystem::EventSystem(Engine::World& world) {
-    _inputHook = world.AddHook(Engine::FramePhase::Input, [this] { Process(); });
+EventSystem::EventSystem(Engine::World& world)
+    : _world(world) {
+    _inputHook = world.AddHook(Engine::FramePhase::Input, [this] {
+        ReadInput();
+        Process();
+    });
 }
 
 EventSystem::~EventSystem() = default;
@@ -26,6 +32,23 @@ EventSystem& EventSystem::current() {
 }
 
 // ---- input ----
+
+void EventSystem::ReadInput() {
+    // The frame's input state is made before this runs; without one (no window, no queued input)
+    // the pointers are what code set.
+    const Input::InputSystem* input = _world.FindService<Input::InputSystem>();
+    if (input == nullptr) {
+        return;
+    }
+    for (const Input::Touch& touch : input->touches()) {
+        const bool lifted =
+            touch.phase == Input::TouchPhase::Ended || touch.phase == Input::TouchPhase::Canceled;
+        SetPointer(touch.fingerId, touch.position, !lifted);
+        if (lifted) {
+            RemovePointer(touch.fingerId);
+        }
+    }
+}
 
 void EventSystem::SetPointer(int pointerId, const Vector2& position, bool pressed) {
     auto [entry, made] = _pointers.try_emplace(pointerId);

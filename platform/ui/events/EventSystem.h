@@ -45,7 +45,9 @@ public:
     // Pointers currently known, by id.
     std::vector<int> pointerIds() const;
 
-    // What the Input phase does.
+    // What the Input phase does: the input layer's touches (the left mouse button is touch 0) become
+    // pointers of their finger ids, then every pointer is processed.
+    void ReadInput();
     void Process();
     // Every hit under the pointer's position, front to back.
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results);
@@ -61,6 +63,7 @@ public:
     const NamedCall* FindCall(const std::string& name) const;
 
 private:
+    Engine::World& _world;
     struct Pointer {
         PointerEventData data;
         Engine::Vector2 target{0.0f};

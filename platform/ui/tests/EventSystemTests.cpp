@@ -2,6 +2,7 @@
 
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -291,6 +292,27 @@ TEST_F(UiEvents, CollidersBehindTheUiTakeHitsNearestFirstAndOnlyWhereNoUiCoversT
     Pointer({400, 300}, false);
     EXPECT_EQ((std::vector<std::string>{"Near down", "Near up", "Near click"}), heard);
     EXPECT_FALSE(events().IsPointerOverGameObject());
+}
+
+TEST_F(UiEvents, TheInputLayersMouseAndFingersArePointers) {
+    UI::Canvas& canvas = RaycastCanvas("Hud");
+    Listen(*MakeImage("Left", *canvas.sceneObject(), {200, 600}, {-300, 0}).sceneObject());
+    Listen(*MakeImage("Right", *canvas.sceneObject(), {200, 600}, {300, 0}).sceneObject());
+    Frame();
+
+    // Window positions count from the top left; the mouse's left button is touch 0.
+    Input::Enqueue(Input::MouseButton{0, true, {100, 200}});
+    Input::Enqueue(Input::FingerDown{77, {700, 200}});
+    Frame();
+    Input::Enqueue(Input::MouseButton{0, false, {100, 200}});
+    Frame();
+    Input::Enqueue(Input::FingerUp{77, {700, 200}});
+    Frame();
+    EXPECT_EQ((std::vector<std::string>{"Left down #0", "Right down #1", "Left up #0", "Left click #0",
+                                        "Right up #1", "Right click #1"}),
+              heard);
+    Frame();
+    EXPECT_TRUE(events().pointerIds().empty()); // lifted fingers leave
 }
 
 } // namespace
