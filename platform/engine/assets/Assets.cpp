@@ -33,6 +33,14 @@ std::map<std::string, std::unique_ptr<AssetLoader>, std::less<>>& Loaders() {
     return loaders;
 }
 
+// The makers of the assets made in code, by path.
+std::map<std::string, std::function<std::unique_ptr<Asset>()>, std::less<>>& Builtins() {
+    static std::map<std::string, std::function<std::unique_ptr<Asset>()>, std::less<>> builtins;
+    return builtins;
+}
+
+constexpr std::string_view builtinKey = "builtin:";
+
 AssetLoader* LoaderFor(const fs::path& file) {
     auto& loaders = Loaders();
     const auto found = loaders.find(file.extension().string());
@@ -130,6 +138,10 @@ std::optional<fs::path> Assets::FileOf(std::string_view path) {
     return ResolveBelow(root(), path);
 }
 
+void Assets::RegisterBuiltin(std::string path, std::function<std::unique_ptr<Asset>()> make) {
+    Builtins().insert_or_assign(std::move(path), std::move(make));
+}
+
 void Assets::RegisterLoader(std::string extension, std::unique_ptr<AssetLoader> loader) {
     if (extension.size() < 2 || extension.front() != '.' || loader == nullptr) {
         throw std::logic_error("An asset loader needs an extension such as \".png\", not \"" + extension +
@@ -159,6 +171,27 @@ AssetRef<Asset> Assets::LoadFrom(const fs::path& folder, std::string_view path, 
                 Log::Format("Asset \"{0}\" has no part named \"{1}\"", path.substr(0, mark), partName));
         }
         return AssetRef<Asset>(part);
+    }
+    if (const auto builtin = Builtins().find(path); builtin != Builtins().end()) {
+        AssetStore& store = World::current().Service<AssetStore>();
+        const std::string key = std::string(builtinKey) + builtin->first;
+        if (const auto found = store.loaded.find(key); found != store.loaded.end()) {
+            found->second->_kept = true;
+            return AssetRef<Asset>(found->second.get());
+        }
+        std::unique_ptr<Asset> made = builtin->second();
+        if (made == nullptr) {
+            return nullptr;
+        }
+        const std::size_t slash = builtin->first.find_last_of('/');
+        made->_name = slash == std::string::npos ? builtin->first : builtin->first.substr(slash + 1);
+        made->_assetPath = builtin->first;
+        made->_file = key;
+        made->_store = &store;
+        made->_kept = true;
+        Asset* kept = made.get();
+        store.loaded.insert_or_assign(key, std::move(made));
+        return AssetRef<Asset>(kept);
     }
     const std::optional<fs::path> file = ResolveBelow(folder, path);
     if (!file) {

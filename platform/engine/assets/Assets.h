@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,10 @@ public:
     // already has a loader or does not start with a dot.
     static void RegisterLoader(std::string extension, std::unique_ptr<AssetLoader> loader);
     static bool HasLoader(std::string_view extension);
+    // Makes the asset of one path in code ("Builtin/Box") instead of from a file: each world makes it
+    // on the first load of the path and keeps it like a loaded file. Registering a path again
+    // replaces its maker for assets not made yet.
+    static void RegisterBuiltin(std::string path, std::function<std::unique_ptr<Asset>()> make);
     // The file an asset path names below the assets root, or nothing for a path that is empty,
     // absolute or climbs out of it.
     static std::optional<std::filesystem::path> FileOf(std::string_view path);

@@ -1,5 +1,7 @@
 #include "platform/engine/render/Mesh.h"
 
+#include "platform/log/Log.h"
+
 #include <stdexcept>
 
 namespace Engine {
@@ -43,6 +45,36 @@ Bounds Mesh::bounds() const {
         box.Encapsulate(vertex);
     }
     return box;
+}
+
+std::optional<std::string> Mesh::Validate() const {
+    const std::size_t count = _vertices.size();
+    const auto mismatch = [&](const char* what, std::size_t given) -> std::optional<std::string> {
+        if (given == 0 || given == count) {
+            return std::nullopt;
+        }
+        return Log::Format("Mesh \"{0}\" has {1} {2} for its {3} vertices", name(), given, what, count);
+    };
+    for (auto problem : {mismatch("normals", _normals.size()), mismatch("texture coordinates", _uv.size()),
+                         mismatch("colours", _colors.size()), mismatch("tangents", _tangents.size())}) {
+        if (problem) {
+            return problem;
+        }
+    }
+    for (int subMesh = 0; subMesh < subMeshCount(); ++subMesh) {
+        const std::vector<int>& indices = GetTriangles(subMesh);
+        if (indices.size() % 3 != 0) {
+            return Log::Format("Mesh \"{0}\" sub-mesh {1} has {2} indices, not a multiple of three", name(),
+                               subMesh, indices.size());
+        }
+        for (const int index : indices) {
+            if (index < 0 || static_cast<std::size_t>(index) >= count) {
+                return Log::Format("Mesh \"{0}\" sub-mesh {1} has the index {2}, outside its {3} vertices",
+                                   name(), subMesh, index, count);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void Mesh::DescribeFields(FieldTable<Mesh>& table) {

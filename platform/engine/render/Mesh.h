@@ -7,6 +7,8 @@
 #include "platform/engine/math/Vector.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -59,6 +61,11 @@ public:
 
     // The box around the vertices (the empty box for none).
     Bounds bounds() const;
+
+    // Why the mesh cannot be drawn, naming it: a sub-mesh whose index count is not a multiple of three
+    // or that has an index outside the vertices, or per-vertex data (normals, texture coordinates,
+    // colours, tangents) given for another number of vertices. Nothing when it can be.
+    std::optional<std::string> Validate() const;
 
     // Counts the changes of the data (each setter); starts at 1. The renderer uploads the mesh again
     // when it moves.

@@ -2,13 +2,20 @@
 
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/TypeRegistry.h"
+#include "platform/engine/render/BuiltinMeshes.h"
+#include "platform/engine/render/Light.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/MeshFilter.h"
+#include "platform/engine/render/Outlinable.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/PngAssetLoader.h"
+#include "platform/engine/render/PostProcessVolume.h"
+#include "platform/engine/render/RenderSettings.h"
 #include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/SkinnedMeshRenderer.h"
 #include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 namespace Engine {
 
@@ -18,9 +25,16 @@ void RegisterRenderTypes() {
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
+    ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    ComponentRegistry::Register<Light>("Light");
+    ComponentRegistry::Register<Outlinable>("Outlinable");
+    ComponentRegistry::Register<PostProcessVolume>("PostProcessVolume");
+    ComponentRegistry::Register<SceneRenderSettings>("SceneRenderSettings");
     AssetRegistry::Register<Mesh>("Mesh");
     AssetRegistry::Register<Material>("Material");
     AssetRegistry::Register<Sprite>("Sprite");
+    BuiltinMeshes::Register();
     if (!Assets::HasLoader(".png")) {
         Assets::RegisterLoader(".png", std::make_unique<PngAssetLoader>());
     }

@@ -15,7 +15,7 @@ Renderer::~Renderer() {
 
 Bounds Renderer::bounds() const {
     const Bounds local = localBounds();
-    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    const Matrix4x4 toWorld = boundsFrame().localToWorldMatrix();
     const Vector3 min = local.min();
     const Vector3 max = local.max();
     Bounds world(MultiplyPoint(toWorld, min), Vector3(0.0f));
@@ -25,6 +25,10 @@ Bounds Renderer::bounds() const {
         world.Encapsulate(MultiplyPoint(toWorld, point));
     }
     return world;
+}
+
+const Transform& Renderer::boundsFrame() const {
+    return *transform();
 }
 
 void Renderer::SetSharedMaterials(std::vector<AssetRef<Material>> materials) {

@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class Transform;
+
 // Makes an object visible: the materials it is drawn with, one per sub-mesh, and the box it covers,
 // in its own frame (localBounds) and in the world (bounds: the axis-aligned box around the local box
 // placed by the object's transform). Plain renderers take their box from the authored "_localBounds".
@@ -27,6 +29,8 @@ public:
     virtual Bounds localBounds() const { return _localBounds; }
     void SetLocalBounds(const Bounds& bounds) { _localBounds = bounds; }
     Bounds bounds() const;
+    // The transform that places what is drawn and its local box: this object's.
+    virtual const Transform& boundsFrame() const;
 
     // What each slot is drawn with (the copies, once made); slots may be null.
     const std::vector<AssetRef<Material>>& sharedMaterials() const { return _materials; }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/math/Color.h"
+
+namespace Engine {
+
+// Whether a light casts shadows, and how their edges look.
+enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
+
+template <>
+struct EnumNames<LightShadows> {
+    static constexpr std::pair<LightShadows, std::string_view> values[] = {
+        {LightShadows::None, "None"}, {LightShadows::Hard, "Hard"}, {LightShadows::Soft, "Soft"}};
+};
+
+// The scene's sun: a directional light shining along its object's forward direction with a colour
+// and an intensity, casting shadows as its mode says. The renderer uses the first enabled one.
+class Light : public Component {
+public:
+    Color color = Color::white();
+    float intensity = 1.0f;
+    LightShadows shadows = LightShadows::None;
+    // How dark shadows are, 0..1.
+    float shadowStrength = 1.0f;
+
+    static void DescribeFields(FieldTable<Light>& table) {
+        table.Field("color", &Light::color)
+            .Field("intensity", &Light::intensity)
+            .Field("shadows", &Light::shadows)
+            .Field("shadowStrength", &Light::shadowStrength);
+    }
+};
+
+} // namespace Engine
