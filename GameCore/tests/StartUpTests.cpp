@@ -86,8 +86,10 @@ TEST_F(StartUpTest, TheProgramComposesItsContextsFromTheAuthoredData) {
                              "[Composition] ProjectContext: binding OrvelCore::Game::API::IHapticService"));
     EXPECT_TRUE(log.Contains(Log::Level::Info,
                              "[Composition] PreProjectContext: unbound OrvelCorePreProjectInstaller step 2"));
+    EXPECT_TRUE(log.Contains(Log::Level::Info,
+                             "[Composition] ProjectContext: binding OrvelCore::Game::Ads::AdsController"));
     EXPECT_TRUE(
-        log.Contains(Log::Level::Info, "[Composition] ProjectContext: unbound AdsProjectInstaller step 1"));
+        log.Contains(Log::Level::Info, "[Composition] ProjectContext: unbound AdsProjectInstaller step 2"));
 
     world.RunFrames(3);
     EXPECT_EQ(log.Count(Log::Level::Error), 0u);

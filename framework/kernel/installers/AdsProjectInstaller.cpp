@@ -4,12 +4,16 @@
 #include "framework/kernel/installers/InstallerSettings.h"
 #include "framework/kernel/installers/UnboundStep.h"
 #include "framework/kernel/remoteconfig/ShowAdsRC.h"
+#include "framework/levels_economy/ads/AdUnits.h"
+#include "framework/levels_economy/ads/AdsController.h"
+#include "framework/levels_economy/ads/AdsStarterController.h"
+#include "framework/levels_economy/ads/InterstitialAdUnitController.h"
+#include "framework/levels_economy/ads/executors/InterstitialExecutors.h"
 
 namespace OrvelCore::Game::Installers::ProjectContext {
 
 namespace {
 constexpr const char* installer = "AdsProjectInstaller";
-constexpr const char* adsIssue = "comes with the ads controllers";
 } // namespace
 
 void AdsProjectInstaller::InstallBindings(Di::Container& container) {
@@ -19,49 +23,50 @@ void AdsProjectInstaller::InstallBindings(Di::Container& container) {
     };
     using Settings = GameSettings::GameCoreNewSettings;
 
-    NoteUnboundStep(container, installer, "1", "AdsController", adsIssue);
-    NoteUnboundStep(container, installer, "2", "AdsCheatPanel", adsIssue);
+    using Tools::Extensions::ContainerExtensions;
+    using namespace Ads;
+
+    ContainerExtensions::BindDefault<AdsController>(container);
+    NoteUnboundStep(container, installer, "2", "AdsCheatPanel", "comes with the ads cheat panel");
     if (has(&Settings::IsCommonAdsModuleAdded) && modules->commonAds()->startViaRemoteConfig.value()) {
         BindShowAdsRC(container);
-        NoteUnboundStep(container, installer, "3a",
-                        "AdsStarterViaRemoteConfigController under AdsStarterController (shared eager)",
-                        adsIssue);
+        ContainerExtensions::BindInterfacesAndBaseToAsDefault<AdsStarterController,
+                                                              AdsStarterViaRemoteConfigController>(container);
     } else {
-        NoteUnboundStep(container, installer, "3b",
-                        "AdsStarterViaInitializeController under AdsStarterController and the initialisable "
-                        "interface (shared eager)",
-                        adsIssue);
+        ContainerExtensions::BindInterfacesAndBaseToAsDefault<AdsStarterController,
+                                                              AdsStarterViaInitializeController>(container);
     }
     if (has(&Settings::IsBannerAdModuleAdded)) {
-        NoteUnboundStep(container, installer, "4",
-                        "BannerAdUnitController (AdUnitController, interfaces, self)", adsIssue);
+        ContainerExtensions::BindInterfacesAndBaseAndSelfToAsDefault<AdUnitController,
+                                                                     BannerAdUnitController>(container);
     }
     if (has(&Settings::IsInterstitialAdModuleAdded)) {
         const GameSettings::IsAdGCSModule& interstitial = *modules->isAd();
-        NoteUnboundStep(container, installer, "5",
-                        "InterstitialAdUnitController (AdUnitController, interfaces, self)", adsIssue);
-        NoteUnboundStep(container, installer, "6",
-                        "ManualInterstitialExecutor (InterstitialExecutor, interfaces, self)", adsIssue);
+        ContainerExtensions::BindInterfacesAndBaseAndSelfToAsDefault<AdUnitController,
+                                                                     InterstitialAdUnitController>(container);
+        ContainerExtensions::BindInterfacesAndBaseAndSelfToAsDefault<InterstitialExecutor,
+                                                                     ManualInterstitialExecutor>(container);
         if (interstitial.levelEndAppearance.value() != GameSettings::InterstitialLevelEndAppearance::Off) {
-            NoteUnboundStep(container, installer, "7",
-                            "LevelEndInterstitialExecutor (InterstitialExecutor, interfaces)", adsIssue);
+            ContainerExtensions::BindInterfacesAndBaseToAsDefault<InterstitialExecutor,
+                                                                  LevelEndInterstitialExecutor>(container);
         }
         if (interstitial.noTouchTimeout.value() > 0) {
-            NoteUnboundStep(container, installer, "8",
-                            "NoTouchInterstitialExecutor (InterstitialExecutor, interfaces)", adsIssue);
+            ContainerExtensions::BindInterfacesAndBaseToAsDefault<InterstitialExecutor,
+                                                                  NoTouchInterstitialExecutor>(container);
         }
         if (interstitial.midLevel.timeout.value() > 0) {
-            NoteUnboundStep(container, installer, "9",
-                            "MidLevelInterstitialTimeExecutor (InterstitialExecutor, interfaces)", adsIssue);
+            ContainerExtensions::BindInterfacesAndBaseToAsDefault<InterstitialExecutor,
+                                                                  MidLevelInterstitialTimeExecutor>(
+                container);
         }
     }
     if (has(&Settings::IsRvAdModuleAdded)) {
-        NoteUnboundStep(container, installer, "10", "RvAdUnitController (AdUnitController, interfaces, self)",
-                        adsIssue);
+        ContainerExtensions::BindInterfacesAndBaseAndSelfToAsDefault<AdUnitController, RvAdUnitController>(
+            container);
     }
     if (has(&Settings::IsInPlayAdModuleAdded)) {
-        NoteUnboundStep(container, installer, "11",
-                        "InPlayAdUnitController (AdUnitController, interfaces, self)", adsIssue);
+        ContainerExtensions::BindInterfacesAndBaseAndSelfToAsDefault<AdUnitController,
+                                                                     InPlayAdUnitController>(container);
     }
 }
 

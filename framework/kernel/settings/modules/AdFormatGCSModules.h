@@ -18,6 +18,7 @@ namespace OrvelCore::Game::GameSettings {
 enum class InterstitialLevelEndAppearance { Off = 0, AtLevelSwitch = 10, BeforeEndScreen = 20 };
 // When the mid-level interstitial timeout starts counting.
 enum class MidLevelStartPhase { AtLevelStart = 0, AtLevelPlay = 1 };
+using InterstitialMidLevelStartPhase = MidLevelStartPhase;
 
 } // namespace OrvelCore::Game::GameSettings
 

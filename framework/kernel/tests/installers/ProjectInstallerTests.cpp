@@ -113,38 +113,40 @@ TEST_F(ProjectInstallerTest, AdsConditionsFollowTheAdModules) {
     struct Case {
         const char* name;
         std::vector<Module> modules;
-        std::vector<std::string> unbound;
-        bool showAds = false;
+        // The classes bound, in binding order (the remote switch first when ads start through it).
+        std::vector<std::string> bound;
     };
     const std::vector<Case> cases{
-        {"no ad modules", {}, {"1", "2", "3b"}},
+        {"no ad modules", {}, {"AdsController", "AdsStarterViaInitializeController"}},
         {"start via remote configuration",
          {{"_commonAds", "CommonAdsGCSModule", R"({"startViaRemoteConfig": {"_commonValue": true}})"}},
-         {"1", "2", "3a"},
-         true},
+         {"AdsController", "ShowAdsRC", "AdsStarterViaRemoteConfigController"}},
         {"interstitials at level end and after no touch",
          {{"_commonAds", "CommonAdsGCSModule"},
           {"_isAd", "IsAdGCSModule",
            R"({"levelEndAppearance": {"_commonValue": "AtLevelSwitch"}, "noTouchTimeout": {"_commonValue": 5}})"}},
-         {"1", "2", "3b", "5", "6", "7", "8"}},
+         {"AdsController", "AdsStarterViaInitializeController", "InterstitialAdUnitController",
+          "ManualInterstitialExecutor", "LevelEndInterstitialExecutor", "NoTouchInterstitialExecutor"}},
         {"interstitial mid-level only",
          {{"_isAd", "IsAdGCSModule", R"({"midLevel": {"timeout": {"_commonValue": 30}}})"}},
-         {"1", "2", "3b", "5", "6", "9"}},
+         {"AdsController", "AdsStarterViaInitializeController", "InterstitialAdUnitController",
+          "ManualInterstitialExecutor", "MidLevelInterstitialTimeExecutor"}},
         {"banner, rewarded and in-play",
          {{"_bannerAd", "BannerAdGCSModule"}, {"_rvAd", "RvAdGCSModule"}, {"_inPlayAd", "InPlayAdGCSModule"}},
-         {"1", "2", "3b", "4", "10", "11"}},
+         {"AdsController", "AdsStarterViaInitializeController", "BannerAdUnitController",
+          "RvAdUnitController", "InPlayAdUnitController"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteModules(c.modules);
         Di::Container container("Project");
+        // Only the cheat panel's step is left to its own build.
         EXPECT_THAT(UnboundOf<AdsProjectInstaller>(container, "AdsProjectInstaller"),
-                    ElementsAreArray(c.unbound));
-        // The remote switch, standard, when ads start through remote configuration.
+                    ElementsAreArray({"2"}));
         const std::vector<std::string> bindings = container.DescribeBindings();
-        ASSERT_EQ(bindings.size(), c.showAds ? 1u : 0u);
-        if (c.showAds) {
-            EXPECT_THAT(bindings[0], HasSubstr("ShowAdsRC"));
+        ASSERT_EQ(bindings.size(), c.bound.size());
+        for (std::size_t i = 0; i < bindings.size(); ++i) {
+            EXPECT_THAT(bindings[i], HasSubstr(c.bound[i]));
         }
     }
 }

@@ -1,0 +1,197 @@
+#include "framework/levels_economy/tests/ads/AdsFixture.h"
+
+#include "platform/log/Log.h"
+#include "platform/tween/Tweens.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using OrvelCore::Game::Ads::InterstitialExecutor;
+using QuillonSdk::AdEvent;
+using QuillonSdk::InterstitialOutcome;
+using QuillonSdk::RewardedOutcome;
+
+class AdFlowTest : public EconomyTests::AdsFixture {
+protected:
+    void SetUp() override {
+        AdsFixture::SetUp();
+        // No cooldown before the first interstitial; a hold of 2 s and a restore of 1 s.
+        WriteAdModules(R"({"cooldown": {"_commonValue": 30}})");
+        Compose();
+        ads.OnLevelRun(nullptr);
+        Ready();
+    }
+};
+
+enum class Kind { Break, Video };
+
+struct FlowCase {
+    const char* name;
+    Kind kind;
+    InterstitialOutcome interstitial;
+    RewardedOutcome video;
+    float runFor;    // after the start
+    bool isEarn;     // videos
+    float nextRunIn; // seconds from the end of the flow until an interstitial may run (-1: unchanged)
+};
+
+TEST_F(AdFlowTest, EveryFlowEndsWithOneCloseThePauseReleasedAndNothingRunning) {
+    const FlowCase cases[] = {
+        {"break, ad closed", Kind::Break, InterstitialOutcome::Close, {}, 6.0f, false, 27.0f},
+        {"break, show failed", Kind::Break, InterstitialOutcome::ShowFail, {}, 6.0f, false, 26.0f},
+        {"break, no close from the SDK", Kind::Break, InterstitialOutcome::NoClose, {}, 10.0f, false, 27.0f},
+        {"video rewarded", Kind::Video, {}, RewardedOutcome::Reward, 3.0f, true, 118.0f},
+        {"video skipped", Kind::Video, {}, RewardedOutcome::Skip, 3.0f, false, -1.0f},
+        {"video failed", Kind::Video, {}, RewardedOutcome::ShowFail, 3.0f, false, -1.0f},
+        {"video failed then closed", Kind::Video, {}, RewardedOutcome::ShowFailThenClose, 3.0f, false, -1.0f},
+        {"video without close", Kind::Video, {}, RewardedOutcome::NoClose, 7.0f, false, -1.0f},
+    };
+    for (const FlowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.RunFor(1.0f); // the previous flow's ads reloaded
+        int closes = 0;
+        bool earned = false;
+        float nextBefore = interstitialUnit.nextRunAvailableTimestamp();
+        if (c.kind == Kind::Break) {
+            Sdk().QueueInterstitialOutcome(c.interstitial);
+            auto* result = interstitialUnit.TryRun("Flow", true);
+            ASSERT_NE(result, nullptr);
+            result->onClose.On([&closes] { ++closes; });
+            result->onClose.On([] { InterstitialExecutor::isAnyRunning = false; });
+            InterstitialExecutor::isAnyRunning = true;
+            EXPECT_TRUE(pause.paused());
+            EXPECT_TRUE(interstitialUnit.inBreak());
+        } else {
+            Sdk().QueueRewardedOutcome(c.video, 2);
+            auto* result = rvRunner.TryRun("Flow");
+            ASSERT_NE(result, nullptr);
+            result->onClose.On([&closes, &earned, result] {
+                ++closes;
+                earned = result->isEarn;
+            });
+        }
+        world.RunFor(c.runFor);
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(earned, c.isEarn);
+        EXPECT_FALSE(pause.paused());
+        EXPECT_FALSE(interstitialUnit.inBreak());
+        EXPECT_FALSE(InterstitialExecutor::isAnyRunning);
+        if (c.nextRunIn >= 0.0f) {
+            EXPECT_NEAR(interstitialUnit.GetTimeToRun(), c.nextRunIn, 0.3f);
+        } else {
+            EXPECT_EQ(interstitialUnit.nextRunAvailableTimestamp(), nextBefore) << "a video without reward";
+        }
+        world.RunFor(10.0f);
+        EXPECT_EQ(closes, 1) << "never a second close";
+    }
+}
+
+TEST_F(AdFlowTest, TheGameStaysPausedThroughHoldAndShowAndResumes200MsAfterTheClose) {
+    Sdk().QueueInterstitialOutcome(InterstitialOutcome::Close);
+    ASSERT_NE(interstitialUnit.TryRun("Flow", true), nullptr);
+    world.RunFor(1.9f);
+    EXPECT_EQ(Sdk().RecordsNamed("ShowInterstitial").size(), 0u) << "still holding";
+    world.RunFor(0.2f);
+    EXPECT_EQ(Sdk().RecordsNamed("ShowInterstitial").size(), 1u);
+    EXPECT_TRUE(pause.paused());
+    world.RunFor(1.0f); // the SDK closes
+    EXPECT_TRUE(interstitialUnit.resumePending());
+    world.RunFor(0.25f);
+    EXPECT_FALSE(pause.paused()) << "200 ms after the close";
+    EXPECT_TRUE(interstitialUnit.inBreak()) << "restoring";
+    world.RunFor(1.0f);
+    EXPECT_FALSE(interstitialUnit.inBreak());
+}
+
+TEST_F(AdFlowTest, ABreakWithoutAnAdAfterTheHoldOrWhoseDelayedCallIsKilledEnds) {
+    // The ad goes between the break's start and the end of the hold.
+    Sdk().QueueInterstitialOutcome(InterstitialOutcome::Close);
+    auto* result = interstitialUnit.TryRun("Flow", true);
+    ASSERT_NE(result, nullptr);
+    int closes = 0;
+    result->onClose.On([&closes] { ++closes; });
+    QuillonSdk::SdkSettings never = sdkSettings;
+    never.loadTime = 1000.0;
+    Sdk().Restart(never); // nothing loaded any more
+    Sdk().Raise(AdEvent::Initialized);
+    world.RunFor(2.1f);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(pause.paused());
+    EXPECT_FALSE(interstitialUnit.inBreak());
+
+    // The scene's end kills the break's delayed call during the hold.
+    Sdk().Restart(sdkSettings);
+    world.RunFor(0.6f);
+    result = interstitialUnit.TryRun("Flow", true);
+    ASSERT_NE(result, nullptr);
+    closes = 0;
+    result->onClose.On([&closes] { ++closes; });
+    world.RunFor(0.5f);
+    Tween::Kill(&interstitialUnit);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(pause.paused());
+    world.RunFor(5.0f);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Sdk().RecordsNamed("ShowInterstitial").size(), 0u);
+}
+
+TEST_F(AdFlowTest, ARunAskedForDuringABreakIsRefusedEvenForced) {
+    ASSERT_NE(interstitialUnit.TryRun("Flow", true), nullptr);
+    Log::Capture log;
+    EXPECT_EQ(interstitialUnit.TryRun("CheatPanelForce", true), nullptr);
+    EXPECT_EQ(log.Count(Log::Level::Warning), 1u);
+}
+
+TEST_F(AdFlowTest, RefusalsComeInTheirOrderWithTheirMessages) {
+    Log::Capture log;
+    EXPECT_EQ(interstitialUnit.TryRun("Flow"), nullptr);
+    EXPECT_TRUE(log.Contains(Log::Level::Info, "Isn't the time to run interstitial. Time to next run "));
+    interstitialUnit.Pause("Tutorial");
+    EXPECT_EQ(interstitialUnit.TryRun("Flow", true), nullptr);
+    EXPECT_TRUE(log.Contains(Log::Level::Warning, "Interstitial Ad is paused"));
+    interstitialUnit.Unpause("Tutorial");
+    Sdk().Restart(sdkSettings);
+    EXPECT_EQ(interstitialUnit.TryRun("Flow", true), nullptr) << "forced, but nothing loaded";
+    EXPECT_TRUE(log.Contains(Log::Level::Info, "Interstitial ad not loaded"));
+}
+
+TEST_F(AdFlowTest, APauseRequestCancelsTheUnitsPendingResume) {
+    rvUnit.RequestGamePause();
+    rvUnit.RequestGameResume();
+    world.RunFor(0.1f);
+    rvUnit.RequestGamePause();
+    world.RunFor(0.5f);
+    EXPECT_TRUE(pause.paused());
+}
+
+TEST_F(AdFlowTest, ARewardDelaysTheNextInterstitialByItsOwnCooldownOnceHoweverManyLevelsRan) {
+    WriteAdModules(R"({"cooldown": {"_commonValue": 30}, "cooldownAfterRv": {"_commonValue": 90}})");
+    for (int run = 0; run < 3; ++run) {
+        ads.OnLevelRun(nullptr);
+    }
+    int earns = 0;
+    const auto counted = rvRunner.onEarn.On([&earns](int) { ++earns; });
+    Sdk().QueueRewardedOutcome(RewardedOutcome::Reward, 1);
+    ASSERT_NE(rvRunner.TryRun("Flow"), nullptr);
+    world.RunFor(1.2f);
+    EXPECT_EQ(earns, 1);
+    EXPECT_NEAR(interstitialUnit.GetTimeToRun(), 90.0f, 0.3f);
+    // The unit, the result's forwarding and this test's counter.
+    EXPECT_EQ(rvRunner.onEarn.count(), 3);
+}
+
+TEST_F(AdFlowTest, TheTimeToNextRunIsShownRoundedAwayFromZero) {
+    world.RunFor(0.5f); // 29.5 s left, about
+    Log::Capture log;
+    interstitialUnit.TryRun("Flow");
+    const float left = interstitialUnit.GetTimeToRun();
+    const std::string expected =
+        "Time to next run " + std::to_string(static_cast<long long>(std::round(left)));
+    EXPECT_TRUE(log.Contains(Log::Level::Info, expected)) << left;
+}
+
+} // namespace
