@@ -6,6 +6,7 @@
 #include "framework/levels_economy/levels/Level.h"
 #include "framework/levels_economy/levels/LevelInstaller.h"
 #include "framework/levels_economy/levels/LevelRecords.h"
+#include "framework/levels_economy/levels/LevelSkybox.h"
 #include "framework/levels_economy/levels/SceneContextRunner.h"
 #include "framework/levels_economy/levels/SimpleStoryLevelsCollection.h"
 #include "framework/ui/transition/TransitionOverlayManager.h"
@@ -25,6 +26,7 @@ void RegisterLevelTypes() {
     ComponentRegistry::Register<LevelVisualBounds>("LevelVisualBounds");
     ComponentRegistry::Register<LevelTheme>("LevelTheme");
     ComponentRegistry::Register<LevelGCTDisable>("LevelGCTDisable");
+    ComponentRegistry::Register<LevelSkybox>("LevelSkybox");
     ComponentRegistry::Register<SceneContextRunner>("SceneContextRunner");
     ComponentRegistry::Register<FinishTriggerEnter>("FinishTriggerEnter");
     ComponentRegistry::Register<InPlaySpot>("InPlaySpot");

@@ -4,7 +4,9 @@
 #include "framework/levels_economy/level_items/FinishTriggerEnter.h"
 #include "framework/levels_economy/level_items/IFinisher.h"
 #include "framework/levels_economy/levels/LevelItem.h"
+#include "framework/levels_economy/levels/LevelSkybox.h"
 #include "platform/di/Binder.h"
+#include "platform/engine/render/RenderSettings.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -115,6 +117,16 @@ TEST_F(LevelPartsTest, StagesChangeOnlyToAnotherId) {
     EXPECT_EQ(level->currentStage(), &market);
     EXPECT_TRUE(log.Contains(Log::Level::Info, "Set level stage: Harbour"));
     EXPECT_TRUE(log.Contains(Log::Level::Error, "Same stage's id."));
+}
+
+TEST_F(LevelPartsTest, ALevelsSkyBecomesTheScenesWhenItStarts) {
+    auto sky = std::make_unique<Engine::Material>(Engine::Shader::Sky);
+    auto* skybox = Engine::SceneObject::Create("Level")->AddComponent<LevelSkybox>();
+    skybox->_skybox = Engine::AssetRef<Engine::Material>(sky.get());
+    EXPECT_NE(Engine::RenderSettings::skybox(), sky.get());
+    world->Step(1.0f / 60.0f);
+    EXPECT_EQ(Engine::RenderSettings::skybox(), sky.get());
+    Engine::RenderSettings::SetSkybox(nullptr);
 }
 
 TEST_F(LevelPartsTest, TheOverlayManagerForwardsOnlyToTheLastLevelRun) {
