@@ -41,11 +41,20 @@ void EventSystem::ReadInput() {
         return;
     }
     for (const Input::Touch& touch : input->touches()) {
-        const bool lifted =
-            touch.phase == Input::TouchPhase::Ended || touch.phase == Input::TouchPhase::Canceled;
-        SetPointer(touch.fingerId, touch.position, !lifted);
-        if (lifted) {
-            RemovePointer(touch.fingerId);
+        const int id = touch.fingerId;
+        switch (touch.phase) {
+        case Input::TouchPhase::Began:
+        case Input::TouchPhase::Moved:
+        case Input::TouchPhase::Stationary:
+            SetPointer(id, touch.position, true);
+            break;
+        case Input::TouchPhase::Ended:
+            SetPointer(id, touch.position, false);
+            RemovePointer(id);
+            break;
+        case Input::TouchPhase::Canceled:
+            CancelPointer(id);
+            break;
         }
     }
 }
@@ -60,11 +69,20 @@ void EventSystem::SetPointer(int pointerId, const Vector2& position, bool presse
     pointer.target = position;
     pointer.wantPressed = pressed;
     pointer.removing = false;
+    pointer.canceled = false;
 }
 
 void EventSystem::RemovePointer(int pointerId) {
     if (auto found = _pointers.find(pointerId); found != _pointers.end()) {
         found->second.removing = true;
+        found->second.wantPressed = false;
+    }
+}
+
+void EventSystem::CancelPointer(int pointerId) {
+    if (auto found = _pointers.find(pointerId); found != _pointers.end()) {
+        found->second.removing = true;
+        found->second.canceled = true;
         found->second.wantPressed = false;
     }
 }
@@ -179,6 +197,9 @@ void EventSystem::ProcessPointer(Pointer& pointer) {
         Drag(data);
     }
     if (releasedNow) {
+        if (pointer.canceled) {
+            data.eligibleForClick = false;
+        }
         Release(data, hit);
     }
 }

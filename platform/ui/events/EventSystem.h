@@ -40,13 +40,18 @@ public:
     void SetPointer(int pointerId, const Engine::Vector2& position, bool pressed);
     // The pointer leaves after the next Input phase (a finger lifted; release it first).
     void RemovePointer(int pointerId);
+    // The pointer leaves after the next Input phase without a click (the system took the finger
+    // away): a press hears its release and a drag its end, but nothing is clicked.
+    void CancelPointer(int pointerId);
     // The live record of a pointer, or nullptr.
     const PointerEventData* GetPointer(int pointerId) const;
     // Pointers currently known, by id.
     std::vector<int> pointerIds() const;
 
     // What the Input phase does: the input layer's touches (the left mouse button is touch 0) become
-    // pointers of their finger ids, then every pointer is processed.
+    // pointers of their finger ids, then every pointer is processed. An ended touch is released at
+    // its position and leaves; a canceled one (focus lost) leaves without a click. Pointers of other
+    // ids (a script's) are left alone.
     void ReadInput();
     void Process();
     // Every hit under the pointer's position, front to back.
@@ -69,6 +74,7 @@ private:
         Engine::Vector2 target{0.0f};
         bool wantPressed = false;
         bool removing = false;
+        bool canceled = false;
         bool seen = false;
     };
     void ProcessPointer(Pointer& pointer);

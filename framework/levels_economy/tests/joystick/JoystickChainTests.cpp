@@ -3,7 +3,6 @@
 #include "platform/engine/core/FrameHook.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
-#include "platform/ui/events/EventSystem.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,27 +16,12 @@ using Engine::Vector3;
 using ::testing::ElementsAre;
 
 // The whole road of a touch: scripted finger events into the input layer, its touches handed to the
-// UI event system each frame, the event system's pointer events to the catcher, the catcher's
-// signals to the joystick, ticked once per frame as its container ticks it.
+// UI event system each frame, the event system's pointer events to the catcher,
+// the catcher's signals to the joystick, ticked once per frame as its container ticks it.
 class JoystickChainTest : public JoystickTests::JoystickFixture {
 protected:
     JoystickChainTest() {
         input = &world.Service<Input::InputSystem>();
-        // After the input state of the frame is made, before the event system reads its pointers.
-        feed = world.AddHook(
-            Engine::FramePhase::Input,
-            [this] {
-                UI::EventSystem& events = UI::EventSystem::current();
-                for (const Input::Touch& touch : input->touches()) {
-                    const bool lifted =
-                        touch.phase == Input::TouchPhase::Ended || touch.phase == Input::TouchPhase::Canceled;
-                    events.SetPointer(touch.fingerId, touch.position, !lifted);
-                    if (lifted) {
-                        events.RemovePointer(touch.fingerId);
-                    }
-                }
-            },
-            Engine::HookOrder::InputState + 50);
         MakeJoystick();
         ticks = world.AddHook(
             Engine::FramePhase::Update, [this] { joystick->Tick(); }, Engine::HookOrder::Ticks);
@@ -49,7 +33,6 @@ protected:
     }
 
     Input::InputSystem* input = nullptr;
-    Engine::FrameHook feed;
     Engine::FrameHook ticks;
 };
 
