@@ -27,6 +27,9 @@
 #endif
 
 #include "platform/engine/app/Application.h"
+#include "platform/engine/app/Screen.h"
+#include "platform/engine/core/World.h"
+#include "platform/engine/render/CameraRendering.h"
 #include "platform/log/Log.h"
 
 namespace OrvelCore::Tools::TextureSpriteUtils {
@@ -88,6 +91,38 @@ bool SavePng(const Engine::Texture2D& texture, const std::filesystem::path& path
 bool SavePngToPersistantDataPath(const Engine::Texture2D& texture,
                                  const std::filesystem::path& relativePath) {
     return SavePng(texture, Engine::Application::persistentDataPath() / relativePath);
+}
+
+std::unique_ptr<Engine::Texture2D> RenderTextureToTexture2D(Engine::Camera& camera,
+                                                            Engine::RenderTexture& renderTarget) {
+    const int width = renderTarget.width();
+    const int height = renderTarget.height();
+    Engine::RenderTexture* temporary =
+        Engine::RenderTexture::GetTemporary(width, height, renderTarget.depth(),
+                                            Engine::RenderTextureFormat::RGBA32, renderTarget.antiAliasing());
+    auto texture = std::make_unique<Engine::Texture2D>(width, height);
+    Engine::CameraRendering& rendering = Engine::World::current().Service<Engine::CameraRendering>();
+    camera.targetTexture = temporary;
+    rendering.Render(camera);
+    Engine::RenderTexture::SetActive(temporary);
+    texture->ReadPixels(Engine::ScreenRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)},
+                        0, 0);
+    texture->Apply();
+    camera.targetTexture = &renderTarget;
+    rendering.Render(camera);
+    Engine::RenderTexture::SetActive(&renderTarget);
+    Engine::RenderTexture::ReleaseTemporary(temporary);
+    return texture;
+}
+
+bool SavePng(Engine::Camera& camera, Engine::RenderTexture& renderTarget, const std::filesystem::path& path) {
+    const std::unique_ptr<Engine::Texture2D> texture = RenderTextureToTexture2D(camera, renderTarget);
+    return SavePng(*texture, path);
+}
+
+bool SavePngToPersistantDataPath(Engine::Camera& camera, Engine::RenderTexture& renderTarget,
+                                 const std::filesystem::path& relativePath) {
+    return SavePng(camera, renderTarget, Engine::Application::persistentDataPath() / relativePath);
 }
 
 std::shared_ptr<Engine::Texture2D> LoadTexturePng(const std::filesystem::path& filePath) {

@@ -13,6 +13,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/render/CameraRendering.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/MeshFilter.h"
@@ -22,8 +23,8 @@
 #include "platform/render/MeshCache.h"
 #include "platform/render/RenderTargets.h"
 #include "platform/render/ShaderProgram.h"
-#include "platform/render/ShadowMap.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/ShadowMap.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/UiPass.h"
 #include "platform/ui/canvas/UiSystem.h"
@@ -142,7 +143,8 @@ struct SceneRenderer::Gpu {
     }
     void EnsurePrograms() {
         if (surface.id() == 0) {
-            surface = ShaderProgram("the surface shader", Shaders::SurfaceVertex(), Shaders::SurfaceFragment());
+            surface =
+                ShaderProgram("the surface shader", Shaders::SurfaceVertex(), Shaders::SurfaceFragment());
             sky = ShaderProgram("the sky", Shaders::SkyVertex(), Shaders::SkyFragment());
             glGenVertexArrays(1, &emptyVertexArray);
         }
@@ -154,8 +156,8 @@ struct SceneRenderer::Gpu {
             PutInstance(instances, first[i].model, first[i].color);
         }
         glBindBuffer(GL_ARRAY_BUFFER, meshes.instanceBuffer());
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)),
+                     instances.data(), GL_STREAM_DRAW);
     }
     // The old context's objects are gone with it: forgotten, not deleted.
     void Forget() {
@@ -186,11 +188,16 @@ SceneRenderer::SceneRenderer(Engine::World& world)
     , _gpu(std::make_unique<Gpu>()) {
     _renderHook = world.AddHook(Engine::FramePhase::Render, [this] { RenderFrame(); });
     world.Service<UI::UiSystem>().SetRenderHook([this](const UI::DrawList& list) { _uiList = &list; });
+    world.Service<Engine::CameraRendering>().SetDrawer(
+        [this](Engine::Camera& camera) { RenderCamera(camera); });
 }
 
 SceneRenderer::~SceneRenderer() {
     if (auto* ui = _world.FindService<UI::UiSystem>()) {
         ui->SetRenderHook({});
+    }
+    if (auto* rendering = _world.FindService<Engine::CameraRendering>()) {
+        rendering->SetDrawer({});
     }
 }
 
@@ -198,12 +205,7 @@ void SceneRenderer::OnContextReset() {
     _gpu->Forget();
 }
 
-void SceneRenderer::RenderFrame() {
-    const auto started = std::chrono::steady_clock::now();
-    _stats = RenderStats{};
-    _gpu->EnsurePrograms();
-
-    Frame frame;
+void SceneRenderer::Gather(Frame& frame) {
     frame.targetWidth = Engine::Screen::width();
     frame.targetHeight = Engine::Screen::height();
     for (Engine::MeshRenderer* renderer : _world.FindObjectsOfType<Engine::MeshRenderer>()) {
@@ -227,6 +229,25 @@ void SceneRenderer::RenderFrame() {
         candidate.layer = renderer->sceneObject()->layer();
         frame.candidates.push_back(candidate);
     }
+}
+
+void SceneRenderer::RenderCamera(Engine::Camera& camera) {
+    _gpu->EnsurePrograms();
+    Frame frame;
+    Gather(frame);
+    glFrontFace(GL_CW);
+    DrawCamera(camera, frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, frame.targetWidth, frame.targetHeight);
+}
+
+void SceneRenderer::RenderFrame() {
+    const auto started = std::chrono::steady_clock::now();
+    _stats = RenderStats{};
+    _gpu->EnsurePrograms();
+
+    Frame frame;
+    Gather(frame);
 
     std::vector<Engine::Camera*> cameras;
     _stats.prepareMilliseconds +=
@@ -494,16 +515,18 @@ void SceneRenderer::DrawShadowMap(const std::vector<SurfaceDraw>& opaque, const 
     _gpu->shadowMap.Begin(lighting.direction, casters);
     for (std::size_t start = 0; start < opaque.size();) {
         std::size_t end = start + 1;
-        while (end < opaque.size() && opaque[end].mesh == opaque[start].mesh && opaque[end].subMesh == opaque[start].subMesh) {
+        while (end < opaque.size() && opaque[end].mesh == opaque[start].mesh &&
+               opaque[end].subMesh == opaque[start].subMesh) {
             ++end;
         }
         const SurfaceDraw& first = opaque[start];
         _gpu->UploadInstances(&first, end - start);
         glBindVertexArray(first.mesh->vertexArray);
         const GpuMesh::Range& range = first.mesh->subMeshes[static_cast<std::size_t>(first.subMesh)];
-        glDrawElementsInstanced(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(static_cast<std::size_t>(range.firstIndex) * sizeof(unsigned)),
-                                static_cast<GLsizei>(end - start));
+        glDrawElementsInstanced(
+            GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<std::size_t>(range.firstIndex) * sizeof(unsigned)),
+            static_cast<GLsizei>(end - start));
         ++_stats.drawCalls;
         start = end;
     }

@@ -73,6 +73,9 @@ public:
     // What the Render phase does (callable directly).
     void RenderFrame();
     const RenderStats& stats() const { return _stats; }
+    // Draws this one camera now into its target (reading a target texture's pixels back), as the
+    // Render phase would; the world's CameraRendering requests come here.
+    void RenderCamera(Engine::Camera& camera);
 
     // The old context is gone: forget its objects (without deleting them) and make new ones on the
     // next frame.
@@ -84,6 +87,7 @@ public:
 private:
     struct Gpu;
     struct Frame;
+    void Gather(Frame& frame);
     void DrawCamera(Engine::Camera& camera, Frame& frame);
     void DrawShadowMap(const std::vector<SurfaceDraw>& opaque, const SceneLighting& lighting);
     void DrawSky(const Engine::Material& sky, const Engine::Matrix4x4& viewProjection);
