@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 
 #include "platform/engine/math/Vector.h"
 #include "platform/engine/render/Mesh.h"
@@ -16,10 +18,6 @@ namespace {
 constexpr int kVertexFloats = 12;
 // Meshes not drawn for this many frames are freed.
 constexpr std::uint64_t kUnusedFrames = 300;
-
-std::string MeshName(const Engine::Mesh& mesh) {
-    return mesh.name().empty() ? std::string("(unnamed)") : mesh.name();
-}
 
 // Smooth normals from the triangles, for meshes that have none.
 std::vector<Engine::Vector3> MadeNormals(const Engine::Mesh& mesh, const std::vector<int>& triangles) {
@@ -44,26 +42,6 @@ std::vector<Engine::Vector3> MadeNormals(const Engine::Mesh& mesh, const std::ve
 
 } // namespace
 
-std::string CheckTriangles(const Engine::Mesh& mesh) {
-    const int vertexCount = mesh.vertexCount();
-    for (int subMesh = 0; subMesh < mesh.subMeshCount(); ++subMesh) {
-        const std::vector<int>& triangles = mesh.GetTriangles(subMesh);
-        if (triangles.size() % 3 != 0) {
-            return Log::Format(
-                "Mesh \"{0}\" is not drawn: sub-mesh {1} has {2} indices, not a multiple of three",
-                MeshName(mesh), subMesh, triangles.size());
-        }
-        for (std::size_t i = 0; i < triangles.size(); ++i) {
-            if (triangles[i] < 0 || triangles[i] >= vertexCount) {
-                return Log::Format("Mesh \"{0}\" is not drawn: index {1} (at {2} of sub-mesh {3}) is outside "
-                                   "its {4} vertices",
-                                   MeshName(mesh), triangles[i], i, subMesh, vertexCount);
-            }
-        }
-    }
-    return {};
-}
-
 MeshCache::~MeshCache() {
     for (auto& [id, entry] : _meshes) {
         Free(entry.gpu);
@@ -86,10 +64,10 @@ const GpuMesh* MeshCache::Get(const Engine::Mesh& mesh) {
 
 void MeshCache::Upload(const Engine::Mesh& mesh, Entry& entry) {
     Free(entry.gpu);
-    const std::string problem = CheckTriangles(mesh);
-    entry.refused = !problem.empty();
+    const std::optional<std::string> problem = mesh.Validate();
+    entry.refused = problem.has_value();
     if (entry.refused) {
-        Log::Error(problem);
+        Log::Error(*problem + "; it is not drawn");
         return;
     }
     std::vector<unsigned> indices;

@@ -30,7 +30,8 @@ struct GpuMesh {
 
 // The GPU copies of the meshes drawn, made on first use and again when a mesh's revision moves. A
 // mesh whose indices fall outside its vertices, or whose index count is not a multiple of three, is
-// refused (never sent to the driver) with one error naming it per revision. Copies not drawn for a
+// refused (never sent to the driver) with one error naming it per revision, as is one whose
+// per-vertex data is given for another number of vertices. Copies not drawn for a
 // while are freed. Needs the current context; after a context reset, Forget drops every copy
 // without touching the old context's names.
 class MeshCache {
@@ -75,9 +76,5 @@ private:
     unsigned _instanceBuffer = 0;
     std::uint64_t _frame = 1;
 };
-
-// Checks a mesh's triangles against its vertices: empty when they can be drawn, else the reason
-// naming the mesh.
-std::string CheckTriangles(const Engine::Mesh& mesh);
 
 } // namespace Render

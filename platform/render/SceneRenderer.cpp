@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
+#include <map>
 #include <tuple>
 
 #include "platform/engine/app/Screen.h"
@@ -14,13 +16,21 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/render/CameraRendering.h"
+#include "platform/engine/render/Light.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/MeshFilter.h"
+#include "platform/engine/render/Outlinable.h"
+#include "platform/engine/render/ParticleSystem.h"
+#include "platform/engine/render/RenderSettings.h"
 #include "platform/engine/render/RenderTexture.h"
 #include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/SkinnedMeshRenderer.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Texture2D.h"
 #include "platform/render/MeshCache.h"
+#include "platform/render/ParticleSimulation.h"
 #include "platform/render/RenderTargets.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/Shaders.h"
@@ -39,6 +49,7 @@ struct SceneLighting {
     Engine::Vector3 ambient{0.2f, 0.2f, 0.2f};
     // 0 none, 1 hard, 2 soft.
     int shadows = 0;
+    float shadowStrength = 1.0f;
     bool fog = false;
     Engine::Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
     float fogStart = 0.0f;
@@ -61,6 +72,21 @@ struct SurfaceDraw {
     int order = 0;
 };
 
+// What one renderer of the frame offers each camera.
+struct Candidate {
+    Engine::Renderer* renderer = nullptr;
+    const Engine::Mesh* mesh = nullptr;
+    // Null for a refused mesh.
+    const GpuMesh* gpuMesh = nullptr;
+    Engine::Bounds bounds;
+    Engine::Matrix4x4 model{1.0f};
+    int layer = 0;
+    // Sprites: their tint, and the texture and blending they draw with without a material.
+    bool sprite = false;
+    Engine::Color tint = Engine::Color::white();
+    const Engine::Texture2D* spriteTexture = nullptr;
+};
+
 namespace {
 
 using Engine::BlendMode;
@@ -68,17 +94,6 @@ using Engine::CullMode;
 using Engine::Material;
 
 constexpr Engine::Color kMagenta{1.0f, 0.0f, 1.0f, 1.0f};
-
-// What one mesh renderer of the frame offers each camera.
-struct Candidate {
-    Engine::MeshRenderer* renderer = nullptr;
-    const Engine::Mesh* mesh = nullptr;
-    // Null for a refused mesh.
-    const GpuMesh* gpuMesh = nullptr;
-    Engine::Bounds bounds;
-    Engine::Matrix4x4 model{1.0f};
-    int layer = 0;
-};
 
 void ApplyBlendAndCull(BlendMode blend, CullMode cull, bool transparent) {
     if (blend == BlendMode::Opaque && !transparent) {
@@ -112,6 +127,10 @@ Engine::Bounds WorldBounds(const Engine::Bounds& local, const Engine::Matrix4x4&
     return Engine::Bounds(centre, extents * 2.0f);
 }
 
+Engine::Color Multiply(const Engine::Color& a, const Engine::Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
 bool SameBatch(const SurfaceDraw& a, const SurfaceDraw& b) {
     return a.queue == b.queue && a.material == b.material && a.mesh == b.mesh && a.subMesh == b.subMesh &&
            a.texture == b.texture;
@@ -135,10 +154,64 @@ struct SceneRenderer::Gpu {
     ShaderProgram sky;
     unsigned emptyVertexArray = 0;
     std::vector<float> instances;
+    ShaderProgram outline;
+    ShaderProgram particle;
+    unsigned particleVertexArray = 0;
+    unsigned particleBuffer = 0;
+    std::vector<float> particleVertices;
+    ParticleSimulation particles;
+    std::unique_ptr<Engine::Material> particleMaterial;
+
+    // Particles without a material of their own: alpha blended white.
+    const Engine::Material& ParticleMaterial() {
+        if (particleMaterial == nullptr) {
+            particleMaterial = std::make_unique<Engine::Material>(Engine::Shader::Particles);
+            particleMaterial->SetName("Particles-Default");
+            particleMaterial->SetBlend(BlendMode::Alpha);
+        }
+        return *particleMaterial;
+    }
+    void EnsureParticleBuffer() {
+        if (particleVertexArray != 0) {
+            return;
+        }
+        glGenVertexArrays(1, &particleVertexArray);
+        glBindVertexArray(particleVertexArray);
+        glGenBuffers(1, &particleBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+        constexpr GLsizei stride = 9 * sizeof(float);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(3 * sizeof(float)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(5 * sizeof(float)));
+        glBindVertexArray(0);
+    }
+    // Quads of the sprites drawn, by sprite and mirroring.
+    std::map<std::tuple<int, bool, bool>, std::unique_ptr<Engine::Mesh>> spriteMeshes;
+    std::unique_ptr<Engine::Material> spriteMaterial;
+
+    // Sprites without a material of their own: unlit, alpha blended, both faces.
+    const Engine::Material& SpriteMaterial() {
+        if (spriteMaterial == nullptr) {
+            spriteMaterial = std::make_unique<Engine::Material>(Engine::Shader::Unlit);
+            spriteMaterial->SetName("Sprites-Default");
+            spriteMaterial->SetBlend(BlendMode::Alpha);
+            spriteMaterial->SetCull(CullMode::Off);
+        }
+        return *spriteMaterial;
+    }
 
     ~Gpu() {
         if (emptyVertexArray != 0) {
             glDeleteVertexArrays(1, &emptyVertexArray);
+        }
+        if (particleVertexArray != 0) {
+            glDeleteVertexArrays(1, &particleVertexArray);
+            glDeleteBuffers(1, &particleBuffer);
         }
     }
     void EnsurePrograms() {
@@ -146,6 +219,8 @@ struct SceneRenderer::Gpu {
             surface =
                 ShaderProgram("the surface shader", Shaders::SurfaceVertex(), Shaders::SurfaceFragment());
             sky = ShaderProgram("the sky", Shaders::SkyVertex(), Shaders::SkyFragment());
+            outline = ShaderProgram("the outline", Shaders::OutlineVertex(), Shaders::OutlineFragment());
+            particle = ShaderProgram("the particles", Shaders::ParticleVertex(), Shaders::ParticleFragment());
             glGenVertexArrays(1, &emptyVertexArray);
         }
     }
@@ -170,6 +245,12 @@ struct SceneRenderer::Gpu {
         surface = ShaderProgram();
         sky.Abandon();
         sky = ShaderProgram();
+        outline.Abandon();
+        outline = ShaderProgram();
+        particle.Abandon();
+        particle = ShaderProgram();
+        particleVertexArray = 0;
+        particleBuffer = 0;
         emptyVertexArray = 0;
     }
 };
@@ -208,26 +289,52 @@ void SceneRenderer::OnContextReset() {
 void SceneRenderer::Gather(Frame& frame) {
     frame.targetWidth = Engine::Screen::width();
     frame.targetHeight = Engine::Screen::height();
+    GatherLighting(frame);
+    _gpu->particles.Update(_world);
+    _stats.particles = static_cast<int>(_gpu->particles.particleCount());
+    const auto add = [&](Engine::Renderer& renderer, const Engine::Mesh* mesh,
+                         const Engine::Matrix4x4& model) {
+        Candidate candidate;
+        candidate.renderer = &renderer;
+        candidate.mesh = mesh;
+        candidate.model = model;
+        if (mesh != nullptr) {
+            candidate.gpuMesh = _gpu->meshes.Get(*mesh);
+            if (candidate.gpuMesh == nullptr) {
+                return static_cast<Candidate*>(nullptr);
+            }
+            candidate.bounds = WorldBounds(candidate.gpuMesh->bounds, model);
+        } else {
+            candidate.bounds = renderer.bounds();
+        }
+        candidate.layer = renderer.sceneObject()->layer();
+        frame.candidates.push_back(candidate);
+        return &frame.candidates.back();
+    };
     for (Engine::MeshRenderer* renderer : _world.FindObjectsOfType<Engine::MeshRenderer>()) {
-        if (!renderer->isActiveAndEnabled()) {
+        if (renderer->isActiveAndEnabled()) {
+            const auto* filter = renderer->GetComponent<Engine::MeshFilter>();
+            add(*renderer, filter != nullptr ? filter->sharedMesh() : nullptr,
+                renderer->transform()->localToWorldMatrix());
+        }
+    }
+    // Skinned meshes in their bind pose, placed by their root bone.
+    for (Engine::SkinnedMeshRenderer* renderer : _world.FindObjectsOfType<Engine::SkinnedMeshRenderer>()) {
+        if (renderer->isActiveAndEnabled()) {
+            add(*renderer, renderer->sharedMesh(), renderer->boundsFrame().localToWorldMatrix());
+        }
+    }
+    for (Engine::SpriteRenderer* renderer : _world.FindObjectsOfType<Engine::SpriteRenderer>()) {
+        if (!renderer->isActiveAndEnabled() || renderer->sprite() == nullptr) {
             continue;
         }
-        Candidate candidate;
-        candidate.renderer = renderer;
-        const auto* filter = renderer->GetComponent<Engine::MeshFilter>();
-        candidate.mesh = filter != nullptr ? filter->sharedMesh() : nullptr;
-        candidate.model = renderer->transform()->localToWorldMatrix();
-        if (candidate.mesh != nullptr) {
-            candidate.gpuMesh = _gpu->meshes.Get(*candidate.mesh);
-            if (candidate.gpuMesh == nullptr) {
-                continue;
-            }
-            candidate.bounds = WorldBounds(candidate.gpuMesh->bounds, candidate.model);
-        } else {
-            candidate.bounds = renderer->bounds();
+        Engine::Sprite& sprite = *renderer->sprite();
+        if (Candidate* candidate = add(*renderer, &SpriteMesh(sprite, renderer->flipX(), renderer->flipY()),
+                                       renderer->transform()->localToWorldMatrix())) {
+            candidate->sprite = true;
+            candidate->tint = renderer->color();
+            candidate->spriteTexture = sprite.texture().get();
         }
-        candidate.layer = renderer->sceneObject()->layer();
-        frame.candidates.push_back(candidate);
     }
 }
 
@@ -313,6 +420,7 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
     const Engine::Vector3 eye = camera.transform()->position();
     std::vector<SurfaceDraw> opaque;
     std::vector<SurfaceDraw> transparent;
+    std::vector<const Candidate*> visible;
     int order = 0;
     for (const Candidate& candidate : frame.candidates) {
         if ((camera.cullingMask & (1 << candidate.layer)) == 0 ||
@@ -321,6 +429,7 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
             continue;
         }
         ++_stats.renderersDrawn;
+        visible.push_back(&candidate);
         const float distance = glm::length(candidate.bounds.center() - eye);
         if (candidate.mesh == nullptr) {
             SurfaceDraw box;
@@ -354,6 +463,15 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
                 surface.color = surface.material->color();
                 surface.texture = surface.material->mainTexture();
                 surface.queue = surface.material->renderQueue();
+            } else if (candidate.sprite) {
+                surface.material = &_gpu->SpriteMaterial();
+                surface.queue = Engine::RenderQueue::kTransparent;
+            }
+            if (candidate.sprite) {
+                if (surface.texture == nullptr) {
+                    surface.texture = candidate.spriteTexture;
+                }
+                surface.color = Multiply(surface.color, candidate.tint);
             }
             if (const auto* block = candidate.renderer->propertyBlock(subMesh)) {
                 if (block->HasColor(Material::kColor)) {
@@ -424,6 +542,7 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
     glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(lighting.direction));
     glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(lighting.color));
     glUniform1i(program.Uniform("uShadows"), shadows ? lighting.shadows : 0);
+    glUniform1f(program.Uniform("uShadowStrength"), lighting.shadowStrength);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? _gpu->shadowMap.texture() : 0);
     glUniform1i(program.Uniform("uFog"), lighting.fog ? 1 : 0);
@@ -487,11 +606,13 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
     for (const SurfaceDraw& surface : transparent) {
         drawRun(&surface, 1, true);
     }
+    DrawParticles(camera);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
 
+    DrawOutlines(camera, visible);
     if (_cameraHook) {
         _cameraHook(camera);
     }
@@ -504,6 +625,177 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
     if (target != nullptr) {
         _gpu->targets.ReadBack(*target);
     }
+}
+
+Engine::Mesh& SceneRenderer::SpriteMesh(const Engine::Sprite& sprite, bool flipX, bool flipY) {
+    auto& mesh = _gpu->spriteMeshes[{sprite.instanceId(), flipX, flipY}];
+    if (mesh == nullptr) {
+        mesh = std::make_unique<Engine::Mesh>();
+        mesh->SetName(sprite.name());
+        const Engine::Bounds box = sprite.bounds();
+        const Engine::Vector4 uv = sprite.uv();
+        const float left = flipX ? -box.max().x : box.min().x;
+        const float right = flipX ? -box.min().x : box.max().x;
+        const float bottom = flipY ? -box.max().y : box.min().y;
+        const float top = flipY ? -box.min().y : box.max().y;
+        const float u0 = flipX ? uv.z : uv.x;
+        const float u1 = flipX ? uv.x : uv.z;
+        const float v0 = flipY ? uv.w : uv.y;
+        const float v1 = flipY ? uv.y : uv.w;
+        mesh->SetVertices({{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}});
+        mesh->SetNormals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
+        mesh->SetUV({{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}});
+        mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    }
+    return *mesh;
+}
+
+void SceneRenderer::GatherLighting(Frame& frame) const {
+    SceneLighting& lighting = frame.lighting;
+    const Engine::Color ambient = Engine::RenderSettings::ambientLight();
+    lighting.ambient = {ambient.r, ambient.g, ambient.b};
+    lighting.fog = Engine::RenderSettings::fog();
+    lighting.fogColor = Engine::RenderSettings::fogColor();
+    lighting.fogStart = Engine::RenderSettings::fogStartDistance();
+    lighting.fogEnd = Engine::RenderSettings::fogEndDistance();
+    const Engine::Material* sky = Engine::RenderSettings::skybox();
+    frame.sky = sky != nullptr && sky->shader() == Engine::Shader::Sky ? sky : nullptr;
+    for (const Engine::Light* light : _world.FindObjectsOfType<Engine::Light>()) {
+        if (!light->isActiveAndEnabled()) {
+            continue;
+        }
+        lighting.direction = light->transform()->forward();
+        lighting.color = Engine::Vector3(light->color.r, light->color.g, light->color.b) * light->intensity;
+        lighting.shadows = static_cast<int>(light->shadows);
+        lighting.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
+        break;
+    }
+}
+
+void SceneRenderer::DrawOutlines(const Engine::Camera& camera, const std::vector<const Candidate*>& visible) {
+    std::vector<std::pair<const Candidate*, const Engine::Outlinable*>> outlined;
+    for (const Candidate* candidate : visible) {
+        if (candidate->gpuMesh == nullptr || candidate->sprite) {
+            continue;
+        }
+        // The nearest enabled outline on the renderer's object or above it.
+        for (const Engine::Transform* t = candidate->renderer->transform(); t != nullptr; t = t->parent()) {
+            const auto* outline = t->sceneObject()->GetComponent<Engine::Outlinable>();
+            if (outline != nullptr && outline->isActiveAndEnabled()) {
+                outlined.emplace_back(candidate, outline);
+                break;
+            }
+        }
+    }
+    if (outlined.empty()) {
+        return;
+    }
+    const ShaderProgram& program = _gpu->outline;
+    glUseProgram(program.id());
+    const Engine::Matrix4x4 viewProjection = camera.viewProjectionMatrix();
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    // The hull's back faces, grown along the normals, show around the object's silhouette only.
+    glCullFace(GL_FRONT);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const float pixelHeight = std::max(static_cast<float>(camera.pixelHeight()), 1.0f);
+    const Engine::Vector3 eye = camera.transform()->position();
+    for (const auto& [candidate, outline] : outlined) {
+        // The width in pixels as world units at the object's distance.
+        const float unitsPerPixel = camera.orthographic
+                                        ? 2.0f * camera.orthographicSize / pixelHeight
+                                        : 2.0f * glm::length(candidate->bounds.center() - eye) *
+                                              std::tan(glm::radians(camera.fieldOfView) * 0.5f) / pixelHeight;
+        glUniform1f(program.Uniform("uWidth"), outline->outlineWidth * unitsPerPixel);
+        const Engine::Color color = outline->outlineColor;
+        glUniform4f(program.Uniform("uColor"), color.r, color.g, color.b, color.a);
+        SurfaceDraw draw;
+        draw.model = candidate->model;
+        _gpu->UploadInstances(&draw, 1);
+        glBindVertexArray(candidate->gpuMesh->vertexArray);
+        for (const GpuMesh::Range& range : candidate->gpuMesh->subMeshes) {
+            glDrawElementsInstanced(
+                GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
+                reinterpret_cast<const void*>(static_cast<std::size_t>(range.firstIndex) * sizeof(unsigned)),
+                1);
+            ++_stats.drawCalls;
+        }
+    }
+    glBindVertexArray(0);
+    glCullFace(GL_BACK);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+}
+
+void SceneRenderer::DrawParticles(const Engine::Camera& camera) {
+    // The systems drawn, grouped by material: one buffer and one draw call per material.
+    std::map<const Material*, std::vector<const ParticleSimulation::SystemState*>> byMaterial;
+    for (const auto& [id, state] : _gpu->particles.systems()) {
+        const Engine::ParticleSystem* system = state.system.get();
+        if (system == nullptr || state.particles.empty()) {
+            continue;
+        }
+        const auto* renderer = system->GetComponent<Engine::ParticleSystemRenderer>();
+        if (renderer == nullptr || !renderer->isActiveAndEnabled() ||
+            (camera.cullingMask & (1 << system->sceneObject()->layer())) == 0) {
+            continue;
+        }
+        const Material* material = renderer->sharedMaterial();
+        byMaterial[material != nullptr ? material : &_gpu->ParticleMaterial()].push_back(&state);
+    }
+    if (byMaterial.empty()) {
+        return;
+    }
+    _gpu->EnsureParticleBuffer();
+    const ShaderProgram& program = _gpu->particle;
+    glUseProgram(program.id());
+    const Engine::Matrix4x4 viewProjection = camera.viewProjectionMatrix();
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform1i(program.Uniform("uMainTex"), 0);
+    // Quads face the camera: spanned by its right and up directions.
+    const Engine::Vector3 right = camera.transform()->right();
+    const Engine::Vector3 up = camera.transform()->up();
+    glEnable(GL_DEPTH_TEST);
+    glBindVertexArray(_gpu->particleVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _gpu->particleBuffer);
+    for (const auto& [material, systems] : byMaterial) {
+        std::vector<float>& vertices = _gpu->particleVertices;
+        vertices.clear();
+        for (const ParticleSimulation::SystemState* state : systems) {
+            const Emission& emission = state->emission;
+            for (const Particle& particle : state->particles) {
+                const float t = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
+                const float half = 0.5f * (emission.startSize + (emission.endSize - emission.startSize) * t);
+                const Engine::Color c = Engine::Color::Lerp(emission.startColor, emission.endColor, t);
+                const Engine::Vector3 r = right * half;
+                const Engine::Vector3 u = up * half;
+                const Engine::Vector3 corners[4] = {particle.position - r - u, particle.position - r + u,
+                                                    particle.position + r + u, particle.position + r - u};
+                static constexpr float uvs[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+                for (int index : {0, 1, 2, 0, 2, 3}) {
+                    const Engine::Vector3& p = corners[index];
+                    vertices.insert(vertices.end(),
+                                    {p.x, p.y, p.z, uvs[index][0], uvs[index][1], c.r, c.g, c.b, c.a});
+                }
+            }
+        }
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                     vertices.data(), GL_STREAM_DRAW);
+        const Engine::Color tint = material->color();
+        glUniform4f(program.Uniform("uTint"), tint.r, tint.g, tint.b, tint.a);
+        ApplyBlendAndCull(material->blend(), CullMode::Off, true);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, _gpu->textures.Get(material->mainTexture()));
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 9));
+        ++_stats.drawCalls;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::DrawShadowMap(const std::vector<SurfaceDraw>& opaque, const SceneLighting& lighting) {

@@ -14,6 +14,8 @@ namespace Engine {
 class World;
 class Camera;
 class Material;
+class Mesh;
+class Sprite;
 class Texture2D;
 } // namespace Engine
 
@@ -25,6 +27,7 @@ namespace Render {
 
 struct SurfaceDraw;
 struct SceneLighting;
+struct Candidate;
 
 // What the last frame sent to the driver, and what it took the CPU.
 struct RenderStats {
@@ -91,6 +94,10 @@ private:
     void DrawCamera(Engine::Camera& camera, Frame& frame);
     void DrawShadowMap(const std::vector<SurfaceDraw>& opaque, const SceneLighting& lighting);
     void DrawSky(const Engine::Material& sky, const Engine::Matrix4x4& viewProjection);
+    void DrawOutlines(const Engine::Camera& camera, const std::vector<const Candidate*>& visible);
+    void GatherLighting(Frame& frame) const;
+    void DrawParticles(const Engine::Camera& camera);
+    Engine::Mesh& SpriteMesh(const Engine::Sprite& sprite, bool flipX, bool flipY);
 
     Engine::World& _world;
     std::unique_ptr<Gpu> _gpu;

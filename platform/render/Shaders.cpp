@@ -49,6 +49,7 @@ uniform vec3 uAmbient;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform int uShadows;
+uniform float uShadowStrength;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogStart;
@@ -81,7 +82,7 @@ void main() {
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
         float lambert = max(dot(n, -uLightDirection), 0.0);
-        rgb *= uAmbient + uLightColor * lambert * Shadow();
+        rgb *= uAmbient + uLightColor * lambert * mix(1.0, Shadow(), uShadowStrength);
     }
     if (uFog == 1) {
         float visible = clamp((uFogEnd - vViewDepth) / max(uFogEnd - uFogStart, 1e-5), 0.0, 1.0);

@@ -26,7 +26,8 @@ void ShadowMap::Ensure() {
     }
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -49,12 +50,15 @@ void ShadowMap::SetFiltered(bool filtered) {
 
 void ShadowMap::Begin(const Engine::Vector3& direction, const Engine::Bounds& casters) {
     Ensure();
-    const Engine::Vector3 forward = glm::length(direction) > 1e-5f ? glm::normalize(direction) : Engine::Vector3(0, -1, 0);
+    const Engine::Vector3 forward =
+        glm::length(direction) > 1e-5f ? glm::normalize(direction) : Engine::Vector3(0, -1, 0);
     const float radius = std::max(glm::length(casters.extents()), 0.5f);
     const Engine::Vector3 centre = casters.center();
-    const Engine::Vector3 up = std::abs(forward.y) > 0.99f ? Engine::Vector3(0, 0, 1) : Engine::Vector3(0, 1, 0);
+    const Engine::Vector3 up =
+        std::abs(forward.y) > 0.99f ? Engine::Vector3(0, 0, 1) : Engine::Vector3(0, 1, 0);
     const Engine::Matrix4x4 view = glm::lookAt(centre - forward * (radius * 2.0f), centre, up);
-    const Engine::Matrix4x4 projection = glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);
+    const Engine::Matrix4x4 projection =
+        glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);
     _viewProjection = projection * view;
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, kSize, kSize);

@@ -65,6 +65,11 @@ protected:
         return *meshes.back();
     }
 
+    Engine::Mesh& Own(std::unique_ptr<Engine::Mesh> mesh) {
+        meshes.push_back(std::move(mesh));
+        return *meshes.back();
+    }
+
     Engine::Material& MakeMaterial(Engine::Shader shader, const Engine::Color& color,
                                    Engine::BlendMode blend = Engine::BlendMode::Opaque) {
         auto material = std::make_unique<Engine::Material>(shader);

@@ -97,7 +97,10 @@ TEST_F(SurfaceTest, AMeshWithBadIndicesIsRefusedNamingItAndAMissingMeshIsAMagent
     broken.SetTriangles({0, 1, 9});
     Place(&broken, &MakeMaterial(Shader::Unlit, Color::red()), {0, 0, 3});
     EXPECT_EQ(Frame(), (Pixel{0, 0, 0, 255}));
-    EXPECT_TRUE(log.Contains(Log::Level::Error, "Mesh \"Broken\" is not drawn: index 9")) << "refused, named";
+    EXPECT_TRUE(
+        log.Contains(Log::Level::Error,
+                     "Mesh \"Broken\" sub-mesh 0 has the index 9, outside its 4 vertices; it is not drawn"))
+        << "refused, named";
     Frame();
     EXPECT_EQ(log.Count(Log::Level::Error), 1u) << "once per change of the mesh";
 

@@ -1,0 +1,133 @@
+#include "platform/engine/render/BuiltinMeshes.h"
+#include "platform/engine/render/Light.h"
+#include "platform/engine/render/Outlinable.h"
+#include "platform/engine/render/RenderSettings.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/render/tests/RenderFixture.h"
+
+namespace RenderTests {
+namespace {
+
+using Engine::Color;
+using Engine::Shader;
+
+class LightingTest : public RenderFixture {
+protected:
+    LightingTest() { Engine::RenderSettings::SetAmbientLight(Color(0.2f, 0.2f, 0.2f)); }
+
+    Engine::Light& AddLight(const Engine::Vector3& euler, float intensity,
+                            Engine::LightShadows shadows = Engine::LightShadows::None) {
+        auto* object = Engine::SceneObject::Create("Sun");
+        object->transform()->SetEulerAngles(euler);
+        auto* light = object->AddComponent<Engine::Light>();
+        light->intensity = intensity;
+        light->shadows = shadows;
+        return *light;
+    }
+};
+
+TEST_F(LightingTest, LitIsColourTimesVertexColourTimesAmbientPlusLambert) {
+    const struct {
+        const char* name;
+        float intensity;
+        Engine::Vector3 lightEuler;
+        Color vertexColor;
+        Pixel expected;
+    } cases[] = {
+        // Facing the light: 0.2 + 0.5.
+        {"head-on", 0.5f, {0, 0, 0}, Color::white(), {179, 0, 0, 255}},
+        {"vertex colour", 0.5f, {0, 0, 0}, Color(0.5f, 0.5f, 0.5f), {89, 0, 0, 255}},
+        // At 60 degrees: 0.2 + 0.5 * cos 60.
+        {"slanted", 0.5f, {0, 60, 0}, Color::white(), {115, 0, 0, 255}},
+        // From behind: ambient only.
+        {"from behind", 1.0f, {0, 180, 0}, Color::white(), {51, 0, 0, 255}},
+    };
+    Engine::Mesh& quad = Quad();
+    Place(&quad, &MakeMaterial(Shader::Lit, Color::red()), {0, 0, 3});
+    Engine::Light& light = AddLight({0, 0, 0}, 1.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        light.intensity = c.intensity;
+        light.transform()->SetEulerAngles(c.lightEuler);
+        quad.SetColors(std::vector<Color>(4, c.vertexColor));
+        EXPECT_THAT(Frame(), PixelNear(c.expected, 2));
+    }
+}
+
+TEST_F(LightingTest, LinearFogBlendsTowardsItsColourWithDistance) {
+    Place(&Quad(), &MakeMaterial(Shader::Unlit, Color::white()), {0, 0, 5});
+    Engine::RenderSettings::SetFog(true);
+    Engine::RenderSettings::SetFogColor(Color::black());
+    Engine::RenderSettings::SetFogDistances(0.0f, 10.0f);
+    EXPECT_THAT(Frame(), PixelNear(Pixel{128, 128, 128, 255}, 2)) << "halfway into the fog";
+    Engine::RenderSettings::SetFogDistances(5.5f, 20.0f);
+    EXPECT_EQ(Frame(), (Pixel{255, 255, 255, 255})) << "nearer than the fog's start";
+    Engine::RenderSettings::SetFog(false);
+    Engine::RenderSettings::SetFogDistances(0.0f, 1.0f);
+    EXPECT_EQ(Frame(), (Pixel{255, 255, 255, 255})) << "fog off";
+}
+
+TEST_F(LightingTest, ABlockerShadowsTheGroundUnlessTheLightCastsNone) {
+    // Looking straight down on a lit ground; the light comes in at 45 degrees, so the blocker's
+    // shadow falls 2 units beside it.
+    cameraObject->transform()->SetPosition({0, 10, 0});
+    cameraObject->transform()->SetEulerAngles({90, 0, 0});
+    Engine::Mesh& plane = Own(Engine::BuiltinMeshes::MakePlane());
+    Engine::Material& white = MakeMaterial(Shader::Lit, Color::white());
+    Place(&plane, &white, {0, 0, 0});
+    Engine::MeshRenderer* blocker = Place(&plane, &white, {0, 2, 0});
+    blocker->transform()->SetLocalScale({0.1f, 1, 0.1f});
+    Engine::Light& light = AddLight({45, 0, 0}, 1.0f, Engine::LightShadows::Hard);
+
+    world.Step(1.0f / 60.0f);
+    const Pixel shadowed = ReadAt({0, 0, 2});
+    const Pixel lit = ReadAt({0, 0, -2});
+    EXPECT_THAT(shadowed, PixelNear(Pixel{51, 51, 51, 255}, 3)) << "ambient only";
+    EXPECT_THAT(lit, PixelNear(Pixel{231, 231, 231, 255}, 3)) << "0.2 + cos 45";
+
+    light.shadows = Engine::LightShadows::Soft;
+    world.Step(1.0f / 60.0f);
+    EXPECT_THAT(ReadAt({0, 0, 2}), PixelNear(Pixel{51, 51, 51, 255}, 3)) << "inside a soft shadow";
+
+    light.shadows = Engine::LightShadows::None;
+    world.Step(1.0f / 60.0f);
+    EXPECT_THAT(ReadAt({0, 0, 2}), PixelNear(lit, 3));
+}
+
+TEST_F(LightingTest, AnOutlineRingsItsObjectsSilhouetteInItsColour) {
+    Engine::MeshRenderer* ball = Place(&Own(Engine::BuiltinMeshes::MakeSphere()),
+                                       &MakeMaterial(Shader::Unlit, Color::red()), {0, 0, 3});
+    auto* outline = ball->sceneObject()->AddComponent<Engine::Outlinable>();
+    outline->outlineColor = Color::green();
+    outline->outlineWidth = 4.0f;
+    world.Step(1.0f / 60.0f);
+    const Engine::Vector3 centre = camera->WorldToScreenPoint({0, 0, 3});
+    const Engine::Vector3 edge = camera->WorldToScreenPoint({0.5f, 0, 3});
+    const int x = static_cast<int>(edge.x);
+    EXPECT_EQ(Read(static_cast<int>(centre.x), static_cast<int>(centre.y)), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(Read(x + 2, static_cast<int>(centre.y)), (Pixel{0, 255, 0, 255})) << "just outside the edge";
+    EXPECT_EQ(Read(x + 8, static_cast<int>(centre.y)), (Pixel{0, 0, 0, 255})) << "beyond the outline";
+
+    outline->SetEnabled(false);
+    EXPECT_EQ(Frame(x + 2, static_cast<int>(centre.y)), (Pixel{0, 0, 0, 255}));
+}
+
+TEST_F(LightingTest, ASpriteIsATintedAlphaBlendedQuadOfItsTexture) {
+    auto texture = std::make_unique<Engine::Texture2D>(2, 2);
+    texture->SetPixels({Color::white(), Color::white(), Color::white(), Color::white()});
+    Engine::Sprite sprite(Engine::AssetRef<Engine::Texture2D>(texture.get()), {0, 0, 2, 2},
+                          Engine::Vector2(0.5f), 2.0f);
+    auto* object = Engine::SceneObject::Create("Sprite");
+    object->transform()->SetPosition({0, 0, 3});
+    auto* shown = object->AddComponent<Engine::SpriteRenderer>();
+    shown->SetSprite(&sprite);
+    shown->SetColor(Color(0, 1, 0, 0.5f));
+    EXPECT_THAT(Frame(), PixelNear(Pixel{0, 128, 0, 255}, 2));
+    EXPECT_EQ(Read(2, 2), (Pixel{0, 0, 0, 255}));
+    shown->SetFlipX(true);
+    EXPECT_THAT(Frame(), PixelNear(Pixel{0, 128, 0, 255}, 2)) << "a mirrored sprite still faces the camera";
+}
+
+} // namespace
+} // namespace RenderTests
