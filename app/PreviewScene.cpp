@@ -1,14 +1,19 @@
 #include "app/PreviewScene.h"
 
-#include <array>
-
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/render/BuiltinMeshes.h"
+#include "platform/engine/render/Light.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/MeshFilter.h"
+#include "platform/engine/render/Outlinable.h"
+#include "platform/engine/render/ParticleSystem.h"
+#include "platform/engine/render/RenderSettings.h"
 #include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Texture2D.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/graphics/Image.h"
@@ -27,37 +32,6 @@ T& Own(PreviewAssets& assets, std::unique_ptr<T> asset) {
     T& raw = *asset;
     assets.owned.push_back(std::move(asset));
     return raw;
-}
-
-// A unit cube centred on its object, four vertices per face.
-std::unique_ptr<Engine::Mesh> MakeBox() {
-    static constexpr std::array<std::array<float, 3>, 6> normals{
-        {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}}};
-    std::vector<Vector3> vertices;
-    std::vector<Vector3> faceNormals;
-    std::vector<Engine::Vector2> uv;
-    std::vector<int> triangles;
-    for (const auto& n : normals) {
-        const Vector3 normal(n[0], n[1], n[2]);
-        const Vector3 u = std::abs(normal.y) > 0.5f ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
-        const Vector3 v = glm::cross(normal, u);
-        const int first = static_cast<int>(vertices.size());
-        for (const auto& corner : std::array<std::array<float, 2>, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}) {
-            vertices.push_back((normal + u * corner[0] + v * corner[1]) * 0.5f);
-            faceNormals.push_back(normal);
-            uv.emplace_back((corner[0] + 1) / 2, (corner[1] + 1) / 2);
-        }
-        for (int index : {0, 1, 2, 0, 2, 3}) {
-            triangles.push_back(first + index);
-        }
-    }
-    auto mesh = std::make_unique<Engine::Mesh>();
-    mesh->SetName("Preview box");
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetNormals(std::move(faceNormals));
-    mesh->SetUV(std::move(uv));
-    mesh->SetTriangles(std::move(triangles));
-    return mesh;
 }
 
 // A 2 x 2 checker of two colours, 8 pixels a square.
@@ -118,45 +92,97 @@ void BuildUi() {
 
 std::unique_ptr<PreviewAssets> BuildPreviewScene() {
     auto assets = std::make_unique<PreviewAssets>();
-    Engine::Mesh& box = Own(*assets, MakeBox());
+    Engine::Mesh& box = Own(*assets, Engine::BuiltinMeshes::MakeBox());
+    Engine::Mesh& sphere = Own(*assets, Engine::BuiltinMeshes::MakeSphere());
+    Engine::Mesh& cylinder = Own(*assets, Engine::BuiltinMeshes::MakeCylinder());
+    Engine::Mesh& capsule = Own(*assets, Engine::BuiltinMeshes::MakeCapsule());
+    Engine::Mesh& plane = Own(*assets, Engine::BuiltinMeshes::MakePlane());
 
     auto* cameraObject = Engine::SceneObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0.0f, 7.0f, -11.0f});
     cameraObject->transform()->SetEulerAngles({30.0f, 0.0f, 0.0f});
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->clearFlags = Engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = Color(0.35f, 0.65f, 0.9f, 1.0f);
+    camera->clearFlags = Engine::CameraClearFlags::Skybox;
+
+    // The sky, the sun with soft shadows, ambient light and a light haze far out.
+    Engine::Material& sky = MakeMaterial(*assets, Engine::Shader::Sky, Color(0.25f, 0.55f, 0.9f));
+    sky.SetColor("_HorizonColor", Color(0.8f, 0.9f, 0.97f));
+    sky.SetColor("_GroundColor", Color(0.1f, 0.35f, 0.55f));
+    Engine::RenderSettings::SetSkybox(&sky);
+    Engine::RenderSettings::SetAmbientLight(Color(0.35f, 0.38f, 0.45f));
+    Engine::RenderSettings::SetFog(true);
+    Engine::RenderSettings::SetFogColor(Color(0.8f, 0.9f, 0.97f));
+    Engine::RenderSettings::SetFogDistances(14.0f, 40.0f);
+    auto* sunObject = Engine::SceneObject::Create("Sun");
+    sunObject->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
+    auto* sun = sunObject->AddComponent<Engine::Light>();
+    sun->color = Color(1.0f, 0.95f, 0.85f);
+    sun->intensity = 0.9f;
+    sun->shadows = Engine::LightShadows::Soft;
+    sun->shadowStrength = 0.8f;
 
     // The sea and the raft on it.
-    Show("Sea", &box, MakeMaterial(*assets, Engine::Shader::Lit, Color(0.1f, 0.45f, 0.7f)), {0, -0.6f, 4},
-         {40, 0.2f, 40});
+    Show("Sea", &plane, MakeMaterial(*assets, Engine::Shader::Lit, Color(0.1f, 0.45f, 0.7f)), {0, -0.5f, 10},
+         {6, 1, 6});
     Engine::Material& wood = MakeMaterial(*assets, Engine::Shader::Lit, Color::white());
-    wood.SetMainTexture(&Own(*assets, MakeChecker(Color(0.75f, 0.55f, 0.3f), Color(0.6f, 0.4f, 0.2f))));
+    wood.SetMainTexture(&Own(*assets, MakeChecker(Color(0.85f, 0.65f, 0.4f), Color(0.7f, 0.5f, 0.3f))));
     Show("Raft", &box, wood, {0, -0.3f, 2}, {6, 0.4f, 6});
 
-    // Crates: one instanced batch, one with an override colour.
+    // Crates: one instanced batch, one with an override colour and an outline.
     Engine::Material& crate = MakeMaterial(*assets, Engine::Shader::Lit, Color(0.85f, 0.7f, 0.45f));
     Engine::MeshRenderer* marked = nullptr;
-    for (int row = 0; row < 3; ++row) {
+    for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 4; ++column) {
             marked =
                 Show("Crate", &box, crate,
-                     {-1.8f + 1.2f * static_cast<float>(column), 0.4f, 0.2f + 1.2f * static_cast<float>(row)},
-                     Vector3(0.8f), {0, 15.0f * static_cast<float>(row + column), 0});
+                     {-1.8f + 1.2f * static_cast<float>(column), 0.3f, 0.8f + 1.4f * static_cast<float>(row)},
+                     Vector3(0.7f), {0, 15.0f * static_cast<float>(row + column), 0});
         }
     }
     Engine::MaterialPropertyBlock gold;
     gold.SetColor(Engine::Material::kColor, Color(1.0f, 0.8f, 0.1f));
     marked->SetPropertyBlock(gold, 0);
+    auto* outline = marked->sceneObject()->AddComponent<Engine::Outlinable>();
+    outline->outlineColor = Color(1.0f, 1.0f, 1.0f);
+    outline->outlineWidth = 3.0f;
 
-    // An unlit red beacon, a half-transparent pane in front of it and a renderer without a mesh.
+    // A barrel, a buoy, a mast; an unlit red beacon behind a half-transparent pane; a renderer
+    // without a mesh.
+    Show("Barrel", &cylinder, MakeMaterial(*assets, Engine::Shader::Lit, Color(0.55f, 0.35f, 0.2f)),
+         {2.0f, 0.4f, 3.8f}, {0.6f, 0.4f, 0.6f});
+    Show("Buoy", &sphere, MakeMaterial(*assets, Engine::Shader::Lit, Color(0.95f, 0.3f, 0.2f)),
+         {-4.5f, -0.2f, 6.0f});
+    Show("Mast", &capsule, MakeMaterial(*assets, Engine::Shader::Lit, Color(0.6f, 0.45f, 0.3f)),
+         {-2.2f, 1.2f, 4.2f}, {0.25f, 1.2f, 0.25f});
     Show("Beacon", &box, MakeMaterial(*assets, Engine::Shader::Unlit, Color::red()), {3.8f, 1.0f, 3.0f},
          {0.6f, 2.0f, 0.6f});
     Show("Pane", &box,
          MakeMaterial(*assets, Engine::Shader::Unlit, Color(1, 1, 1, 0.4f), Engine::BlendMode::Alpha),
          {3.0f, 1.0f, 1.5f}, {1.6f, 1.6f, 0.05f});
-    Engine::MeshRenderer* lost = Show("Missing mesh", nullptr, crate, {-3.8f, 0.5f, 3.0f});
+    Engine::MeshRenderer* lost = Show("Missing mesh", nullptr, crate, {-3.8f, 0.5f, 2.0f});
     lost->SetLocalBounds(Engine::Bounds({0, 0, 0}, {1, 1, 1}));
+
+    // A spray of particles over the barrel and a sprite flag on the mast.
+    auto* sprayObject = Engine::SceneObject::Create("Spray");
+    sprayObject->transform()->SetPosition({2.0f, 1.2f, 3.8f});
+    auto* spray = sprayObject->AddComponent<Engine::ParticleSystem>();
+    spray->SetLoop(true);
+    spray->SetStartLifetime(1.5f);
+    spray->SetStartSize(0.25f);
+    spray->SetStartColor(Color(0.9f, 0.97f, 1.0f, 0.8f));
+    sprayObject->AddComponent<Engine::ParticleSystemRenderer>();
+    spray->Play();
+
+    Engine::Texture2D& flagImage =
+        Own(*assets, MakeChecker(Color(1.0f, 0.85f, 0.2f), Color(0.9f, 0.2f, 0.2f)));
+    Engine::Sprite& flag =
+        Own(*assets, std::make_unique<Engine::Sprite>(Engine::AssetRef<Engine::Texture2D>(&flagImage),
+                                                      Engine::Sprite::PixelRect{0, 0, 16, 16},
+                                                      Engine::Vector2(0.0f, 0.5f), 16.0f));
+    auto* flagObject = Engine::SceneObject::Create("Flag");
+    flagObject->transform()->SetPosition({-2.15f, 2.6f, 4.2f});
+    auto* flagRenderer = flagObject->AddComponent<Engine::SpriteRenderer>();
+    flagRenderer->SetSprite(&flag);
 
     BuildUi();
     return assets;

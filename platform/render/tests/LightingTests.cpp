@@ -2,6 +2,7 @@
 #include "platform/engine/render/Light.h"
 #include "platform/engine/render/Outlinable.h"
 #include "platform/engine/render/RenderSettings.h"
+#include "platform/engine/render/SkinnedMeshRenderer.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/render/tests/RenderFixture.h"
@@ -127,6 +128,37 @@ TEST_F(LightingTest, ASpriteIsATintedAlphaBlendedQuadOfItsTexture) {
     EXPECT_EQ(Read(2, 2), (Pixel{0, 0, 0, 255}));
     shown->SetFlipX(true);
     EXPECT_THAT(Frame(), PixelNear(Pixel{0, 128, 0, 255}, 2)) << "a mirrored sprite still faces the camera";
+}
+
+TEST_F(LightingTest, ACameraClearingToTheSkyShowsTheSkyAboveAndTheGroundBelow) {
+    Engine::Material& sky = MakeMaterial(Shader::Sky, Color::blue());
+    sky.SetColor("_HorizonColor", Color::white());
+    sky.SetColor("_GroundColor", Color::green());
+    Engine::RenderSettings::SetSkybox(&sky);
+    camera->clearFlags = Engine::CameraClearFlags::Skybox;
+    Place(&Quad(0.2f), &MakeMaterial(Shader::Unlit, Color::red()), {0, 0, 3});
+    const Pixel middle = Frame();
+    const Pixel top = Read(kSize / 2, kSize - 1);
+    const Pixel bottom = Read(kSize / 2, 0);
+    EXPECT_EQ(middle, (Pixel{255, 0, 0, 255})) << "surfaces draw over the sky";
+    EXPECT_GT(top[2], top[0] + 40) << "towards the sky's colour above";
+    EXPECT_GT(bottom[1], bottom[0] + 40) << "towards the ground's colour below";
+
+    camera->clearFlags = Engine::CameraClearFlags::SolidColor;
+    EXPECT_EQ(Frame(kSize / 2, kSize - 1), (Pixel{0, 0, 0, 255})) << "a solid-colour camera has no sky";
+}
+
+TEST_F(LightingTest, ASkinnedMeshIsDrawnInItsBindPoseAtItsRootBone) {
+    auto* body = Engine::SceneObject::Create("Body");
+    auto* root = Engine::SceneObject::Create("Root");
+    root->transform()->SetPosition({0, 0, 3});
+    auto* skinned = body->AddComponent<Engine::SkinnedMeshRenderer>();
+    skinned->SetSharedMesh(&Quad());
+    skinned->SetRootBone(root->transform());
+    skinned->SetSharedMaterial(&MakeMaterial(Shader::Unlit, Color::red()));
+    EXPECT_EQ(Frame(), (Pixel{255, 0, 0, 255}));
+    root->transform()->SetPosition({3, 0, 3});
+    EXPECT_EQ(Frame(), (Pixel{0, 0, 0, 255})) << "moved with the root bone";
 }
 
 } // namespace
