@@ -1,5 +1,6 @@
 // One frame of a busy scene drawn off-screen (1080 x 1920 on the machine's GL driver): 300 mesh
-// renderers over 5 meshes and 4 materials in view of one camera. Counters: prepare_ms, the
+// renderers over 5 meshes and 4 materials in view of one camera, and 3,000 particles in 10 systems
+// (two particle materials). Counters: prepare_ms, the
 // renderer's time to gather, cull, sort and batch; cpu_ms, that and submitting (without waiting for
 // the GPU; a software driver shades vertices inside the submitting calls); the iteration time
 // is the whole frame including glFinish; draw_calls per frame. Instancing on and off are measured in
@@ -20,6 +21,7 @@
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/MeshFilter.h"
+#include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/window/GameWindow.h"
@@ -101,6 +103,26 @@ public:
             object->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(
                 materials[static_cast<std::size_t>((i / 5) % 4)].get());
         }
+        for (int i = 0; i < 2; ++i) {
+            particleMaterials.push_back(std::make_unique<Engine::Material>(Engine::Shader::Particles));
+            particleMaterials.back()->SetBlend(i == 0 ? Engine::BlendMode::Alpha
+                                                      : Engine::BlendMode::Additive);
+        }
+        // Ten systems emitting 10 particles a second that live 30 seconds: 300 each once warm.
+        for (int i = 0; i < 10; ++i) {
+            auto* object = Engine::SceneObject::Create("Effect");
+            object->transform()->SetPosition({static_cast<float>(i) * 3.0f - 13.5f, 2, 0});
+            auto* system = object->AddComponent<Engine::ParticleSystem>();
+            system->SetLoop(true);
+            system->SetStartLifetime(30.0f);
+            system->SetStartSize(0.3f);
+            object->AddComponent<Engine::ParticleSystemRenderer>()->SetSharedMaterial(
+                particleMaterials[static_cast<std::size_t>(i % 2)].get());
+            system->Play();
+        }
+        for (int i = 0; i < 95; ++i) {
+            world.Step(1.0f / 3.0f);
+        }
     }
     ~Scene() { Engine::Screen::Reset(); }
 
@@ -117,6 +139,7 @@ public:
     Render::SceneRenderer renderer;
     std::vector<std::unique_ptr<Engine::Mesh>> meshes;
     std::vector<std::unique_ptr<Engine::Material>> materials;
+    std::vector<std::unique_ptr<Engine::Material>> particleMaterials;
 };
 
 void BM_RenderFrame(benchmark::State& state) {
@@ -139,6 +162,7 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["batches"] = stats.opaqueBatches;
     state.counters["renderers"] = stats.renderersDrawn;
+    state.counters["particles"] = stats.particles;
     state.SetLabel(state.range(0) != 0 ? "instancing on" : "instancing off");
 }
 BENCHMARK(BM_RenderFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
