@@ -368,7 +368,12 @@ bool GameWindow::CheckContextReset() {
     SDL_GL_MakeCurrent(_sdl->window, nullptr);
     SDL_GL_DeleteContext(_sdl->context);
     _sdl->context = nullptr;
-    MakeContext();
+    try {
+        MakeContext();
+    } catch (const WindowError& error) {
+        throw WindowError(std::string("The OpenGL context was lost and cannot be made again. ") +
+                          error.what());
+    }
     for (const auto& listener : _resetListeners) {
         listener();
     }

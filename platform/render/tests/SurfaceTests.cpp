@@ -113,6 +113,22 @@ TEST_F(SurfaceTest, AMeshWithBadIndicesIsRefusedNamingItAndAMissingMeshIsAMagent
     EXPECT_EQ(Frame(), (Pixel{255, 0, 255, 255}));
 }
 
+TEST_F(SurfaceTest, AnImageThatDidNotLoadDrawsAsAMagentaChecker) {
+    Engine::Material& material = MakeMaterial(Shader::Unlit, Color::white());
+    const std::unique_ptr<Engine::Texture2D> missing = Engine::Texture2D::MakeMissing();
+    material.SetMainTexture(missing.get());
+    Place(&Quad(2), &material, {0, 0, 3});
+    world.Step(1.0f / 60.0f);
+    bool magenta = false;
+    bool black = false;
+    for (int x = 20; x < 44; ++x) {
+        const Pixel pixel = Read(x, kSize / 2);
+        magenta = magenta || pixel == Pixel{255, 0, 255, 255};
+        black = black || pixel == Pixel{0, 0, 0, 255};
+    }
+    EXPECT_TRUE(magenta && black) << "checks of magenta and black";
+}
+
 TEST_F(SurfaceTest, AChangedMeshIsUploadedAgain) {
     Engine::Mesh& quad = Quad();
     Place(&quad, &MakeMaterial(Shader::Unlit, Color::red()), {0, 0, 3});
