@@ -17,7 +17,7 @@ constexpr std::uint64_t kUnusedFrames = 300;
 } // namespace
 
 TextureCache::~TextureCache() {
-    for (auto& [texture, entry] : _textures) {
+    for (auto& [id, entry] : _textures) {
         if (entry.name != 0) {
             glDeleteTextures(1, &entry.name);
         }
@@ -72,7 +72,7 @@ unsigned TextureCache::Get(const Engine::Texture2D* texture) {
     if (texture == nullptr) {
         return White();
     }
-    Entry& entry = _textures[texture];
+    Entry& entry = _textures[texture->instanceId()];
     entry.lastUsed = _frame;
     if (entry.revision != texture->revision()) {
         entry.revision = texture->revision();

@@ -42,7 +42,8 @@ private:
     };
     static unsigned Make(int width, int height, const std::uint8_t* rgba);
 
-    std::unordered_map<const Engine::Texture2D*, Entry> _textures;
+    // By the textures' instance ids, so that a new texture at a freed one's address is not taken for it.
+    std::unordered_map<int, Entry> _textures;
     unsigned _white = 0;
     unsigned _missing = 0;
     std::uint64_t _frame = 1;

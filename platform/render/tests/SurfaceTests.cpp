@@ -129,11 +129,21 @@ TEST_F(SurfaceTest, AnImageThatDidNotLoadDrawsAsAMagentaChecker) {
     EXPECT_TRUE(magenta && black) << "checks of magenta and black";
 }
 
-TEST_F(SurfaceTest, AChangedMeshIsUploadedAgain) {
+TEST_F(SurfaceTest, AChangedMeshOrTextureIsUploadedAgain) {
     Engine::Mesh& quad = Quad();
-    Place(&quad, &MakeMaterial(Shader::Unlit, Color::red()), {0, 0, 3});
+    Engine::Material& material = MakeMaterial(Shader::Unlit, Color::white());
+    Engine::Texture2D texture(1, 1);
+    texture.SetPixel(0, 0, Color::red());
+    texture.Apply();
+    material.SetMainTexture(&texture);
+    Place(&quad, &material, {0, 0, 3});
     EXPECT_EQ(Frame(), (Pixel{255, 0, 0, 255}));
-    // Moved to the left half only.
+
+    texture.SetPixel(0, 0, Color::green());
+    texture.Apply();
+    EXPECT_EQ(Frame(), (Pixel{0, 255, 0, 255}));
+
+    // Moved to the left, off the centre.
     quad.SetVertices({{-2, -1, 0}, {-2, 1, 0}, {-1, 1, 0}, {-1, -1, 0}});
     EXPECT_EQ(Frame(), (Pixel{0, 0, 0, 255}));
 }
