@@ -170,6 +170,15 @@ std::unique_ptr<PreviewAssets> BuildPreviewScene() {
     spray->SetStartLifetime(1.5f);
     spray->SetStartSize(0.25f);
     spray->SetStartColor(Color(0.9f, 0.97f, 1.0f, 0.8f));
+    sprayObject->transform()->SetEulerAngles({-90.0f, 0.0f, 0.0f});
+    Engine::ParticleEmission& jet = spray->emission();
+    jet.rateOverTime = 40.0f;
+    jet.shape = Engine::ParticleShape::Cone;
+    jet.angle = 20.0f;
+    jet.startSpeed = 3.0f;
+    jet.gravityModifier = 0.5f;
+    jet.endSizeMultiplier = 0.3f;
+    jet.endColorMultiplier = Color(1, 1, 1, 0);
     sprayObject->AddComponent<Engine::ParticleSystemRenderer>();
     spray->Play();
 

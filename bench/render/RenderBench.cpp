@@ -108,19 +108,20 @@ public:
             particleMaterials.back()->SetBlend(i == 0 ? Engine::BlendMode::Alpha
                                                       : Engine::BlendMode::Additive);
         }
-        // Ten systems emitting 10 particles a second that live 30 seconds: 300 each once warm.
+        // Ten systems emitting 100 particles a second that live 3 seconds: 300 each once warm.
         for (int i = 0; i < 10; ++i) {
             auto* object = Engine::SceneObject::Create("Effect");
             object->transform()->SetPosition({static_cast<float>(i) * 3.0f - 13.5f, 2, 0});
             auto* system = object->AddComponent<Engine::ParticleSystem>();
             system->SetLoop(true);
-            system->SetStartLifetime(30.0f);
+            system->SetStartLifetime(3.0f);
+            system->emission().rateOverTime = 100.0f;
             system->SetStartSize(0.3f);
             object->AddComponent<Engine::ParticleSystemRenderer>()->SetSharedMaterial(
                 particleMaterials[static_cast<std::size_t>(i % 2)].get());
             system->Play();
         }
-        for (int i = 0; i < 95; ++i) {
+        for (int i = 0; i < 12; ++i) {
             world.Step(1.0f / 3.0f);
         }
     }

@@ -14,12 +14,24 @@
 namespace Render {
 
 Emission EmissionOf(const Engine::ParticleSystem& system) {
+    const Engine::ParticleEmission& authored = system.emission();
     Emission emission;
+    emission.rate = std::max(authored.rateOverTime, 0.0f);
+    for (const Engine::ParticleBurst& burst : authored.bursts) {
+        emission.bursts.push_back({burst.time, std::max(burst.count, 0)});
+    }
+    emission.speed = authored.startSpeed;
+    emission.cone = authored.shape == Engine::ParticleShape::Cone;
+    emission.radius = std::max(authored.radius, 0.0f);
+    emission.coneAngle = authored.angle;
+    emission.gravity = authored.gravityModifier;
     emission.lifetime = std::max(system.startLifetime(), 0.0f);
     emission.startSize = system.startSize();
-    emission.endSize = system.startSize();
+    emission.endSize = system.startSize() * authored.endSizeMultiplier;
     emission.startColor = system.startColor();
-    emission.endColor = system.startColor();
+    const Engine::Color& end = authored.endColorMultiplier;
+    emission.endColor = {emission.startColor.r * end.r, emission.startColor.g * end.g,
+                         emission.startColor.b * end.b, emission.startColor.a * end.a};
     return emission;
 }
 

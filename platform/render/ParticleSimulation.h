@@ -24,7 +24,7 @@ struct Particle {
     float lifetime = 1.0f;
 };
 
-// How a system emits, as the simulation reads it from the system.
+// How a system emits, as the simulation reads it from the system (its emission and start values).
 struct Emission {
     // Particles per second while emitting.
     float rate = 10.0f;
@@ -34,8 +34,8 @@ struct Emission {
     };
     std::vector<Burst> bursts;
     float speed = 1.0f;
-    // Directions: a sphere of this radius (0: from the centre), else a cone along the system's
-    // forward of this half angle in degrees.
+    // Directions: every way from within a sphere of this radius (0: from the centre), else a cone
+    // along the system's forward of this half angle in degrees.
     bool cone = false;
     float radius = 0.0f;
     float coneAngle = 25.0f;

@@ -13,7 +13,8 @@ void ParticleSystem::DescribeFields(FieldTable<ParticleSystem>& table) {
         .Field("_stopAction", &ParticleSystem::_stopAction)
         .Field("_useUnscaledTime", &ParticleSystem::_useUnscaledTime)
         .Field("_startColor", &ParticleSystem::_startColor)
-        .Field("_startSize", &ParticleSystem::_startSize);
+        .Field("_startSize", &ParticleSystem::_startSize)
+        .Field("_emission", &ParticleSystem::_emission);
 }
 
 template <typename Action>

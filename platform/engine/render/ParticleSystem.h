@@ -3,6 +3,7 @@
 #include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/render/ParticleEmission.h"
 
 namespace Engine {
 
@@ -65,6 +66,9 @@ public:
     void SetStartColor(const Color& color) { _startColor = color; }
     float startSize() const { return _startSize; }
     void SetStartSize(float size) { _startSize = size; }
+    // How it emits (the renderer's simulation reads it; headless runs make no particles).
+    const ParticleEmission& emission() const { return _emission; }
+    ParticleEmission& emission() { return _emission; }
 
     static void DescribeFields(FieldTable<ParticleSystem>& table);
 
@@ -88,6 +92,7 @@ private:
     bool _useUnscaledTime = false;
     Color _startColor = Color::white();
     float _startSize = 1.0f;
+    ParticleEmission _emission;
 
     bool _playing = false;
     bool _emitting = false;

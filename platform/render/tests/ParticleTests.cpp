@@ -37,6 +37,29 @@ TEST_F(ParticleTest, APlayingSystemsParticlesAreCameraFacingQuadsInItsColour) {
     EXPECT_EQ(renderer->stats().particles, 0);
 }
 
+TEST_F(ParticleTest, ABurstAppearsAtOnceLivesItsLifetimeAndFallsWithGravity) {
+    Engine::ParticleSystem& system = MakeSystem({0, 0, 3});
+    system.SetStartLifetime(1.0f);
+    system.emission().rateOverTime = 0.0f;
+    system.emission().startSpeed = 0.0f;
+    system.emission().bursts = {{0.0f, 50}};
+    system.Play();
+    EXPECT_EQ(Frame(), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(renderer->stats().particles, 50);
+    world.RunFor(1.1f);
+    EXPECT_EQ(renderer->stats().particles, 0) << "gone after their lifetime, no second burst";
+    EXPECT_EQ(Frame(), (Pixel{0, 0, 0, 255}));
+
+    system.Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    Frame();
+    system.emission().gravityModifier = 1.0f;
+    system.Play();
+    world.RunFor(0.5f);
+    EXPECT_EQ(renderer->stats().particles, 50);
+    EXPECT_EQ(Read(kSize / 2, kSize / 2), (Pixel{0, 0, 0, 255})) << "fallen about 1.2 units";
+    EXPECT_EQ(ReadAt({0, -1.2f, 3}), (Pixel{255, 0, 0, 255}));
+}
+
 TEST_F(ParticleTest, DrawingParticlesLeavesTheGamesRandomnessAlone) {
     Engine::Random::InitState(7);
     const float undrawn = Engine::Random::value();
