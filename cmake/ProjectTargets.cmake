@@ -9,7 +9,9 @@
 # GPU_TESTS: the tests open an off-screen OpenGL context. Under LeakSanitizer they read the suppressions
 # of cmake/lsan-gpu.supp (the GL driver's one-time allocations, which it never frees). The unwinder
 # stays the fast one: the slow one deadlocks against llvmpipe's code generator, which allocates while
-# it holds the unwinder's lock.
+# it holds the unwinder's lock. Thread-local storage is not scanned (use_tls=0): this toolchain's
+# LeakSanitizer misreads the dynamic TLS of the libraries the driver loads and crashes; what is held
+# only there (SDL's and the loader's per-thread blocks) is suppressed instead.
 #
 # Every dependency must be a target that is already defined (a lower layer, or an imported target of a
 # system package): a name that is not a target stops the configuration, instead of being passed to the
@@ -39,7 +41,7 @@ function(ov_add_test_executable name tests_dir)
     set(gpu_properties "")
     if(OV_GPU_TESTS)
       set(gpu_properties ENVIRONMENT_MODIFICATION
-        "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-gpu.supp")
+        "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-gpu.supp:use_tls=0")
     endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "OV_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${gpu_properties})
