@@ -21,9 +21,9 @@ namespace OrvelCore::Game::Tools::EventCatcherService {
 //
 // The signals pass the event system's record of the pointer; it is valid during the call only, so
 // listeners that follow a pointer keep its id and look it up again (FindPointer).
-class EventCatcher : public UI::EventTrigger {
+class EventCatcher : public ::UI::EventTrigger {
 public:
-    class EventSignal : public OrvelSignals::ASignal<UI::PointerEventData> {
+    class EventSignal : public OrvelSignals::ASignal<::UI::PointerEventData> {
     public:
         EventSignal() = default;
     };
@@ -34,22 +34,22 @@ public:
     // Owners silencing the catcher; each adds and removes itself (duplicates are kept as added).
     std::vector<const void*> blockers;
 
-    void OnPointerDown(UI::PointerEventData& eventData) override;
-    void OnPointerUp(UI::PointerEventData& eventData) override;
-    void OnDrag(UI::PointerEventData& eventData) override;
+    void OnPointerDown(::UI::PointerEventData& eventData) override;
+    void OnPointerUp(::UI::PointerEventData& eventData) override;
+    void OnDrag(::UI::PointerEventData& eventData) override;
 
     // The pointers down on the catcher, in the order they went down.
     int pointerCount() const { return static_cast<int>(_pointers.size()); }
     // The pointer at that place of the list, or null when fewer are down; valid until the next
     // pointer event.
-    const UI::PointerEventData* GetPointer(int index) const;
+    const ::UI::PointerEventData* GetPointer(int index) const;
     // The pointer with that id while it is listed, else null; valid until the next pointer event.
-    const UI::PointerEventData* FindPointer(int pointerId) const;
+    const ::UI::PointerEventData* FindPointer(int pointerId) const;
 
     // Looked up on first use.
-    UI::RectTransform* rectTransform();
+    ::UI::RectTransform* rectTransform();
     // The nearest canvas above the catcher, looked up on first use.
-    UI::Canvas* canvas();
+    ::UI::Canvas* canvas();
     // The catcher's size in canvas units.
     float width();
     float height();
@@ -59,11 +59,11 @@ public:
 private:
     bool blocked() const { return !blockers.empty(); }
     // The event system's live record of a listed pointer, else the copy taken at its last event.
-    const UI::PointerEventData* Live(const UI::PointerEventData& listed) const;
+    const ::UI::PointerEventData* Live(const ::UI::PointerEventData& listed) const;
 
-    std::vector<UI::PointerEventData> _pointers;
-    Engine::Ref<UI::RectTransform> _rectTransform;
-    Engine::Ref<UI::Canvas> _canvas;
+    std::vector<::UI::PointerEventData> _pointers;
+    Engine::Ref<::UI::RectTransform> _rectTransform;
+    Engine::Ref<::UI::Canvas> _canvas;
 };
 
 } // namespace OrvelCore::Game::Tools::EventCatcherService

@@ -20,8 +20,11 @@ public:
     virtual void Hide(float delay) = 0;
 };
 
-// The window shown when a level starts (a marker).
-class ILevelStartWindow : public IUIWindow {};
+// Marks the window shown when a level starts (a window is also an IUIWindow).
+class ILevelStartWindow {
+public:
+    virtual ~ILevelStartWindow() = default;
+};
 
 // Marks the windows shown when a level ends.
 class ILevelEndWindow {

@@ -5,6 +5,7 @@
 #include "platform/tween/Id.h"
 #include "platform/tween/LoopType.h"
 #include "platform/tween/TweenCore.h"
+#include "platform/tween/TweenExtras.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,12 @@ public:
     // One loop's duration, or every loop's (infinite when endless); the start delay is not counted.
     float Duration(bool includeLoops = true) const;
     int CompletedLoops() const;
+    // The id the tween is keyed by (empty when none, or once the tween is dead).
+    Id id() const {
+        const TweenCore* c = core();
+        const TweenExtras* extras = c != nullptr ? c->extrasOrNull() : nullptr;
+        return extras != nullptr ? extras->id : Id();
+    }
 
     // Controls of top-level tweens (a sequence's members follow their sequence and ignore them).
     void Pause();

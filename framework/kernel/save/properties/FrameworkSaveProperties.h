@@ -11,11 +11,11 @@
 namespace OrvelCore::Game::SaveProperties {
 
 // When the game first ran; the minimum date-time until the first-run service records it.
-class FirstRunDateTimeSaveProperty : public Api::FileSaveProperty<Tools::DateTime> {
+class FirstRunDateTimeSaveProperty : public Api::FileSaveProperty<OrvelCore::Tools::DateTime> {
 public:
     FirstRunDateTimeSaveProperty() { SetDomain(std::string(Misc::OVStr::App)); }
     std::string key() const override { return "FirstRun"; }
-    Tools::DateTime defaultValue() const override { return Tools::DateTime::min(); }
+    OrvelCore::Tools::DateTime defaultValue() const override { return OrvelCore::Tools::DateTime::min(); }
 };
 
 // The application version of the last run; on a first run it reads as the running version.
