@@ -21,6 +21,10 @@ public:
     // The file it came from, for error messages.
     const std::string& file() const { return _file; }
 
+protected:
+    // For templates made from other kinds of file, once their parts exist.
+    void ReplaceRoot(Json root) { _root = std::move(root); }
+
 private:
     Json _root;
     std::string _file;

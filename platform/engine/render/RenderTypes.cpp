@@ -3,6 +3,7 @@
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/render/BuiltinMeshes.h"
+#include "platform/engine/render/GltfAssetLoader.h"
 #include "platform/engine/render/Light.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Mesh.h"
@@ -37,6 +38,11 @@ void RegisterRenderTypes() {
     BuiltinMeshes::Register();
     if (!Assets::HasLoader(".png")) {
         Assets::RegisterLoader(".png", std::make_unique<PngAssetLoader>());
+    }
+    for (const char* extension : {".gltf", ".glb"}) {
+        if (!Assets::HasLoader(extension)) {
+            Assets::RegisterLoader(extension, std::make_unique<GltfAssetLoader>());
+        }
     }
 }
 
