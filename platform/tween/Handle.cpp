@@ -9,6 +9,11 @@
 
 namespace Tween {
 
+Handle::Handle(TweenCore* core)
+    : _core(core)
+    , _generation(core ? core->generation : 0)
+    , _runnerAlive(core ? core->runner->alive() : nullptr) {}
+
 bool Handle::IsPlaying() const {
     const TweenCore* c = core();
     return c && c->playing() && !c->complete();

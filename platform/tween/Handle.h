@@ -9,18 +9,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace Tween {
 
 // A reference to a tween or a sequence. The tween's core is reused once the tween has been killed,
-// so a handle outlives it safely: every query of a dead tween answers "not active" (zero for
-// numbers) and every operation on it does nothing.
+// and freed with its runner, so a handle outlives both safely: every query of a dead tween (or of a
+// tween whose runner has ended) answers "not active" (zero for numbers) and every operation on it
+// does nothing.
 class Handle {
 public:
     Handle() = default;
-    explicit Handle(TweenCore* core)
-        : _core(core)
-        , _generation(core ? core->generation : 0) {}
+    explicit Handle(TweenCore* core);
 
     bool IsActive() const { return core() != nullptr; }
     bool IsPlaying() const;
@@ -53,13 +53,15 @@ public:
 
     // The core while the tween lives, else null.
     TweenCore* core() const {
-        return _core && _core->alive && _core->generation == _generation ? _core : nullptr;
+        return _core && *_runnerAlive && _core->alive && _core->generation == _generation ? _core : nullptr;
     }
     bool operator==(const Handle& other) const { return core() == other.core() && core() != nullptr; }
 
 protected:
     TweenCore* _core = nullptr;
     std::uint32_t _generation = 0;
+    // Whether the runner that owns the core still lives (set when _core is).
+    std::shared_ptr<const bool> _runnerAlive;
 };
 
 // The settings shared by tweens and sequences; each returns the handle for chaining.

@@ -29,7 +29,10 @@ Runner::Runner(Engine::World& world)
         Engine::HookOrder::Tweens);
 }
 
-Runner::~Runner() = default;
+Runner::~Runner() {
+    // The cores go with the members; what their callbacks hold may still reach its handles.
+    *_alive = false;
+}
 
 Runner& Runner::shared() {
     return Engine::World::current().Service<Runner>();

@@ -83,6 +83,8 @@ public:
     Ease defaultEase() const { return _defaultEase; }
 
     // For the library's own handles and tween makers.
+    // True while the runner lives; handles keep it to learn when their cores are gone.
+    std::shared_ptr<const bool> alive() const { return _alive; }
     template <typename Core>
     Core& Spawn(TweenTable::Write write = &TweenCore::WriteAs<Core>);
     void KillCore(TweenCore& core, bool complete);
@@ -113,6 +115,7 @@ private:
     int _sequenceCapacity = defaultSequenceCapacity;
     Ease _defaultEase = Ease::OutQuad;
     Engine::FrameHook _frameHook;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 template <typename Value, typename Getter, typename Setter>

@@ -66,6 +66,35 @@ TEST_P(TweenTwoWorlds, EachWorldRunsAndEndsItsOwnTweens) {
     EXPECT_THROW(Tween::Runner::shared(), std::logic_error);
 }
 
+// Handles kept by code that outlives the world (or the runner) read as dead ones once it ends.
+TEST(TweenWorld, HandlesOutlivingTheirRunnerAreDead) {
+    auto world = std::make_unique<Engine::World>();
+    float value = 0.0f;
+    Tween::Tweener tween = Tween::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
+    tween.SetId("kept");
+    Tween::Sequence sequence = Tween::Runner::shared().NewSequence();
+    world.reset();
+
+    auto own = std::make_unique<Tween::Runner>();
+    Tween::Tweener ownTween = own->DelayedCall(1.0f, [] {});
+    own.reset();
+
+    for (Tween::Tweener* handle : {&tween, &ownTween}) {
+        EXPECT_FALSE(handle->IsActive());
+        EXPECT_FALSE(handle->IsPlaying());
+        EXPECT_EQ(handle->Duration(), 0.0f);
+        EXPECT_EQ(handle->core(), nullptr);
+        handle->SetId("again").SetDelay(1.0f);
+        handle->Pause();
+        handle->Complete();
+        handle->Kill(true);
+        EXPECT_FALSE(*handle == *handle);
+    }
+    EXPECT_FALSE(sequence.IsActive());
+    sequence.Append(tween).AppendInterval(1.0f).AppendCallback([] {});
+    EXPECT_EQ(value, 0.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Orders, TweenTwoWorlds, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& order) {
                              return order.param ? std::string("FirstEndsFirst")
