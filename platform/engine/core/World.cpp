@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
@@ -14,11 +15,31 @@ namespace Engine {
 
 namespace {
 
-// The worlds alive, in the order they were made; the last is the current one.
+// The worlds alive, in the order they were made; the last is the current one unless a world is
+// running a frame or shutting down.
 std::vector<World*>& LiveWorlds() {
     static std::vector<World*> worlds;
     return worlds;
 }
+
+// The world running a frame or shutting down, current meanwhile (null outside of those).
+World*& RunningWorld() {
+    static World* world = nullptr;
+    return world;
+}
+
+// Makes a world the current one for its own scope, then gives the place back to the one before.
+class CurrentWhileRunning {
+public:
+    explicit CurrentWhileRunning(World& world)
+        : _previous(std::exchange(RunningWorld(), &world)) {}
+    ~CurrentWhileRunning() { RunningWorld() = _previous; }
+    CurrentWhileRunning(const CurrentWhileRunning&) = delete;
+    CurrentWhileRunning& operator=(const CurrentWhileRunning&) = delete;
+
+private:
+    World* _previous;
+};
 
 constexpr double kFixedStepTolerance = 1e-9;
 
@@ -82,9 +103,12 @@ World::World()
 }
 
 World::~World() {
-    Shutdown();
-    // Still current meanwhile: services may reach the world's statics while they end.
-    _services.Clear();
+    {
+        // Current meanwhile: services may reach the world's statics while they end.
+        CurrentWhileRunning running(*this);
+        Shutdown();
+        _services.Clear();
+    }
     _token.reset();
     std::erase(LiveWorlds(), this);
 }
@@ -98,6 +122,9 @@ World& World::current() {
 }
 
 World* World::currentOrNull() {
+    if (World* running = RunningWorld()) {
+        return running;
+    }
     const std::vector<World*>& worlds = LiveWorlds();
     return worlds.empty() ? nullptr : worlds.back();
 }
@@ -106,6 +133,7 @@ void World::Shutdown() {
     if (_shuttingDown) {
         return;
     }
+    CurrentWhileRunning running(*this);
     _shuttingDown = true;
     _routines->StopAll();
     for (std::size_t i = 0; i < _updateList.size(); ++i) {
@@ -145,6 +173,7 @@ void World::Shutdown() {
 // ---- frames ----
 
 void World::Step(float unscaledDeltaTime) {
+    CurrentWhileRunning running(*this);
     float dt = std::max(0.0f, unscaledDeltaTime);
     _clock.frameCount += 1;
     _clock.unscaledDeltaTime = dt;

@@ -25,7 +25,8 @@ class SceneLoading;
 // The running engine: its scenes, clock, layer names, frame hooks, engine-level services and the
 // lifecycle of every scene object. One world is current at a time: the worlds alive form a stack in
 // the order they were made, each leaves it when it ends (in any order), and the current one is the
-// last made that still lives. The engine's static helpers (Time, Destroy, SceneObject::Create, ...)
+// last made that still lives, except that a world running a frame (Step) or shutting down is the
+// current one until it is done. The engine's static helpers (Time, Destroy, SceneObject::Create, ...)
 // and the services' static facades (Physics::Raycast, tween starts, Resources::Load, ...) act on it.
 // Headless: time only moves by Step.
 //

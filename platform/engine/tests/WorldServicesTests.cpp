@@ -1,5 +1,6 @@
 #include "AssetsTestTypes.h"
 
+#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/World.h"
@@ -10,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -115,6 +117,54 @@ TEST_P(TwoWorlds, EachWorldKeepsItsOwnAssetsAndEndsThem) {
     EXPECT_THROW(Engine::Resources::Load<AssetsTest::TestSettings>("Settings/TestSettings"),
                  std::logic_error);
     Engine::Assets::UnloadAll(); // without a world: nothing to unload
+}
+
+// What a behaviour reads of the clock, and the world the engine's statics reach, in its hooks.
+struct ClockSeen {
+    const char* hook;
+    float deltaTime;
+    int frameCount;
+    Engine::World* world;
+};
+std::vector<ClockSeen> gClockSeen;
+
+struct ClockReader : Engine::Behaviour {
+    void Note(const char* hook) {
+        gClockSeen.push_back(
+            {hook, Engine::Time::deltaTime(), Engine::Time::frameCount(), Engine::World::currentOrNull()});
+    }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnApplicationQuit() override { Note("OnApplicationQuit"); }
+};
+
+// A world stepped (or ended) while another one is current runs its frame (or its shutdown) as the
+// current world, so that its behaviours see its own clock; the other one is current again afterwards.
+TEST(WorldServices, AWorldSteppedWhileAnotherIsCurrentRunsItsFrameAsTheCurrentOne) {
+    gClockSeen.clear();
+    auto first = std::make_unique<Engine::World>();
+    const Engine::World* firstWorld = first.get();
+    Engine::Time::SetFixedDeltaTime(0.25f);
+    Engine::SceneObject::Create("reader")->AddComponent<ClockReader>();
+    auto second = std::make_unique<Engine::World>();
+    second->RunFrames(3);
+
+    first->Step(0.25f);
+    EXPECT_EQ(Engine::World::currentOrNull(), second.get());
+    first.reset();
+    EXPECT_EQ(Engine::World::currentOrNull(), second.get());
+
+    const std::vector<std::pair<const char*, float>> expected = {
+        {"FixedUpdate", 0.25f}, {"Update", 0.25f}, {"LateUpdate", 0.25f}, {"OnApplicationQuit", 0.25f}};
+    ASSERT_EQ(gClockSeen.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].first);
+        EXPECT_STREQ(gClockSeen[i].hook, expected[i].first);
+        EXPECT_FLOAT_EQ(gClockSeen[i].deltaTime, expected[i].second);
+        EXPECT_EQ(gClockSeen[i].frameCount, 1);
+        EXPECT_EQ(gClockSeen[i].world, firstWorld);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, TwoWorlds, testing::Bool(), [](const testing::TestParamInfo<bool>& order) {
