@@ -55,15 +55,16 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(std::span<const std::byte> bytes, 
         LogBroken(source, "the file is too large");
         return nullptr;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (stream == nullptr || SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length) == nullptr) {
+    if (stream == nullptr || SDL_LoadWAV_RW(stream, 1, &wavFormat, &buffer, &length) == nullptr) {
         LogBroken(source, SDL_GetError());
         return nullptr;
     }
-    std::unique_ptr<AudioClip> clip = Convert(source, buffer, length, spec.format, spec.channels, spec.freq);
+    std::unique_ptr<AudioClip> clip =
+        Convert(source, buffer, length, wavFormat.format, wavFormat.channels, wavFormat.freq);
     SDL_FreeWAV(buffer);
     if (clip != nullptr) {
         clip->SetName(NameOf(source));
