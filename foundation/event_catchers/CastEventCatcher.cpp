@@ -5,6 +5,7 @@
 #include "platform/physics/Physics.h"
 
 #include <span>
+#include <type_traits>
 
 namespace OrvelCore::Game::Tools::EventCatcherService::Cast {
 
@@ -28,57 +29,63 @@ Subscription CastEventCatcher::Keep(Subscription subscription) {
     return subscription;
 }
 
-Subscription CastEventCatcher::On(EventCatcher::EventSignal& signal, float rayLength, int layerMask,
-                                  CastCallback callback) {
+template <typename Callback>
+Subscription CastEventCatcher::Forward(EventCatcher::EventSignal& signal, float rayLength, int layerMask,
+                                       Callback callback) {
     return Keep(signal.On(
         [this, rayLength, layerMask, callback = std::move(callback)](const UI::PointerEventData& pointer) {
-            CastRay(pointer, rayLength, layerMask, callback);
+            if constexpr (std::is_same_v<Callback, CastAllCallback>) {
+                CastRayAll(pointer, rayLength, layerMask, callback);
+            } else {
+                CastRay(pointer, rayLength, layerMask, callback);
+            }
         }));
 }
 
 Subscription CastEventCatcher::On(EventCatcher::EventSignal& signal, float rayLength, int layerMask,
+                                  CastCallback callback) {
+    return Forward(signal, rayLength, layerMask, std::move(callback));
+}
+Subscription CastEventCatcher::On(EventCatcher::EventSignal& signal, float rayLength, int layerMask,
                                   CastAllCallback callback) {
-    return Keep(signal.On(
-        [this, rayLength, layerMask, callback = std::move(callback)](const UI::PointerEventData& pointer) {
-            CastRayAll(pointer, rayLength, layerMask, callback);
-        }));
+    return Forward(signal, rayLength, layerMask, std::move(callback));
 }
 
 Subscription CastEventCatcher::OnDown(float rayLength, int layerMask, CastCallback callback) {
-    return On(eventCatcher->onDown, rayLength, layerMask, std::move(callback));
+    return Forward(eventCatcher->onDown, rayLength, layerMask, std::move(callback));
 }
 Subscription CastEventCatcher::OnDown(float rayLength, CastCallback callback) {
-    return On(eventCatcher->onDown, rayLength, kDefaultLayerMask, std::move(callback));
+    return Forward(eventCatcher->onDown, rayLength, kDefaultLayerMask, std::move(callback));
 }
 Subscription CastEventCatcher::OnDown(float rayLength, int layerMask, CastAllCallback callback) {
-    return On(eventCatcher->onDown, rayLength, layerMask, std::move(callback));
+    return Forward(eventCatcher->onDown, rayLength, layerMask, std::move(callback));
 }
 Subscription CastEventCatcher::OnDown(float rayLength, CastAllCallback callback) {
-    return On(eventCatcher->onDown, rayLength, kDefaultLayerMask, std::move(callback));
+    return Forward(eventCatcher->onDown, rayLength, kDefaultLayerMask, std::move(callback));
 }
 Subscription CastEventCatcher::OnDrag(float rayLength, int layerMask, CastCallback callback) {
-    return On(eventCatcher->onDrag, rayLength, layerMask, std::move(callback));
+    return Forward(eventCatcher->onDrag, rayLength, layerMask, std::move(callback));
 }
 Subscription CastEventCatcher::OnDrag(float rayLength, CastCallback callback) {
-    return On(eventCatcher->onDrag, rayLength, kDefaultLayerMask, std::move(callback));
+    return Forward(eventCatcher->onDrag, rayLength, kDefaultLayerMask, std::move(callback));
 }
 Subscription CastEventCatcher::OnDrag(float rayLength, int layerMask, CastAllCallback callback) {
-    return On(eventCatcher->onDrag, rayLength, layerMask, std::move(callback));
+    return Forward(eventCatcher->onDrag, rayLength, layerMask, std::move(callback));
 }
 Subscription CastEventCatcher::OnDrag(float rayLength, CastAllCallback callback) {
-    return On(eventCatcher->onDrag, rayLength, kDefaultLayerMask, std::move(callback));
+    return Forward(eventCatcher->onDrag, rayLength, kDefaultLayerMask, std::move(callback));
 }
 Subscription CastEventCatcher::OnUp(float rayLength, int layerMask, CastCallback callback) {
-    return On(eventCatcher->onUp, rayLength, layerMask, std::move(callback));
+    return Forward(eventCatcher->onUp, rayLength, layerMask, std::move(callback));
 }
 Subscription CastEventCatcher::OnUp(float rayLength, CastCallback callback) {
-    return On(eventCatcher->onUp, rayLength, kDefaultLayerMask, std::move(callback));
+    return Forward(eventCatcher->onUp, rayLength, kDefaultLayerMask, std::move(callback));
 }
 Subscription CastEventCatcher::OnUp(float rayLength, int layerMask, CastAllCallback callback) {
-    return On(eventCatcher->onUp, rayLength, layerMask, std::move(callback));
+    return Forward(eventCatcher->onUp, rayLength, layerMask, std::move(callback));
 }
 Subscription CastEventCatcher::OnUp(float rayLength, CastAllCallback callback) {
-    return On(eventCatcher->onUp, rayLength, kDefaultLayerMask, std::move(callback));
+    return Forward(eventCatcher->onUp, rayLength, kDefaultLayerMask, std::move(callback));
 }
 
 bool CastEventCatcher::PointerRay(const UI::PointerEventData& pointer, Engine::Vector3& origin,

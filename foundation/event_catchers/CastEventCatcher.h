@@ -73,6 +73,10 @@ protected:
     HitBuffer _hits;
 
 private:
+    // Subscribes a cast of the callback's kind to the signal.
+    template <typename Callback>
+    Subscription Forward(EventCatcher::EventSignal& signal, float rayLength, int layerMask,
+                         Callback callback);
     Subscription Keep(Subscription subscription);
 
     std::vector<std::weak_ptr<EventCatcher::EventSignal::Callback>> _made;
