@@ -75,6 +75,10 @@ void ParticleSimulation::Update(Engine::World& world) {
         }
         state.seen = true;
         state.emission = EmissionOf(*system);
+        if (state.clears != system->clearCount()) {
+            state.clears = system->clearCount();
+            state.particles.clear();
+        }
         if (!system->isActiveAndEnabled() || system->isStopped()) {
             state.particles.clear();
             state.emitCarry = 0.0f;

@@ -61,6 +61,8 @@ public:
         // The system's play time at the last update, to see bursts pass and restarts.
         float lastTime = 0.0f;
         bool seen = false;
+        // The system's clear count when its particles were last kept.
+        std::uint32_t clears = 0;
     };
 
     // Emits, ages and moves the particles of every active system of the world; forgets systems

@@ -38,6 +38,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBeha
 
 void ParticleSystem::Clear(bool withChildren) {
     ForSystems(withChildren, [](ParticleSystem& system) {
+        ++system._clearCount;
         if (system._playing && !system._emitting) {
             system.Finish();
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/math/Color.h"
@@ -41,8 +43,11 @@ public:
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true,
               ParticleSystemStopBehavior stopBehavior = ParticleSystemStopBehavior::StopEmitting);
-    // Removes the particles alive now.
+    // Removes the particles alive now; a system that is still emitting goes on emitting.
     void Clear(bool withChildren = true);
+    // How many times its particles have been cleared; whoever keeps its particles drops them when
+    // this changes.
+    std::uint32_t clearCount() const { return _clearCount; }
 
     // From Play until it stops (also while the last particles die after Stop).
     bool isPlaying() const { return _playing; }
@@ -97,6 +102,7 @@ private:
     bool _playing = false;
     bool _emitting = false;
     float _time = 0.0f;
+    std::uint32_t _clearCount = 0;
     // Scaled or unscaled seconds left for the particles once emission ended.
     float _fadeLeft = 0.0f;
 };

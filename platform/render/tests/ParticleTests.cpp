@@ -60,6 +60,23 @@ TEST_F(ParticleTest, ABurstAppearsAtOnceLivesItsLifetimeAndFallsWithGravity) {
     EXPECT_EQ(ReadAt({0, -1.2f, 3}), (Pixel{255, 0, 0, 255}));
 }
 
+TEST_F(ParticleTest, ClearRemovesTheParticlesBeingDrawnAndEmittingGoesOn) {
+    Engine::ParticleSystem& system = MakeSystem({0, 0, 3});
+    system.emission().rateOverTime = 0.0f;
+    system.emission().startSpeed = 0.0f;
+    system.emission().bursts = {{0.0f, 50}, {0.5f, 5}};
+    system.Play();
+    EXPECT_EQ(Frame(), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(renderer->stats().particles, 50);
+
+    system.Clear();
+    EXPECT_EQ(Frame(), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(renderer->stats().particles, 0);
+    EXPECT_TRUE(system.isEmitting());
+    world.RunFor(0.6f);
+    EXPECT_EQ(renderer->stats().particles, 5) << "the later burst still comes";
+}
+
 TEST_F(ParticleTest, DrawingParticlesLeavesTheGamesRandomnessAlone) {
     Engine::Random::InitState(7);
     const float undrawn = Engine::Random::value();
