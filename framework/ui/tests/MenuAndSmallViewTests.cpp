@@ -1,7 +1,9 @@
 #include "WindowFixture.h"
 
 #include "foundation/declarations/OVSgnl.h"
+#include "foundation/ui/UiSfxPlayers.h"
 #include "framework/kernel/states/State.h"
+#include "framework/levels_economy/levels/Level.h"
 #include "framework/ui/views/LevelTimer.h"
 #include "framework/ui/views/SightGenerator.h"
 #include "framework/ui/views/SmallViews.h"
@@ -10,6 +12,7 @@
 #include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/log/Log.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/text/Text.h"
 
 #include <gmock/gmock.h>
@@ -29,14 +32,23 @@ private:
     std::string _name;
 };
 
+// The running level, bound as its installer binds it, talking on the scene hub.
 class MenuTest : public WindowsTest::WindowFixture {
 protected:
+    MenuTest() {
+        level = Engine::SceneObject::Create("Level")->AddComponent<OrvelCore::Game::Levels::Level>();
+        level->hub = &hub;
+        container.Bind<OrvelCore::Game::Levels::Level>().FromInstance(level);
+    }
+
     Views::GameplayUIMenuWindow& MakeGameplayMenu(const std::string& show = "Play",
-                                                  const std::string& hide = "End") {
+                                                  const std::string& hide = "End",
+                                                  UI::Button* restart = nullptr) {
         Engine::SceneObject* object = MakeUiObject("GameplayMenu");
         auto* menu = object->AddComponent<Views::GameplayUIMenuWindow>();
         menu->_showAtState = show;
         menu->_hideAtState = hide;
+        menu->_btnRestart = restart;
         object->SetActive(false);
         Inject(*object);
         return *menu;
@@ -46,6 +58,8 @@ protected:
         hub.Get<Switch>().Dispatch(&state);
     }
     float Alpha(Engine::SceneObject& object) { return object.GetComponent<UI::CanvasGroup>()->alpha; }
+
+    OrvelCore::Game::Levels::Level* level = nullptr;
 };
 
 TEST_F(MenuTest, TheGameplayMenuFollowsTheStatesAndIsActiveFromItsFadesFirstFrame) {
@@ -92,6 +106,39 @@ TEST_F(MenuTest, EqualStatesShow) {
     Run(0.6f);
     EXPECT_TRUE(menu.sceneObject()->activeSelf());
     EXPECT_FLOAT_EQ(Alpha(*menu.sceneObject()), 1.0f);
+}
+
+class ClickSound : public OrvelCore::Game::UI::IButtonUiClickSfxPlayer {
+public:
+    explicit ClickSound(std::vector<std::string>& journal)
+        : _journal(journal) {}
+    void Play() override { _journal.push_back("click sound"); }
+
+private:
+    std::vector<std::string>& _journal;
+};
+
+TEST_F(MenuTest, TheRestartButtonRestartsTheRunningLevelThenPlaysTheClickSound) {
+    using Restart = OrvelCore::Game::Misc::OVSgnl::LevelSignals::Restart;
+    hub.Get<Restart>().On([this](OrvelCore::Game::Levels::Level* restarted) {
+        journal.push_back(restarted == level ? "level restart" : "other restart");
+    });
+    ClickSound sound(journal);
+    container.Bind<OrvelCore::Game::UI::IButtonUiClickSfxPlayer>().FromInstance(&sound);
+    auto* button = MakeUiObject("Restart")->AddComponent<UI::Button>();
+    MakeGameplayMenu("Play", "End", button);
+    journal.clear();
+
+    button->onClick.Invoke();
+    button->onClick.Invoke();
+    EXPECT_THAT(journal,
+                testing::ElementsAre("level restart", "click sound", "level restart", "click sound"));
+
+    // Without a level left (its scene gone) the button only sounds.
+    journal.clear();
+    Engine::DestroyImmediate(level->sceneObject());
+    button->onClick.Invoke();
+    EXPECT_THAT(journal, testing::ElementsAre("click sound"));
 }
 
 TEST_F(MenuTest, TheLevelStartMenuHidesOnceDispatchingAtOnceAndIsGoneASecondAfterItsFade) {

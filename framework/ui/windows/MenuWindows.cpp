@@ -2,6 +2,7 @@
 
 #include "foundation/declarations/OVSgnl.h"
 #include "framework/kernel/states/State.h"
+#include "framework/levels_economy/levels/Level.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
@@ -26,6 +27,9 @@ void GameplayUIMenuWindow::Init() {
     _group->alpha = _activeAtStart ? 1.0f : 0.0f;
     if (_btnRestart != nullptr) {
         _btnRestart->onClick.AddListener([this] {
+            if (level != nullptr) {
+                level->Restart();
+            }
             if (buttonUiClickSfxPlayer != nullptr) {
                 buttonUiClickSfxPlayer->Play();
             }

@@ -21,15 +21,21 @@ namespace OrvelCore::Game::States {
 class State;
 } // namespace OrvelCore::Game::States
 
+namespace OrvelCore::Game::Levels {
+class Level;
+} // namespace OrvelCore::Game::Levels
+
 namespace OrvelCore::Game::UI {
 
 // The in-play menu: fades in on a switch to _showAtState and out on a switch to _hideAtState (show is
 // tested first), on scaled time, without window signals. A new fade first stops the running one.
+// Its restart button, when it has one, restarts the running level.
 class GameplayUIMenuWindow : public UIMenuWindow {
 public:
     Engine::Ref<::UI::Button> _btnRestart;
     std::string _showAtState = "Play";
     std::string _hideAtState = "End";
+    Engine::Ref<Levels::Level> level;
     IButtonUiClickSfxPlayer* buttonUiClickSfxPlayer = nullptr;
 
     static constexpr float fadeDuration = 0.5f;
@@ -43,6 +49,7 @@ public:
 
     static auto Injections() {
         return Di::Injections<GameplayUIMenuWindow, CoreView>(
+            Di::Inject("level", &GameplayUIMenuWindow::level),
             Di::InjectOptional("buttonUiClickSfxPlayer", &GameplayUIMenuWindow::buttonUiClickSfxPlayer));
     }
     void InjectFrom(Di::Container& container) override { container.Inject(*this); }
