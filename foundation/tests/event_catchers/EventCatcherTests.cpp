@@ -1,9 +1,13 @@
 #include "CatcherFixture.h"
 
+#include "platform/engine/assets/AuthoredCalls.h"
 #include "platform/ui/events/EventTrigger.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -92,8 +96,25 @@ TEST_F(EventCatcherTest, AFingerDownBeforeTheBlockIsStillReleasedWhenLiftedUnder
     EXPECT_EQ(catcher->pointerCount(), 0);
 }
 
+// The target of the catcher's authored entries: notes the pointers it is called with.
+class EntryNotes : public Engine::Component {
+public:
+    std::vector<std::string>* heard = nullptr;
+};
+
 TEST_F(EventCatcherTest, AuthoredEntriesOfTheTriggerStillRun) {
     std::vector<std::string> entries;
+    Engine::AuthoredCalls::Register<EntryNotes, UI::PointerEventData>(
+        "Note", [](EntryNotes& notes, UI::PointerEventData& pointer) {
+            notes.heard->push_back("authored #" + std::to_string(pointer.pointerId));
+        });
+    auto* notes = catcher->sceneObject()->AddComponent<EntryNotes>();
+    notes->heard = &entries;
+    for (UI::EventTriggerType type : {UI::EventTriggerType::PointerDown, UI::EventTriggerType::PointerUp}) {
+        UI::EventTrigger::Entry entry{type, {}};
+        ASSERT_TRUE(entry.callback.Add(*notes, "Note"));
+        catcher->triggers.push_back(entry);
+    }
     catcher->AddListener(UI::EventTriggerType::PointerDown,
                          [&](UI::PointerEventData&) { entries.push_back("down"); });
     catcher->AddListener(UI::EventTriggerType::PointerUp,
@@ -102,7 +123,7 @@ TEST_F(EventCatcherTest, AuthoredEntriesOfTheTriggerStillRun) {
                          [&](UI::PointerEventData&) { entries.push_back("click"); });
     Pointer(1, {100, 100}, true);
     Lift(1, {100, 100});
-    EXPECT_THAT(entries, ElementsAre("down", "up", "click"));
+    EXPECT_THAT(entries, ElementsAre("authored #1", "down", "authored #1", "up", "click"));
 }
 
 TEST_F(EventCatcherTest, SizeIsInCanvasUnitsAndRatioAgainstScreenPixels) {

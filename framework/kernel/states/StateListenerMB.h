@@ -23,7 +23,7 @@ public:
     Engine::Ref<OrvelSignals::SignalHub> hub;
     // Authored.
     std::string stateId;
-    Engine::AuthoredAction onStateSet;
+    Engine::AuthoredAction<> onStateSet;
 
     static auto Injections() {
         return Di::Injections<StateListenerMB>(Di::Inject("hub", &StateListenerMB::hub));

@@ -1,7 +1,6 @@
 #include "platform/engine/assets/AuthoredCalls.h"
 
 #include <map>
-#include <typeindex>
 #include <utility>
 
 namespace Engine {
@@ -10,7 +9,8 @@ namespace {
 
 struct Registered {
     std::type_index type;
-    std::function<bool(Object&)> serves;
+    std::type_index argument;
+    bool (*serves)(Object&);
     AuthoredCalls::Call call;
 };
 
@@ -21,64 +21,64 @@ std::map<std::string, std::vector<Registered>, std::less<>>& Registry() {
 
 } // namespace
 
-void AuthoredCalls::Add(std::string name, std::type_index type, std::function<bool(Object&)> serves,
-                        Call call) {
+void AuthoredCalls::Add(std::string name, std::type_index type, std::type_index argument,
+                        bool (*serves)(Object&), Call call) {
     std::vector<Registered>& calls = Registry()[std::move(name)];
     for (Registered& existing : calls) {
         if (existing.type == type) {
-            existing.call = std::move(call);
+            existing = Registered{type, argument, serves, std::move(call)};
             return;
         }
     }
-    calls.push_back(Registered{type, std::move(serves), std::move(call)});
+    calls.push_back(Registered{type, argument, serves, std::move(call)});
 }
 
-const AuthoredCalls::Call* AuthoredCalls::Find(Object& target, std::string_view name) {
+const AuthoredCalls::Call* AuthoredCalls::Find(Object& target, std::string_view name,
+                                               std::type_index argument) {
     const auto found = Registry().find(name);
     if (found == Registry().end()) {
         return nullptr;
     }
+    const auto runs = [&](const Registered& entry) {
+        return entry.argument == typeid(void) || entry.argument == argument;
+    };
     // The most derived class's own call first.
     for (const Registered& entry : found->second) {
         if (entry.type == std::type_index(typeid(target))) {
-            return &entry.call;
+            return runs(entry) ? &entry.call : nullptr;
         }
     }
     for (const Registered& entry : found->second) {
         if (entry.serves(target)) {
-            return &entry.call;
+            return runs(entry) ? &entry.call : nullptr;
         }
     }
     return nullptr;
 }
 
-bool AuthoredAction::Add(Object& target, std::string name) {
-    if (AuthoredCalls::Find(target, name) == nullptr) {
+bool AuthoredCallList::Add(Object& target, std::string name) {
+    if (AuthoredCalls::Find(target, name, _argument) == nullptr) {
         return false;
     }
     _calls.push_back(AuthoredCall{Ref<Object>(&target), std::move(name)});
     return true;
 }
 
-void AuthoredAction::Invoke() const {
-    // A call may change the list's owner; the calls as they were when the action began are run.
+void AuthoredCallList::Run(void* argument) const {
+    // A call may change the list's owner; the calls as they were when the list began are run.
     const std::vector<AuthoredCall> calls = _calls;
     for (const AuthoredCall& entry : calls) {
         Object* target = entry.target.get();
         if (target == nullptr) {
             continue;
         }
-        if (const AuthoredCalls::Call* call = AuthoredCalls::Find(*target, entry.name)) {
-            (*call)(*target);
+        if (const AuthoredCalls::Call* call = AuthoredCalls::Find(*target, entry.name, _argument)) {
+            (*call)(*target, argument);
         }
     }
 }
 
-} // namespace Engine
-
-namespace Engine {
-
-bool FieldCodec<AuthoredAction>::Read(const Json& json, AuthoredAction& value, ReadContext& context) {
+bool AuthoredCallList::Read(const Json& json, ReadContext& context) {
     if (!json.isArray()) {
         return FieldCodecDetail::Mismatch(context, "a list of calls", json);
     }
@@ -101,19 +101,19 @@ bool FieldCodec<AuthoredAction>::Read(const Json& json, AuthoredAction& value, R
             // A target left empty in the file calls nothing, as a destroyed one.
             continue;
         }
-        if (AuthoredCalls::Find(*target, name) == nullptr) {
+        if (AuthoredCalls::Find(*target, name, _argument) == nullptr) {
             context.Error("unknown call '" + name + "' on " + DescribeType(typeid(*target)));
             continue;
         }
         calls.push_back(AuthoredCall{Ref<Object>(target), name});
     }
-    value = AuthoredAction(std::move(calls));
+    _calls = std::move(calls);
     return true;
 }
 
-Json FieldCodec<AuthoredAction>::Write(const AuthoredAction& value, WriteContext& context) {
+Json AuthoredCallList::Write(WriteContext& context) const {
     Json array = Json::MakeArray();
-    for (const AuthoredCall& call : value.calls()) {
+    for (const AuthoredCall& call : _calls) {
         Json item = Json::MakeObject();
         item["target"] = FieldCodecDetail::WriteReference(call.target.get(), context);
         item["call"] = Json(call.name);

@@ -7,34 +7,61 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
 #include <vector>
 
 namespace Engine {
 
-// Calls without arguments that authored files may name on an object or component, registered by
-// name per class by the code that owns the class:
+// Calls that authored files may name on an object or component, registered by name per class by the
+// code that owns the class. A call takes no argument, or one argument of a given type that the list
+// running it passes (an event trigger's entries pass their pointer event):
 //
 //     AuthoredCalls::Register<SceneObject>("SetActive(true)", [](SceneObject& o) { o.SetActive(true); });
+//     AuthoredCalls::Register<Door, UI::PointerEventData>("Knock", [](Door& d, UI::PointerEventData& e)
+//     {..});
 //
 // A call registered for a class serves its derived classes too. Registering a name again for the same
 // class replaces the call.
 class AuthoredCalls {
 public:
-    using Call = std::function<void(Object&)>;
+    // Runs on the target with the argument its list passes (nullptr when it passes none); a call
+    // without an argument ignores it.
+    using Call = std::function<void(Object& target, void* argument)>;
 
     template <typename T>
     requires std::is_base_of_v<Object, T>
     static void Register(std::string name, std::function<void(T&)> call) {
-        Add(
-            std::move(name), typeid(T), [](Object& target) { return dynamic_cast<T*>(&target) != nullptr; },
-            [call = std::move(call)](Object& target) { call(static_cast<T&>(*dynamic_cast<T*>(&target))); });
+        Add(std::move(name), typeid(T), typeid(void), Serves<T>,
+            [call = std::move(call)](Object& target, void*) { call(As<T>(target)); });
     }
 
-    // The call of that name for the target's class (or a base of it), or nullptr.
-    static const Call* Find(Object& target, std::string_view name);
+    template <typename T, typename Argument>
+    requires(std::is_base_of_v<Object, T> &&
+             !std::is_void_v<Argument>) static void Register(std::string name,
+                                                             std::function<void(T&, Argument&)> call) {
+        Add(std::move(name), typeid(T), typeid(Argument), Serves<T>,
+            [call = std::move(call)](Object& target, void* argument) {
+                call(As<T>(target), *static_cast<Argument*>(argument));
+            });
+    }
+
+    // The call of that name for the target's class (or a base of it) that a list passing an argument
+    // of the given type (void: none) can run: one without an argument or one taking exactly that
+    // type. nullptr when there is none.
+    static const Call* Find(Object& target, std::string_view name, std::type_index argument = typeid(void));
 
 private:
-    static void Add(std::string name, std::type_index type, std::function<bool(Object&)> serves, Call call);
+    template <typename T>
+    static bool Serves(Object& target) {
+        return dynamic_cast<T*>(&target) != nullptr;
+    }
+    template <typename T>
+    static T& As(Object& target) {
+        return *dynamic_cast<T*>(&target);
+    }
+    static void Add(std::string name, std::type_index type, std::type_index argument, bool (*serves)(Object&),
+                    Call call);
 };
 
 // One authored call: a target and the name of a call registered for its class.
@@ -43,32 +70,56 @@ struct AuthoredCall {
     std::string name;
 };
 
-// An authored list of calls without arguments, run in order. A call whose target has been destroyed
-// is skipped.
-class AuthoredAction {
+// What every authored list of calls shares, whatever it passes to them.
+class AuthoredCallList {
 public:
-    AuthoredAction() = default;
-    explicit AuthoredAction(std::vector<AuthoredCall> calls)
-        : _calls(std::move(calls)) {}
-
     const std::vector<AuthoredCall>& calls() const { return _calls; }
     bool empty() const { return _calls.empty(); }
 
-    // Adds a call; an unknown name for the target's class adds nothing and gives false.
+    // Adds a call; a name the target's class has no call of for this list adds nothing and gives
+    // false.
     bool Add(Object& target, std::string name);
 
-    void Invoke() const;
+    // Authored as a list of {"target": {"ref": id}, "call": "<name>"}. A name the target's class has
+    // no call of for this list is an error naming the file, the object and the name; that call is
+    // left out.
+    bool Read(const Json& json, ReadContext& context);
+    Json Write(WriteContext& context) const;
+
+protected:
+    explicit AuthoredCallList(std::type_index argument)
+        : _argument(argument) {}
+
+    // Runs the calls in order, skipping those whose target has been destroyed.
+    void Run(void* argument) const;
 
 private:
+    std::type_index _argument;
     std::vector<AuthoredCall> _calls;
+};
+
+// An authored list of calls run in order: AuthoredAction<> passes no argument, AuthoredAction<A>
+// passes an A to the calls that take one. A call whose target has been destroyed is skipped.
+template <typename Argument = void>
+class AuthoredAction : public AuthoredCallList {
+public:
+    AuthoredAction()
+        : AuthoredCallList(typeid(Argument)) {}
+
+    void Invoke() const requires std::is_void_v<Argument> { Run(nullptr); }
+
+    template <typename A = Argument>
+    requires(!std::is_void_v<A>) void Invoke(std::type_identity_t<A>& argument) const { Run(&argument); }
 };
 
 } // namespace Engine
 
-// Authored as a list of {"target": {"ref": id}, "call": "<name>"}. A name the target's class has no
-// call of is an error naming the file, the object and the name; that call is left out.
-template <>
-struct Engine::FieldCodec<Engine::AuthoredAction> {
-    static bool Read(const Json& json, AuthoredAction& value, ReadContext& context);
-    static Json Write(const AuthoredAction& value, WriteContext& context);
+template <typename Argument>
+struct Engine::FieldCodec<Engine::AuthoredAction<Argument>> {
+    static bool Read(const Json& json, AuthoredAction<Argument>& value, ReadContext& context) {
+        return value.Read(json, context);
+    }
+    static Json Write(const AuthoredAction<Argument>& value, WriteContext& context) {
+        return value.Write(context);
+    }
 };

@@ -115,15 +115,6 @@ void EventSystem::Unregister(BaseRaycaster& raycaster) {
     });
 }
 
-void EventSystem::RegisterCall(const std::string& name, NamedCall call) {
-    _calls[name] = std::move(call);
-}
-
-const EventSystem::NamedCall* EventSystem::FindCall(const std::string& name) const {
-    auto found = _calls.find(name);
-    return found != _calls.end() ? &found->second : nullptr;
-}
-
 // ---- ray casts ----
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <map>
-#include <string>
 #include <vector>
 
 #include "platform/engine/core/FrameHook.h"
@@ -62,11 +60,6 @@ public:
     void Register(BaseRaycaster& raycaster);
     void Unregister(BaseRaycaster& raycaster);
 
-    // Calls that authored event triggers name; each takes the trigger's object and the event.
-    using NamedCall = std::function<void(Engine::SceneObject&, PointerEventData&)>;
-    void RegisterCall(const std::string& name, NamedCall call);
-    const NamedCall* FindCall(const std::string& name) const;
-
 private:
     Engine::World& _world;
     struct Pointer {
@@ -84,7 +77,6 @@ private:
 
     std::map<int, Pointer> _pointers;
     std::vector<Engine::Ref<BaseRaycaster>> _raycasters;
-    std::map<std::string, NamedCall> _calls;
     Engine::FrameHook _inputHook;
 };
 

@@ -1,10 +1,6 @@
 #include "platform/ui/events/EventTrigger.h"
 
-#include <iterator>
-
 #include "platform/engine/core/Ref.h"
-#include "platform/log/Log.h"
-#include "platform/ui/events/EventSystem.h"
 
 namespace UI {
 
@@ -17,37 +13,20 @@ void EventTrigger::RemoveListener(EventTriggerType type, ListenerHandle handle) 
     _events[static_cast<int>(type)].RemoveListener(handle);
 }
 
-bool EventTrigger::AddAuthoredCall(EventTriggerType type, const std::string& callName,
-                                   const std::string& file) {
-    const EventSystem::NamedCall* call = EventSystem::current().FindCall(callName);
-    if (call == nullptr) {
-        Log::Error(
-            Log::Format("{0}: EventTrigger of '{1}' names the unknown call '{2}'", file, name(), callName));
-        return false;
-    }
-    Engine::Ref<Engine::SceneObject> owner(sceneObject());
-    AddListener(type, [owner, run = *call](PointerEventData& eventData) {
-        if (Engine::SceneObject* object = owner.get()) {
-            run(*object, eventData);
-        }
-    });
-    return true;
-}
-
-void EventTrigger::Awake() {
-    for (const AuthoredTriggerCall& authored : _authoredCalls.calls) {
-        const int index = static_cast<int>(authored.eventID);
-        if (index < 0 || index >= static_cast<int>(std::size(_events))) {
-            Log::Error(Log::Format("{0}: EventTrigger of '{1}' names the unknown event {2}",
-                                   _authoredCalls.file, name(), index));
-            continue;
-        }
-        AddAuthoredCall(authored.eventID, authored.call, _authoredCalls.file);
-    }
-}
-
 void EventTrigger::Run(EventTriggerType type, PointerEventData& eventData) {
-    _events[static_cast<int>(type)].Invoke(eventData);
+    const Engine::Ref<EventTrigger> self(this);
+    if (!triggers.empty()) {
+        // A call may change the entries or destroy the trigger: the entries as they were are run.
+        const std::vector<Entry> entries = triggers;
+        for (const Entry& entry : entries) {
+            if (entry.eventID == type) {
+                entry.callback.Invoke(eventData);
+            }
+        }
+    }
+    if (self) {
+        _events[static_cast<int>(type)].Invoke(eventData);
+    }
 }
 
 void EventTrigger::OnPointerDown(PointerEventData& eventData) {

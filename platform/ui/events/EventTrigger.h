@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
 #include <string>
 #include <vector>
 
+#include "platform/engine/assets/AuthoredCalls.h"
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Component.h"
 #include "platform/ui/events/EventHandlers.h"
 #include "platform/ui/events/UiEvent.h"
@@ -19,22 +20,8 @@ enum class EventTriggerType {
     EndDrag = 5
 };
 
-// A call an authored file adds to an event trigger: the event and the name of the call.
-struct AuthoredTriggerCall {
-    EventTriggerType eventID = EventTriggerType::PointerClick;
-    std::string call;
-
-    static void DescribeFields(Engine::FieldTable<AuthoredTriggerCall>& table);
-};
-
-// The calls as a file lists them, with the file, for errors.
-struct AuthoredTriggerCalls {
-    std::vector<AuthoredTriggerCall> calls;
-    std::string file;
-};
-
-// Passes the pointer events of its object to listeners per event kind: code listeners, and calls
-// authored by name (looked up among the event system's named calls when added).
+// Passes the pointer events of its object to listeners per event kind: its authored entries, then
+// the listeners added in code.
 class EventTrigger : public Engine::Component,
                      public IPointerDownHandler,
                      public IPointerUpHandler,
@@ -43,13 +30,22 @@ class EventTrigger : public Engine::Component,
                      public IDragHandler,
                      public IEndDragHandler {
 public:
+    // An authored entry: the calls run when the trigger hears that kind of event, each given the
+    // event if it takes it (registered through Engine::AuthoredCalls with a PointerEventData
+    // argument).
+    struct Entry {
+        EventTriggerType eventID = EventTriggerType::PointerClick;
+        Engine::AuthoredAction<PointerEventData> callback;
+    };
+    // Authored as "triggers": [{"eventID": "PointerClick", "callback": [{"target": {"ref": id},
+    // "call": "<name>"}]}]. An unknown event, or a call name the target's class does not have, is an
+    // error naming the file, the object and the name, and is left out.
+    std::vector<Entry> triggers;
+
     static void DescribeFields(Engine::FieldTable<EventTrigger>& table);
 
     ListenerHandle AddListener(EventTriggerType type, std::function<void(PointerEventData&)> listener);
     void RemoveListener(EventTriggerType type, ListenerHandle handle);
-    // An authored call: an unknown name is an error naming the file, the object and the name, and
-    // adds nothing. Returns whether it was added.
-    bool AddAuthoredCall(EventTriggerType type, const std::string& callName, const std::string& file);
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
@@ -58,15 +54,16 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
 
-protected:
-    // Adds the authored calls.
-    void Awake() override;
-
 private:
     void Run(EventTriggerType type, PointerEventData& eventData);
 
     UiEvent<PointerEventData&> _events[6];
-    AuthoredTriggerCalls _authoredCalls;
 };
 
 } // namespace UI
+
+template <>
+struct Engine::FieldCodec<std::vector<UI::EventTrigger::Entry>> {
+    static bool Read(const Json& json, std::vector<UI::EventTrigger::Entry>& value, ReadContext& context);
+    static Json Write(const std::vector<UI::EventTrigger::Entry>& value, WriteContext& context);
+};

@@ -23,6 +23,9 @@
 #include "platform/ui/text/SpriteSet.h"
 #include "platform/ui/text/Text.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Engine {
 
 template <>
@@ -42,19 +45,57 @@ struct FieldCodec<UI::AuthoredAnchoredPosition> {
     }
 };
 
-template <>
-struct FieldCodec<UI::AuthoredTriggerCalls> {
-    static bool Read(const Json& json, UI::AuthoredTriggerCalls& value, ReadContext& context) {
-        if (!FieldCodec<std::vector<UI::AuthoredTriggerCall>>::Read(json, value.calls, context)) {
-            return false;
+bool FieldCodec<std::vector<UI::EventTrigger::Entry>>::Read(const Json& json,
+                                                            std::vector<UI::EventTrigger::Entry>& value,
+                                                            ReadContext& context) {
+    if (!json.isArray()) {
+        return FieldCodecDetail::Mismatch(context, "a list of entries", json);
+    }
+    // An entry that does not fit is reported and left out; the others are kept.
+    std::vector<UI::EventTrigger::Entry> entries;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        FieldScope scope(context, i);
+        const Json& item = json[i];
+        if (!item.isObject() || !item.Contains("eventID")) {
+            FieldCodecDetail::Mismatch(context, "{\"eventID\": event, \"callback\": [calls]}", item);
+            continue;
         }
-        value.file = context.file();
-        return true;
+        UI::EventTrigger::Entry entry;
+        {
+            FieldScope field(context, "eventID");
+            if (!FieldCodec<UI::EventTriggerType>::Read(item["eventID"], entry.eventID, context)) {
+                continue;
+            }
+            const auto& known = EnumNames<UI::EventTriggerType>::values;
+            if (std::none_of(std::begin(known), std::end(known),
+                             [&](const auto& named) { return named.first == entry.eventID; })) {
+                context.Error("unknown event " + DescribeJson(item["eventID"]));
+                continue;
+            }
+        }
+        if (item.Contains("callback")) {
+            FieldScope field(context, "callback");
+            FieldCodec<Engine::AuthoredAction<UI::PointerEventData>>::Read(item["callback"], entry.callback,
+                                                                           context);
+        }
+        entries.push_back(std::move(entry));
     }
-    static Json Write(const UI::AuthoredTriggerCalls& value, WriteContext& context) {
-        return FieldCodec<std::vector<UI::AuthoredTriggerCall>>::Write(value.calls, context);
+    value = std::move(entries);
+    return true;
+}
+
+Json FieldCodec<std::vector<UI::EventTrigger::Entry>>::Write(
+    const std::vector<UI::EventTrigger::Entry>& value, WriteContext& context) {
+    Json array = Json::MakeArray();
+    for (const UI::EventTrigger::Entry& entry : value) {
+        Json item = Json::MakeObject();
+        item["eventID"] = FieldCodec<UI::EventTriggerType>::Write(entry.eventID, context);
+        item["callback"] =
+            FieldCodec<Engine::AuthoredAction<UI::PointerEventData>>::Write(entry.callback, context);
+        array.PushBack(std::move(item));
     }
-};
+    return array;
+}
 
 } // namespace Engine
 
@@ -237,13 +278,8 @@ void PhysicsRaycaster::DescribeFields(FieldTable<PhysicsRaycaster>& table) {
     table.Field("maxDistance", &PhysicsRaycaster::maxDistance);
 }
 
-void AuthoredTriggerCall::DescribeFields(FieldTable<AuthoredTriggerCall>& table) {
-    table.Field("eventID", &AuthoredTriggerCall::eventID);
-    table.Field("call", &AuthoredTriggerCall::call);
-}
-
 void EventTrigger::DescribeFields(FieldTable<EventTrigger>& table) {
-    table.Field("triggers", &EventTrigger::_authoredCalls);
+    table.Field("triggers", &EventTrigger::triggers);
 }
 
 } // namespace UI

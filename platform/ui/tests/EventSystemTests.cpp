@@ -1,5 +1,6 @@
 #include "platform/ui/tests/UiFixture.h"
 
+#include "platform/engine/assets/AuthoredCalls.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/input/Input.h"
@@ -233,27 +234,50 @@ TEST_F(UiEvents, AHitNobodyHandlesSwallowsTheEvent) {
     EXPECT_EQ((std::vector<std::string>{"Below down", "Below up", "Below click"}), heard);
 }
 
-TEST_F(UiEvents, AuthoredTriggerCallsAreFoundByName) {
+// The target of authored calls: notes what it is called with where the test reads it.
+class CallNotes : public Engine::Component {
+public:
+    std::vector<std::string>* heard = nullptr;
+};
+
+TEST_F(UiEvents, AuthoredEntriesRunBeforeCodeListenersWithTheEventAndSkipDestroyedTargets) {
+    Engine::AuthoredCalls::Register<CallNotes, UI::PointerEventData>(
+        "Note", [](CallNotes& notes, UI::PointerEventData& event) {
+            notes.heard->push_back(notes.name() + " noted #" + std::to_string(event.pointerId));
+        });
+    Engine::AuthoredCalls::Register<CallNotes>(
+        "Tap", [](CallNotes& notes) { notes.heard->push_back(notes.name() + " tapped"); });
     UI::Canvas& canvas = RaycastCanvas("Canvas");
     Image& image = MakeImage("Target", *canvas.sceneObject());
-    auto* trigger = image.sceneObject()->AddComponent<UI::EventTrigger>();
-    std::vector<std::string> calls;
-    events().RegisterCall(
-        "Hide", [&](SceneObject& object, UI::PointerEventData&) { calls.push_back(object.name()); });
-    std::vector<std::string> errors;
-    {
-        Log::ScopedSink sink([&](const Log::Entry& entry) { errors.push_back(entry.message); });
-        EXPECT_TRUE(trigger->AddAuthoredCall(EventTriggerType::PointerClick, "Hide", "ui/Menu.json"));
-        EXPECT_FALSE(trigger->AddAuthoredCall(EventTriggerType::PointerClick, "Vanish", "ui/Menu.json"));
+    // The calls may aim anywhere: here at notes on the trigger's object and on another one.
+    auto* own = image.sceneObject()->AddComponent<CallNotes>();
+    auto* other = SceneObject::Create("Other")->AddComponent<CallNotes>();
+    for (CallNotes* notes : {own, other}) {
+        notes->heard = &heard;
     }
-    ASSERT_EQ(1u, errors.size());
-    for (const char* part : {"ui/Menu.json", "Target", "Vanish"}) {
-        EXPECT_NE(std::string::npos, errors[0].find(part)) << part;
-    }
+    UI::EventTrigger& trigger = Listen(*image.sceneObject());
+    UI::EventTrigger::Entry down{EventTriggerType::PointerDown, {}};
+    EXPECT_TRUE(down.callback.Add(*other, "Tap"));
+    UI::EventTrigger::Entry click{EventTriggerType::PointerClick, {}};
+    EXPECT_TRUE(click.callback.Add(*own, "Note"));
+    EXPECT_TRUE(click.callback.Add(*other, "Note"));
+    EXPECT_FALSE(click.callback.Add(*own, "Vanish")) << "an unknown name adds nothing";
+    trigger.triggers = {down, click};
     Frame();
-    Pointer({400, 300}, true);
-    Pointer({400, 300}, false);
-    EXPECT_EQ(std::vector<std::string>{"Target"}, calls);
+
+    Pointer({400, 300}, true, 4);
+    Pointer({400, 300}, false, 4);
+    EXPECT_EQ((std::vector<std::string>{"Other tapped", "Target down #4", "Target up #4", "Target noted #4",
+                                        "Other noted #4", "Target click #4"}),
+              heard);
+
+    heard.clear();
+    world.DestroyImmediate(other->sceneObject());
+    Pointer({400, 300}, true, 4);
+    Pointer({400, 300}, false, 4);
+    EXPECT_EQ(
+        (std::vector<std::string>{"Target down #4", "Target up #4", "Target noted #4", "Target click #4"}),
+        heard);
 }
 
 TEST_F(UiEvents, CollidersBehindTheUiTakeHitsNearestFirstAndOnlyWhereNoUiCoversThem) {

@@ -1,4 +1,5 @@
 #include "platform/engine/assets/Assets.h"
+#include "platform/engine/assets/AuthoredCalls.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/assets/TypeRegistry.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/effects/UiGradient.h"
+#include "platform/ui/events/EventTrigger.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/ProceduralImage.h"
 #include "platform/ui/layout/LayoutElement.h"
@@ -16,6 +18,9 @@
 #include "platform/ui/text/Text.h"
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -50,11 +55,12 @@ constexpr const char* kWindow = R"({
       {"type": "RectTransform", "fields": {"anchoredPosition": [0, 120], "sizeDelta": [300, 40]}},
       {"type": "Text", "fields": {"text": "深海", "fontSize": 30, "alignment": "MiddleCenter", "wrapping": false}}
     ]},
-    {"name": "Ok", "components": [
+    {"name": "Ok", "id": 7, "components": [
       {"type": "RectTransform", "fields": {"anchoredPosition": [0, -100], "sizeDelta": [60, 60]}},
       {"type": "ProceduralImage", "fields": {"shape": "Circle", "radius": 20, "strokeWidth": 4, "falloff": 1}},
       {"type": "Button", "fields": {"interactable": false, "colors": {"disabledColor": [0, 0, 0, 0.5]}}},
-      {"type": "EventTrigger", "fields": {"triggers": [{"eventID": "PointerClick", "call": "NoSuchCall"}]}}
+      {"type": "EventTrigger", "fields": {"triggers": [
+        {"eventID": "PointerClick", "callback": [{"target": {"ref": 7}, "call": "NoSuchCall"}]}]}}
     ]},
     {"name": "Row", "components": [
       {"type": "RectTransform"},
@@ -134,6 +140,57 @@ TEST_F(UiTemplates, AWindowTemplateBuildsItsComponentsWithTheirFields) {
     EXPECT_EQ(row->padding.left, 2.0f);
     EXPECT_EQ(row->childAlignment, UI::TextAnchor::MiddleCenter);
     EXPECT_EQ(row->sceneObject()->GetComponent<UI::LayoutElement>()->preferredWidthValue, 120.0f);
+}
+
+// The target of a menu's trigger entries.
+class MenuNotes : public Engine::Component {
+public:
+    std::vector<std::string> heard;
+    static void DescribeFields(Engine::FieldTable<MenuNotes>&) {}
+};
+
+TEST_F(UiTemplates, TriggerEntriesAreReadWithTheirTargetsAndUnknownEventsOrCallsAreLeftOut) {
+    Engine::ComponentRegistry::Register<MenuNotes>("UiTestMenuNotes");
+    Engine::AuthoredCalls::Register<MenuNotes>("Tap", [](MenuNotes& notes) { notes.heard.push_back("tap"); });
+    Engine::AuthoredCalls::Register<MenuNotes, UI::PointerEventData>(
+        "Note", [](MenuNotes& notes, UI::PointerEventData& event) {
+            notes.heard.push_back("note #" + std::to_string(event.pointerId));
+        });
+    const Engine::Template menu(Engine::Json::Parse(R"({"name": "Menu", "id": 1, "components": [
+      {"type": "UiTestMenuNotes", "id": 2},
+      {"type": "EventTrigger", "fields": {"triggers": [
+        {"eventID": "PointerDown", "callback": [{"target": {"ref": 2}, "call": "Tap"}]},
+        {"eventID": 9, "callback": [{"target": {"ref": 2}, "call": "Tap"}]},
+        {"eventID": "Hover", "callback": []},
+        {"eventID": "PointerClick", "callback": [
+          {"target": {"ref": 2}, "call": "Vanish"}, {"target": {"ref": 2}, "call": "Note"}]}]}}]})"),
+                                "UI/Menu.json");
+    SceneObject* built = Engine::Instantiate(menu);
+    ASSERT_NE(built, nullptr);
+    ASSERT_EQ(errors.size(), 3u);
+    for (const auto& [error, value] :
+         {std::pair{errors[0], "9"}, {errors[1], "Hover"}, {errors[2], "Vanish"}}) {
+        EXPECT_THAT(error, AllOf(HasSubstr("UI/Menu.json"), HasSubstr("Menu"), HasSubstr(value)));
+    }
+
+    // A copy's entries aim at the copy's notes.
+    SceneObject* copy = Engine::Instantiate(*built);
+    ASSERT_NE(copy, nullptr);
+    const auto& triggers = copy->GetComponent<UI::EventTrigger>()->triggers;
+    ASSERT_EQ(triggers.size(), 2u);
+    EXPECT_EQ(triggers[0].eventID, UI::EventTriggerType::PointerDown);
+    EXPECT_EQ(triggers[1].eventID, UI::EventTriggerType::PointerClick);
+    auto* notes = copy->GetComponent<MenuNotes>();
+    for (const UI::EventTrigger::Entry& entry : triggers) {
+        ASSERT_EQ(entry.callback.calls().size(), 1u);
+        EXPECT_EQ(entry.callback.calls()[0].target.get(), notes);
+    }
+    UI::PointerEventData event;
+    event.pointerId = 2;
+    copy->GetComponent<UI::EventTrigger>()->OnPointerDown(event);
+    copy->GetComponent<UI::EventTrigger>()->OnPointerClick(event);
+    EXPECT_EQ(notes->heard, (std::vector<std::string>{"tap", "note #2"}));
+    EXPECT_TRUE(built->GetComponent<MenuNotes>()->heard.empty());
 }
 
 TEST_F(UiTemplates, ACopyKeepsPlacementsFieldsAndAMissingSprite) {
