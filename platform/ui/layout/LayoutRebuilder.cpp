@@ -25,8 +25,16 @@ std::vector<Interface*> Enabled(const Engine::SceneObject& object) {
     return found;
 }
 
+// Asked for every rect marked for a rebuild and each parent up to the layout root, so it collects
+// nothing.
 bool HasLayoutGroup(const Engine::SceneObject& object) {
-    return !Enabled<ILayoutGroup>(object).empty();
+    for (std::size_t index = 0; index < object.componentCount(); ++index) {
+        Engine::Component* component = object.GetComponentAt(index);
+        if (component->enabled() && dynamic_cast<ILayoutGroup*>(component) != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CalculateInputs(Engine::SceneObject& object, int axis) {
@@ -184,8 +192,11 @@ void LayoutRebuilder::RebuildDirty(UiSystem& system) {
         }
     }
     system.SetRebuildingLayout(false);
-    // What the passes marked themselves is laid out already.
+    // What the passes marked themselves is laid out already. The list keeps its room for the next
+    // frame's marks.
     _dirty.clear();
+    dirty.clear();
+    _dirty.swap(dirty);
 }
 
 } // namespace UI
