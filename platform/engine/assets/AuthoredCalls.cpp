@@ -5,32 +5,30 @@
 
 namespace Engine {
 
-namespace {
-
-struct Registered {
-    std::type_index type;
+struct AuthoredCalls::Registered {
+    Class type;
     std::type_index argument;
-    bool (*serves)(Object&);
-    AuthoredCalls::Call call;
+    Call call;
 };
 
-std::map<std::string, std::vector<Registered>, std::less<>>& Registry() {
-    static std::map<std::string, std::vector<Registered>, std::less<>> registry;
+namespace {
+
+std::map<std::string, std::vector<AuthoredCalls::Registered>, std::less<>>& Registry() {
+    static std::map<std::string, std::vector<AuthoredCalls::Registered>, std::less<>> registry;
     return registry;
 }
 
 } // namespace
 
-void AuthoredCalls::Add(std::string name, std::type_index type, std::type_index argument,
-                        bool (*serves)(Object&), Call call) {
+void AuthoredCalls::Add(std::string name, Class type, std::type_index argument, Call call) {
     std::vector<Registered>& calls = Registry()[std::move(name)];
     for (Registered& existing : calls) {
-        if (existing.type == type) {
-            existing = Registered{type, argument, serves, std::move(call)};
+        if (existing.type.type == type.type) {
+            existing = Registered{type, argument, std::move(call)};
             return;
         }
     }
-    calls.push_back(Registered{type, argument, serves, std::move(call)});
+    calls.push_back(Registered{type, argument, std::move(call)});
 }
 
 const AuthoredCalls::Call* AuthoredCalls::Find(Object& target, std::string_view name,
@@ -39,21 +37,22 @@ const AuthoredCalls::Call* AuthoredCalls::Find(Object& target, std::string_view 
     if (found == Registry().end()) {
         return nullptr;
     }
-    const auto runs = [&](const Registered& entry) {
-        return entry.argument == typeid(void) || entry.argument == argument;
-    };
-    // The most derived class's own call first.
+    // The call of the nearest class: the target's own, else the most derived of its bases'.
+    const Registered* nearest = nullptr;
     for (const Registered& entry : found->second) {
-        if (entry.type == std::type_index(typeid(target))) {
-            return runs(entry) ? &entry.call : nullptr;
+        if (entry.type.type == std::type_index(typeid(target))) {
+            nearest = &entry;
+            break;
+        }
+        if (entry.type.serves(target) &&
+            (nearest == nullptr || nearest->type.isBaseOf(entry.type.throwPointer))) {
+            nearest = &entry;
         }
     }
-    for (const Registered& entry : found->second) {
-        if (entry.serves(target)) {
-            return runs(entry) ? &entry.call : nullptr;
-        }
+    if (nearest == nullptr || (nearest->argument != typeid(void) && nearest->argument != argument)) {
+        return nullptr;
     }
-    return nullptr;
+    return &nearest->call;
 }
 
 bool AuthoredCallList::Add(Object& target, std::string name) {

@@ -21,8 +21,8 @@ namespace Engine {
 //     AuthoredCalls::Register<Door, UI::PointerEventData>("Knock", [](Door& d, UI::PointerEventData& e)
 //     {..});
 //
-// A call registered for a class serves its derived classes too. Registering a name again for the same
-// class replaces the call.
+// A call registered for a class serves its derived classes too, the nearest class's call first.
+// Registering a name again for the same class replaces the call.
 class AuthoredCalls {
 public:
     // Runs on the target with the argument its list passes (nullptr when it passes none); a call
@@ -32,7 +32,7 @@ public:
     template <typename T>
     requires std::is_base_of_v<Object, T>
     static void Register(std::string name, std::function<void(T&)> call) {
-        Add(std::move(name), typeid(T), typeid(void), Serves<T>,
+        Add(std::move(name), ClassOf<T>(), typeid(void),
             [call = std::move(call)](Object& target, void*) { call(As<T>(target)); });
     }
 
@@ -40,7 +40,7 @@ public:
     requires(std::is_base_of_v<Object, T> &&
              !std::is_void_v<Argument>) static void Register(std::string name,
                                                              std::function<void(T&, Argument&)> call) {
-        Add(std::move(name), typeid(T), typeid(Argument), Serves<T>,
+        Add(std::move(name), ClassOf<T>(), typeid(Argument),
             [call = std::move(call)](Object& target, void* argument) {
                 call(As<T>(target), *static_cast<Argument*>(argument));
             });
@@ -51,17 +51,37 @@ public:
     // type. nullptr when there is none.
     static const Call* Find(Object& target, std::string_view name, std::type_index argument = typeid(void));
 
+    // One registered call (known only where the registry is kept).
+    struct Registered;
+
 private:
+    // A class calls are registered for: whether an object is one, and whether the class is a base of
+    // another such class (told by catching a thrown pointer, without needing objects).
+    struct Class {
+        std::type_index type;
+        bool (*serves)(Object& target);
+        void (*throwPointer)();
+        bool (*isBaseOf)(void (*throwPointer)());
+    };
     template <typename T>
-    static bool Serves(Object& target) {
-        return dynamic_cast<T*>(&target) != nullptr;
+    static Class ClassOf() {
+        return Class{typeid(T), [](Object& target) { return dynamic_cast<T*>(&target) != nullptr; },
+                     [] { throw static_cast<T*>(nullptr); },
+                     [](void (*throwPointer)()) {
+                         try {
+                             throwPointer();
+                         } catch (T*) {
+                             return true;
+                         } catch (...) {
+                         }
+                         return false;
+                     }};
     }
     template <typename T>
     static T& As(Object& target) {
         return *dynamic_cast<T*>(&target);
     }
-    static void Add(std::string name, std::type_index type, std::type_index argument, bool (*serves)(Object&),
-                    Call call);
+    static void Add(std::string name, Class type, std::type_index argument, Call call);
 };
 
 // One authored call: a target and the name of a call registered for its class.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -21,6 +22,7 @@ public:
     std::vector<std::string> heard;
 };
 class BigDoor : public Door {};
+class HugeDoor : public BigDoor {};
 // Adds a call to an action when it is called.
 class Gate : public Engine::Behaviour {
 public:
@@ -40,34 +42,39 @@ protected:
         });
         door = Engine::SceneObject::Create("Door")->AddComponent<Door>();
         bigDoor = Engine::SceneObject::Create("BigDoor")->AddComponent<BigDoor>();
+        hugeDoor = Engine::SceneObject::Create("HugeDoor")->AddComponent<HugeDoor>();
     }
 
     Engine::World world;
     Door* door = nullptr;
     BigDoor* bigDoor = nullptr;
+    HugeDoor* hugeDoor = nullptr;
 };
 
 // Which call a list runs by the target's class, the name and what the list passes.
 TEST_F(AuthoredCallsTest, AListRunsTheCallOfItsTargetsClassThatFitsWhatItPasses) {
     enum class Passes { Nothing, AKnock, AShout };
     struct Case {
-        bool big;
+        const char* door;
         const char* name;
         Passes passes;
         const char* heard; // nullptr: not added
     };
     const Case cases[] = {
-        {false, "Open", Passes::Nothing, "door opens"},
-        {true, "Open", Passes::Nothing, "big door opens"}, // the class's own call before its base's
-        {false, "Open", Passes::AKnock, "door opens"},     // a call without argument ignores it
-        {false, "Knock", Passes::AKnock, "knocked 3"},
-        {true, "Knock", Passes::AKnock, "knocked 3"}, // a base's call serves the derived class
-        {false, "Knock", Passes::Nothing, nullptr},   // the call needs what the list does not pass
-        {false, "Knock", Passes::AShout, nullptr},
-        {false, "Slam", Passes::Nothing, nullptr},
+        {"Door", "Open", Passes::Nothing, "door opens"},
+        {"BigDoor", "Open", Passes::Nothing, "big door opens"},  // the class's own call before its base's
+        {"HugeDoor", "Open", Passes::Nothing, "big door opens"}, // the nearest base's, whatever the order
+        {"Door", "Open", Passes::AKnock, "door opens"},          // a call without argument ignores it
+        {"Door", "Knock", Passes::AKnock, "knocked 3"},
+        {"HugeDoor", "Knock", Passes::AKnock, "knocked 3"}, // a base's call serves the derived class
+        {"Door", "Knock", Passes::Nothing, nullptr},        // the call needs what the list does not pass
+        {"Door", "Knock", Passes::AShout, nullptr},
+        {"Door", "Slam", Passes::Nothing, nullptr},
     };
     for (const Case& c : cases) {
-        Door& target = c.big ? *bigDoor : *door;
+        Door& target = c.door == std::string_view("Door")      ? *door
+                       : c.door == std::string_view("BigDoor") ? *bigDoor
+                                                               : *hugeDoor;
         target.heard.clear();
         bool added = false;
         if (c.passes == Passes::Nothing) {
@@ -85,7 +92,7 @@ TEST_F(AuthoredCallsTest, AListRunsTheCallOfItsTargetsClassThatFitsWhatItPasses)
             Shout shout;
             action.Invoke(shout);
         }
-        const std::string label = std::string(c.big ? "big " : "") + c.name;
+        const std::string label = std::string(c.door) + " " + c.name;
         EXPECT_EQ(added, c.heard != nullptr) << label;
         EXPECT_EQ(target.heard,
                   c.heard != nullptr ? std::vector<std::string>{c.heard} : std::vector<std::string>{})
