@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -164,6 +165,17 @@ TEST_F(AuthoredUi, EveryTemplateLoadsThroughTheLoaderAndBuildsWithoutErrors) {
         EXPECT_EQ(log.Count(Log::Level::Error), 0u) << log.entries().front().message;
         for (const ::UI::Image* image : copy->GetComponentsInChildren<::UI::Image>(true)) {
             EXPECT_FALSE(image->showsMissingSprite()) << image->sceneObject()->name();
+        }
+        // A part stretched over its parent sits on the parent's centre, whatever the parent's pivot.
+        for (const ::UI::RectTransform* rect : copy->GetComponentsInChildren<::UI::RectTransform>(true)) {
+            if (rect->sceneObject() == copy || rect->anchorMin() != Engine::Vector2(0, 0) ||
+                rect->anchorMax() != Engine::Vector2(1, 1)) {
+                continue;
+            }
+            const auto own = rect->GetWorldCorners();
+            const auto parent = ::UI::RectOf(*rect->sceneObject()->parent()).GetWorldCorners();
+            const Engine::Vector3 offset = (own[0] + own[2]) * 0.5f - (parent[0] + parent[2]) * 0.5f;
+            EXPECT_LT(std::abs(offset.x) + std::abs(offset.y), 0.5f) << rect->sceneObject()->name();
         }
         Engine::DestroyImmediate(copy);
         loader().Release(handle);
