@@ -14,6 +14,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Quaternion.h"
+#include "platform/tween/Runner.h"
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/rect/RectTransform.h"
 #include "platform/ui/serialization/UiTypes.h"
@@ -29,6 +30,8 @@ BenchScene::BenchScene() {
     Views::RegisterUiFrameworkTypes();
     Engine::Screen::SetSize(1080, 1920);
     Engine::Assets::SetRoot(OV_BENCH_DATA_DIR);
+    // The tween room the game's project installer asks for.
+    Tween::Runner::shared().SetCapacity(500, 250);
 
     // The camera looks down on the sea from behind the raft.
     Engine::SceneObject* eye = Engine::SceneObject::Create("Main Camera");

@@ -423,7 +423,7 @@ void UiSystem::Build(GraphicDrawCache& cache, const MeshBuilder& mesh, const Gra
     const bool clipping = !clips.empty();
     // Each run of one texture becomes (part of) a command.
     const std::size_t sectionCount = std::max<std::size_t>(mesh.sections.size(), 1);
-    std::vector<std::uint32_t> mapped;
+    std::vector<std::uint32_t>& mapped = _mapped;
     for (std::size_t s = 0; s < sectionCount; ++s) {
         const std::size_t begin = s == 0 ? 0 : mesh.sections[s].firstIndex;
         const std::size_t end =

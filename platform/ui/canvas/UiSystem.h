@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -97,8 +98,8 @@ private:
     };
     static bool SameClips(const std::vector<ClipRect>& a, const std::vector<ClipRect>& b);
     // Makes the graphic's draw data from its triangles and the inputs noted in the cache.
-    static void Build(GraphicDrawCache& cache, const MeshBuilder& mesh, const Graphic& graphic, bool overlay,
-                      const Engine::Camera* camera);
+    void Build(GraphicDrawCache& cache, const MeshBuilder& mesh, const Graphic& graphic, bool overlay,
+               const Engine::Camera* camera);
     // Adds a graphic's draw data to the draw list, merging commands where they allow.
     void Append(const GraphicDrawCache& cache, const Canvas* sortingCanvas);
     // The texture plain white draws with: an atlas page (the last command's when it is one), or
@@ -115,6 +116,8 @@ private:
     std::unordered_map<const Engine::SceneObject*, ObjectNodes> _nodeCache;
     std::vector<Drawn> _frame;
     std::vector<Drawn> _lastFrame;
+    // Build's scratch, kept between graphics and frames: each mesh vertex's copy in the run built.
+    std::vector<std::uint32_t> _mapped;
     bool _drawListBuilt = false;
     bool _rebuildingLayout = false;
 };
