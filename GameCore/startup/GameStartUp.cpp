@@ -14,6 +14,7 @@
 #include "framework/kernel/states/StateTypes.h"
 #include "framework/levels_economy/cameras/CameraTypes.h"
 #include "framework/levels_economy/levels/LevelTypes.h"
+#include "framework/ui/UiFrameworkTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/camera_rig/CameraRigTypes.h"
 #include "platform/di/Container.h"
@@ -55,6 +56,7 @@ void RegisterTypes() {
     OrvelCore::Game::States::RegisterStateTypes();
     OrvelCore::Game::Levels::RegisterLevelTypes();
     OrvelCore::Game::Cameras::RegisterVirtualCameraTypes();
+    OrvelCore::Game::UI::RegisterUiFrameworkTypes();
     // The higher layers' installer step bindings join here with their layers.
 }
 

@@ -1,16 +1,21 @@
 // The level system's costs, headless: one Next cycle of a test level (the overlay shows and hides at
 // once; the start-up wait passes on the engine's virtual clock) and the choice of the level to load.
 // There is no peer: the figure is the wall time of the frames a cycle takes.
+#include "foundation/cameras/CameraReferenceTypes.h"
+#include "foundation/event_catchers/EventCatcherTypes.h"
 #include "framework/kernel/config/DataConfigTypes.h"
 #include "framework/kernel/installers/InstallerTypes.h"
 #include "framework/kernel/installers/OrvelCoreProjectInstaller.h"
 #include "framework/kernel/installers/OrvelCoreSceneInstaller.h"
 #include "framework/kernel/settings/Settings.h"
 #include "framework/kernel/states/StateTypes.h"
+#include "framework/levels_economy/cameras/CameraTypes.h"
 #include "framework/levels_economy/levels/Level.h"
 #include "framework/levels_economy/levels/LevelManager.h"
 #include "framework/levels_economy/levels/LevelTypes.h"
+#include "framework/ui/UiFrameworkTypes.h"
 #include "framework/ui/transition/TransitionOverlay.h"
+#include "platform/camera_rig/CameraRigTypes.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContextTypes.h"
 #include "platform/di/ProjectContext.h"
@@ -18,6 +23,7 @@
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/TypeRegistry.h"
+#include "platform/engine/camera/CameraTypes.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/prefs/Preferences.h"
@@ -25,6 +31,7 @@
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/log/Log.h"
 #include "platform/savefile/LayerSettings.h"
+#include "platform/ui/serialization/UiTypes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,7 +74,8 @@ protected:
     void BindSeasonStepProgressDisplayBuilder(Di::Container&) override {}
 };
 
-// The tests' level data in a folder of its own, a save folder, a world with its project context.
+// The tests' level data in a folder of its own (its scenes place the game's scene UI and the cameras),
+// a save folder, a world with its project context.
 class LevelsRun {
 public:
     LevelsRun() {
@@ -77,6 +85,13 @@ public:
         OrvelCore::Game::States::RegisterStateTypes();
         OrvelCore::Game::Levels::RegisterLevelTypes();
         Di::RegisterContextTypes();
+        Engine::RegisterCameraTypes();
+        CameraRig::RegisterCameraRigTypes();
+        UI::RegisterUiTypes();
+        OrvelCore::Game::UI::RegisterUiFrameworkTypes();
+        OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
+        OrvelCore::Game::Cameras::RegisterVirtualCameraTypes();
+        OrvelCore::Game::Tools::EventCatcherService::RegisterEventCatcherTypes();
         Engine::ComponentRegistry::Register<InstantOverlay>("TestTransitionOverlay");
         Engine::ComponentRegistry::Register<BenchSceneInstaller>("TestSceneInstaller");
 
@@ -86,6 +101,9 @@ public:
         std::filesystem::copy(std::filesystem::path(OV_SOURCE_DIR) /
                                   "framework/levels_economy/tests/data/Assets",
                               _root / "Assets", std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(_root / "Assets" / "UI");
+        std::filesystem::copy_file(std::filesystem::path(OV_SOURCE_DIR) / "GameCore/UI/SceneUI.json",
+                                   _root / "Assets/UI/SceneUI.json");
         Engine::Application::SetDataPaths(_root / "Saves", _root / "Cache");
         Engine::Preferences::Reload();
         SaveFile::LayerSettings settings = SaveFile::LayerSettings::FromFile(

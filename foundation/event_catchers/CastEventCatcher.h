@@ -43,9 +43,9 @@ public:
     CastEventCatcher(const CastEventCatcher&) = delete;
     CastEventCatcher& operator=(const CastEventCatcher&) = delete;
 
-    virtual void CastRay(const UI::PointerEventData& pointer, float rayLength, int layerMask,
+    virtual void CastRay(const ::UI::PointerEventData& pointer, float rayLength, int layerMask,
                          const CastCallback& callback) = 0;
-    virtual void CastRayAll(const UI::PointerEventData& pointer, float rayLength, int layerMask,
+    virtual void CastRayAll(const ::UI::PointerEventData& pointer, float rayLength, int layerMask,
                             const CastAllCallback& callback) = 0;
 
     // Each subscribes to the catcher's event and returns the subscription, for the caller to end.
@@ -68,7 +68,8 @@ public:
 
 protected:
     // The main camera's ray through the pointer's screen position; false without a camera.
-    bool PointerRay(const UI::PointerEventData& pointer, Engine::Vector3& origin, Engine::Vector3& direction);
+    bool PointerRay(const ::UI::PointerEventData& pointer, Engine::Vector3& origin,
+                    Engine::Vector3& direction);
 
     HitBuffer _hits;
 
@@ -85,9 +86,9 @@ private:
 
 class RayCastEventCatcher : public CastEventCatcher {
 public:
-    void CastRay(const UI::PointerEventData& pointer, float rayLength, int layerMask,
+    void CastRay(const ::UI::PointerEventData& pointer, float rayLength, int layerMask,
                  const CastCallback& callback) override;
-    void CastRayAll(const UI::PointerEventData& pointer, float rayLength, int layerMask,
+    void CastRayAll(const ::UI::PointerEventData& pointer, float rayLength, int layerMask,
                     const CastAllCallback& callback) override;
 };
 
@@ -98,9 +99,9 @@ public:
 
     float radius() const { return _radius; }
 
-    void CastRay(const UI::PointerEventData& pointer, float rayLength, int layerMask,
+    void CastRay(const ::UI::PointerEventData& pointer, float rayLength, int layerMask,
                  const CastCallback& callback) override;
-    void CastRayAll(const UI::PointerEventData& pointer, float rayLength, int layerMask,
+    void CastRayAll(const ::UI::PointerEventData& pointer, float rayLength, int layerMask,
                     const CastAllCallback& callback) override;
 
 private:

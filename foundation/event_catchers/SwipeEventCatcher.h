@@ -66,8 +66,8 @@ public:
     std::size_t listenerCount() const { return _listeners.size(); }
 
 private:
-    void OnPress(const UI::PointerEventData& pointer);
-    void OnRelease(const UI::PointerEventData& pointer);
+    void OnPress(const ::UI::PointerEventData& pointer);
+    void OnRelease(const ::UI::PointerEventData& pointer);
 
     struct Entry {
         std::uint64_t key;

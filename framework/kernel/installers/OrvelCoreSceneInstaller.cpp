@@ -1,18 +1,35 @@
 #include "framework/kernel/installers/OrvelCoreSceneInstaller.h"
 
+#include "foundation/cameras/CanvasesRef.h"
+#include "foundation/cameras/MainCameraRef.h"
 #include "foundation/di/ContainerExtensions.h"
+#include "foundation/event_catchers/CastEventCatcher.h"
+#include "foundation/event_catchers/EventCatcher.h"
+#include "foundation/event_catchers/SwipeEventCatcher.h"
 #include "framework/kernel/controllers/InitializeInOrderController.h"
+#include "framework/kernel/controllers/OverlayScreenController.h"
+#include "framework/kernel/controllers/PopUpsController.h"
 #include "framework/kernel/controllers/RoutineRunner.h"
 #include "framework/kernel/installers/BindingKinds.h"
 #include "framework/kernel/installers/InstallerSettings.h"
 #include "framework/kernel/installers/UnboundStep.h"
 #include "framework/kernel/models/LevelProgressModel.h"
 #include "framework/kernel/save/runtime/AuditedBoolRuntimeProperty.h"
+#include "framework/levels_economy/cameras/MainVCamDistanceController.h"
+#include "framework/levels_economy/cameras/VCamMainShakeController.h"
+#include "framework/levels_economy/cameras/VirtualCameraController.h"
+#include "framework/levels_economy/cameras/VirtualCameraLink.h"
 #include "framework/levels_economy/currencies/PlayerCurrencyCollectModels.h"
 #include "framework/levels_economy/levels/SceneLoader.h"
+#include "framework/ui/containers/BlockOverlay.h"
+#include "framework/ui/containers/Containers.h"
+#include "framework/ui/factory/TemplateFactoryEx.h"
+#include "framework/ui/factory/UIWindowFactory.h"
+#include "framework/ui/windows/UIWindow.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
-#include "platform/log/Log.h"
+#include "platform/di/Factory.h"
+#include "platform/engine/core/SceneObject.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +41,6 @@ namespace {
 constexpr const char* installer = "OrvelCoreSceneInstaller";
 constexpr const char* levelFeatures = "comes with the level meta-features";
 constexpr const char* windows = "comes with the windows";
-constexpr const char* cameras = "comes with the cameras and touch";
 constexpr const char* currencies = "comes with the currencies";
 constexpr int initializeInOrderOrder = 1000000;
 
@@ -45,7 +61,27 @@ struct CurrencyRow {
 
 template <typename TModel>
 void BindModel(Di::Container& container) {
-    Tools::Extensions::ContainerExtensions::BindDefault<TModel>(container);
+    OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<TModel>(container);
+}
+
+// A component placed in the scene, one shared instance looked up in the context's hierarchy (inactive
+// objects too when includeInactive) on first request. A scene without one fails that request with
+// the container's error naming the class.
+template <typename T>
+Di::ConcreteBinder<T> BindFoundInScene(Di::Container& container, bool includeInactive) {
+    auto binder = container.Bind<T>().template FromComponentInHierarchy<T>(includeInactive);
+    binder.AsSingle();
+    return binder;
+}
+
+// Every T placed in the scene (inactive objects too), each bound as itself, for list injection.
+template <typename T>
+void BindEachFoundInScene(Di::Container& container) {
+    for (Engine::SceneObject* root : container.hierarchyRoots()) {
+        for (T* found : root->GetComponentsInChildren<T>(true)) {
+            container.Bind<T>().FromInstance(found);
+        }
+    }
 }
 
 } // namespace
@@ -55,7 +91,7 @@ void OrvelCoreSceneInstaller::InjectInstaller(Di::Container& container) {
 }
 
 void OrvelCoreSceneInstaller::InstallBindings(Di::Container& container) {
-    using Tools::Extensions::ContainerExtensions;
+    using OrvelCore::Tools::Extensions::ContainerExtensions;
     const InstallerSettings settings = InstallerSettings::Read();
     const Settings* modules = settings.modules;
     const GameSettings::GameCoreSettings* core = settings.core;
@@ -69,35 +105,38 @@ void OrvelCoreSceneInstaller::InstallBindings(Di::Container& container) {
     // 3
     ContainerExtensions::BindDefault<Levels::SceneLoader>(container);
     // 4 to 6
-    NoteUnboundStep(container, installer, "4", "MainCameraRef (found in scene, active)", cameras);
-    NoteUnboundStep(container, installer, "5", "MenuBlockOverlay, WindowBlockOverlay (found in scene, all)",
-                    windows);
-    NoteUnboundStep(container, installer, "6",
-                    "WindowContainer (found in scene, active; into UIWindowFactory)", windows);
+    BindFoundInScene<Cameras::MainCameraRef>(container, false);
+    BindFoundInScene<UI::MenuBlockOverlay>(container, true);
+    BindFoundInScene<UI::WindowBlockOverlay>(container, true);
+    BindFoundInScene<UI::WindowContainer>(container, false).WhenInjectedInto<UI::UIWindowFactory>();
     // 7, 8
     ContainerExtensions::BindDefault<Controllers::RoutineRunner>(container);
     ContainerExtensions::BindDefault<Controllers::InitializeInOrderController>(container)
         .WithInitializationOrder(initializeInOrderOrder);
-    // 9, 10
-    NoteUnboundStep(container, installer, "9", "CanvasesRef (standard, found in scene, all)", cameras);
-    NoteUnboundStep(container, installer, "10", "VirtualCameraController, MainVCamDistanceController",
-                    cameras);
+    // 9, 10: the camera controller reads the scene's camera links.
+    ContainerExtensions::BindDefault<Cameras::CanvasesRef>(container).FromComponentInHierarchy(true);
+    BindEachFoundInScene<Cameras::VirtualCameraLink>(container);
+    ContainerExtensions::BindDefault<Cameras::VirtualCameraController>(container);
+    ContainerExtensions::BindDefault<Cameras::MainVCamDistanceController>(container);
     // 11
     BindCurrencies(container);
-    // 12, 13
+    // 12, 13: the catchers listen to the scene's touch catcher, which the scene's UI holds.
+    BindFoundInScene<Tools::EventCatcherService::EventCatcher>(container, true);
     if (Has(modules, &Settings::IsTapCatcherModuleAdded)) {
+        using Tools::EventCatcherService::Cast::CastEventCatcher;
         const GameSettings::TapCatcherGCSModule& tap = *modules->tapCatcher();
         if (tap.enableCast && tap.IsRay()) {
-            NoteUnboundStep(container, installer, "12",
-                            "RayCastEventCatcher (CastEventCatcher, interfaces; shared lazy)", cameras);
+            using Tools::EventCatcherService::Cast::RayCastEventCatcher;
+            ContainerExtensions::BindInterfacesAndBaseTo<CastEventCatcher, RayCastEventCatcher>(container)
+                .AsSingle();
         } else if (tap.enableCast && tap.IsSphere()) {
-            NoteUnboundStep(container, installer, "12",
-                            "SphereCastEventCatcher with radius " + Log::ToText(tap.radius) +
-                                " (CastEventCatcher, interfaces; shared lazy)",
-                            cameras);
+            using Tools::EventCatcherService::Cast::SphereCastEventCatcher;
+            ContainerExtensions::BindInterfacesAndBaseTo<CastEventCatcher, SphereCastEventCatcher>(container)
+                .WithArguments(tap.radius)
+                .AsSingle();
         }
         if (tap.enableSwipe) {
-            NoteUnboundStep(container, installer, "13", "SwipeEventCatcher (shared eager)", cameras);
+            BindSharedLazy<Tools::EventCatcherService::SwipeEventCatcher>(container).NonLazy();
         }
     }
     // 14, 15
@@ -132,10 +171,11 @@ void OrvelCoreSceneInstaller::InstallBindings(Di::Container& container) {
     }
     // 21 to 24
     if (Has(modules, &Settings::IsPopUpsModuleAdded)) {
-        NoteUnboundStep(container, installer, "21",
-                        "PopUpsController (shared lazy); PopUpContainerUnderMenu, PopUpContainerOverMenu, "
-                        "PopUpContainerOverWindow (found in scene, active; into PopUpsController)",
-                        windows);
+        using Controllers::PopUpsController;
+        BindSharedLazy<PopUpsController>(container);
+        BindFoundInScene<UI::PopUpContainerUnderMenu>(container, false).WhenInjectedInto<PopUpsController>();
+        BindFoundInScene<UI::PopUpContainerOverMenu>(container, false).WhenInjectedInto<PopUpsController>();
+        BindFoundInScene<UI::PopUpContainerOverWindow>(container, false).WhenInjectedInto<PopUpsController>();
     }
     if (core != nullptr && core->revive.enable.value()) {
         NoteUnboundStep(container, installer, "22", "ReviveController (shared eager)", levelFeatures);
@@ -149,10 +189,11 @@ void OrvelCoreSceneInstaller::InstallBindings(Di::Container& container) {
                         "comes with the connectivity check");
     }
     // 25 to 28
-    NoteUnboundStep(container, installer, "25", "OverlayScreenController (shared eager)", windows);
+    // 25 to 28: the overlay-screen controller and the window factory inject each other.
+    BindSharedLazy<Controllers::OverlayScreenController>(container).NonLazy();
     BindBunchPopUpsMoveAnimation(container);
     BindVirtualCameraShake(container);
-    NoteUnboundStep(container, installer, "28", "UIWindowFactory (TemplateFactoryEx<UIWindow>)", windows);
+    Di::BindFactory<UI::UIWindowFactory, UI::TemplateFactoryEx<UI::UIWindow>>(container);
     // 29: the level check (no LevelGCTDisable on LevelManager.instance.level) comes with the level.
     if (Has(modules, &Settings::IsGameComplexityTunerModuleAdded) &&
         modules->gameComplexityTuner()->enable.value()) {
@@ -245,7 +286,7 @@ void OrvelCoreSceneInstaller::BindSlideControl(Di::Container& container) {
 }
 
 void OrvelCoreSceneInstaller::BindVirtualCameraShake(Di::Container& container) {
-    NoteUnboundStep(container, installer, "27", "VCamMainShakeController (shared lazy)", cameras);
+    BindSharedLazy<Cameras::VCamMainShakeController>(container);
 }
 
 void OrvelCoreSceneInstaller::BindUserSettings(Di::Container& container) {

@@ -1,18 +1,23 @@
 #pragma once
 
+#include "foundation/cameras/CameraReferenceTypes.h"
 #include "foundation/declarations/OVSgnl.h"
+#include "foundation/event_catchers/EventCatcherTypes.h"
 #include "framework/kernel/config/DataConfigTypes.h"
 #include "framework/kernel/installers/InstallerTypes.h"
 #include "framework/kernel/installers/OrvelCoreProjectInstaller.h"
 #include "framework/kernel/installers/OrvelCoreSceneInstaller.h"
 #include "framework/kernel/settings/Settings.h"
 #include "framework/kernel/states/StateTypes.h"
+#include "framework/levels_economy/cameras/CameraTypes.h"
 #include "framework/levels_economy/levels/Level.h"
 #include "framework/levels_economy/levels/LevelManager.h"
 #include "framework/levels_economy/levels/LevelTypes.h"
+#include "framework/ui/UiFrameworkTypes.h"
 #include "framework/ui/transition/TransitionOverlay.h"
 #include "framework/ui/transition/TransitionOverlayManager.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/camera_rig/CameraRigTypes.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContextTypes.h"
 #include "platform/di/ProjectContext.h"
@@ -21,6 +26,7 @@
 #include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/TypeRegistry.h"
+#include "platform/engine/camera/CameraTypes.h"
 #include "platform/engine/core/FrameHook.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Time.h"
@@ -31,6 +37,7 @@
 #include "platform/savefile/LayerSettings.h"
 #include "platform/savefile/SaveFile.h"
 #include "platform/tween/Runner.h"
+#include "platform/ui/serialization/UiTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -121,8 +128,9 @@ inline std::filesystem::path SourceFolder() {
     return std::filesystem::path(source != nullptr ? source : ".");
 }
 
-// A copy of the shipped test data as the assets root, a fresh save folder, a fresh root container
-// and level manager, and a world whose project context runs the framework's project installer.
+// A copy of the shipped test data as the assets root (with the game's scene UI, which the test scenes
+// place beside their cameras), a fresh save folder, a fresh root container and level manager, and a
+// world whose project context runs the framework's project installer.
 class LevelsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -135,6 +143,9 @@ protected:
         std::filesystem::create_directories(root);
         std::filesystem::copy(SourceFolder() / "framework/levels_economy/tests/data/Assets", root / "Assets",
                               std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(root / "Assets" / "UI");
+        std::filesystem::copy_file(SourceFolder() / "GameCore/UI/SceneUI.json",
+                                   root / "Assets/UI/SceneUI.json");
         std::filesystem::create_directories(root / "Saves");
         Engine::Application::SetDataPaths(root / "Saves", root / "Cache");
         Engine::Preferences::Reload();
@@ -163,6 +174,14 @@ protected:
         OrvelCore::Game::States::RegisterStateTypes();
         OrvelCore::Game::Levels::RegisterLevelTypes();
         Di::RegisterContextTypes();
+        // What the scenes place: the scene UI and the cameras.
+        Engine::RegisterCameraTypes();
+        CameraRig::RegisterCameraRigTypes();
+        UI::RegisterUiTypes();
+        OrvelCore::Game::UI::RegisterUiFrameworkTypes();
+        OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
+        OrvelCore::Game::Cameras::RegisterVirtualCameraTypes();
+        OrvelCore::Game::Tools::EventCatcherService::RegisterEventCatcherTypes();
         Engine::ComponentRegistry::Register<TestTransitionOverlay>("TestTransitionOverlay");
         Engine::ComponentRegistry::Register<TestSceneInstaller>("TestSceneInstaller");
     }

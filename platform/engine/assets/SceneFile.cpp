@@ -1,9 +1,40 @@
 #include "platform/engine/assets/SceneFile.h"
 
 #include "platform/engine/app/AtomicFile.h"
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/assets/FieldContext.h"
+#include "platform/engine/assets/Template.h"
 #include "platform/log/Log.h"
 
+#include <string>
+
 namespace Engine {
+
+namespace {
+
+// A copy of the template a root entry {"template": "<asset path>"} names, made by createRoot; its
+// ids are its own. Its hooks wait for the scene's: the scene reader's batch is still open.
+SceneObject* PlaceTemplate(const std::string& fileName, const Json& entry,
+                           const ObjectTreeReader::RootCreator& createRoot) {
+    const Json* path = entry.Find("template");
+    if (!path->isString() || entry.size() != 1) {
+        Log::Error(fileName + ": a placed template is {\"template\": \"<asset path>\"}, found " +
+                   DescribeJson(entry));
+        return nullptr;
+    }
+    const std::string assetPath = path->get<std::string>();
+    const AssetRef<Template> source = Assets::Load<Template>(assetPath);
+    if (source == nullptr) {
+        Log::Error(fileName + ": the placed template \"" + assetPath + "\" can't be loaded");
+        return nullptr;
+    }
+    ObjectTreeReader reader(source->file());
+    SceneObject* root = reader.Add(source->root(), createRoot);
+    reader.Finish();
+    return root;
+}
+
+} // namespace
 
 std::optional<std::vector<SceneObject*>> LoadSceneFile(const std::filesystem::path& file,
                                                        const ObjectTreeReader::RootCreator& createRoot) {
@@ -27,7 +58,10 @@ std::optional<std::vector<SceneObject*>> LoadSceneFile(const std::filesystem::pa
     std::vector<SceneObject*> roots;
     ObjectTreeReader reader(fileName);
     for (const Json& description : *objects) {
-        if (SceneObject* root = reader.Add(description, createRoot)) {
+        SceneObject* root = description.isObject() && description.Find("template") != nullptr
+                                ? PlaceTemplate(fileName, description, createRoot)
+                                : reader.Add(description, createRoot);
+        if (root != nullptr) {
             roots.push_back(root);
         }
     }

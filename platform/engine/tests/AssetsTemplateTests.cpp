@@ -233,6 +233,35 @@ TEST_F(AssetsTemplateFiles, AReferenceOutOfTheFileIsAnErrorNotASilentNull) {
     EXPECT_EQ(log.Count(Log::Level::Error), 1u);
 }
 
+TEST_F(AssetsTemplateFiles, ASceneFilePlacesTemplatesWithIdsOfTheirOwnAndWakesThemWithTheScene) {
+    // Both files use id 1: the copy's reference stays inside the copy, the scene's inside the scene.
+    WriteFile("Buoy", R"({"object": {"name": "Buoy", "id": 1, "children": [
+        {"name": "Lamp", "components": [{"type": "TestMover", "fields": {"_home": {"ref": 1}, "_speed": 5}}]}]}})");
+    WriteFile("Bay", R"({"objects": [
+        {"name": "Pier", "id": 1},
+        {"template": "Buoy"},
+        {"template": "Missing"},
+        {"template": "Buoy", "name": "Renamed"},
+        {"name": "Dinghy", "components": [{"type": "TestMover", "fields": {"_home": {"ref": 1}, "_speed": 2}}]}]})");
+    Log::Capture log;
+    const auto roots =
+        Engine::LoadSceneFile(_root / "Bay.json", [](std::string name) { return SceneObject::Create(name); });
+    ASSERT_TRUE(roots.has_value());
+    ASSERT_EQ(roots->size(), 3u);
+    EXPECT_EQ((*roots)[0]->name(), "Pier");
+    SceneObject& buoy = *(*roots)[1];
+    EXPECT_EQ(buoy.name(), "Buoy");
+    EXPECT_EQ(buoy.GetChildObject(0)->GetComponent<TestMover>()->_home.get(), &buoy);
+    EXPECT_EQ((*roots)[2]->GetComponent<TestMover>()->_home.get(), (*roots)[0]);
+    // The copy's hooks waited until the whole scene was built, then ran in creation order.
+    EXPECT_THAT(Journal(), ElementsAre("Awake Lamp speed 5", "OnEnable Lamp", "Awake Dinghy speed 2",
+                                       "OnEnable Dinghy"));
+    // A template that can't be loaded, and an entry with more than the template, are named and left out.
+    EXPECT_TRUE(log.Contains(Log::Level::Error,
+                             FileName("Bay") + ": the placed template \"Missing\" can't be loaded"));
+    EXPECT_EQ(log.Count(Log::Level::Error), 2u);
+}
+
 TEST_F(AssetsTemplateFiles, InstanceHooksRunParentFirstOnceTheTreeIsBuiltAndWaitUnderAnInactiveParent) {
     WriteFile("Tree",
               R"({"object": {"name": "Root", "components": [{"type": "TestMover", "fields": {"_speed": 2}}],

@@ -1,34 +1,84 @@
 #include "../controllers/TestLevel.h"
 #include "CompositionFixture.h"
 
+#include "foundation/cameras/CameraReferenceTypes.h"
+#include "foundation/cameras/CanvasesRef.h"
+#include "foundation/cameras/MainCameraRef.h"
+#include "foundation/event_catchers/CastEventCatcher.h"
+#include "foundation/event_catchers/EventCatcher.h"
+#include "foundation/event_catchers/EventCatcherTypes.h"
+#include "foundation/event_catchers/SwipeEventCatcher.h"
 #include "foundation/signals/SignalHub.h"
+#include "framework/kernel/config/VirtualCameraIdDataConfig.h"
 #include "framework/kernel/controllers/InitializeInOrderController.h"
+#include "framework/kernel/controllers/OverlayScreenController.h"
+#include "framework/kernel/controllers/PopUpsController.h"
 #include "framework/kernel/controllers/RoutineRunner.h"
 #include "framework/kernel/installers/OrvelCoreProjectInstaller.h"
 #include "framework/kernel/installers/OrvelCoreSceneInstaller.h"
 #include "framework/kernel/models/LevelProgressModel.h"
+#include "framework/levels_economy/cameras/MainVCamDistanceController.h"
+#include "framework/levels_economy/cameras/VCamMainShakeController.h"
+#include "framework/levels_economy/cameras/VirtualCameraController.h"
+#include "framework/levels_economy/cameras/VirtualCameraLink.h"
 #include "framework/levels_economy/currencies/PlayerCurrencyCollectModels.h"
+#include "framework/ui/UiFrameworkTypes.h"
+#include "framework/ui/containers/BlockOverlay.h"
+#include "framework/ui/containers/Containers.h"
+#include "framework/ui/factory/UIWindowFactory.h"
+#include "framework/ui/popups/PopUpViews.h"
+#include "framework/ui/windows/UIDialogWindow.h"
+#include "platform/camera_rig/CameraBrain.h"
+#include "platform/camera_rig/FramingBody.h"
+#include "platform/camera_rig/NoiseStage.h"
+#include "platform/camera_rig/VirtualCamera.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
 #include "platform/di/ProjectContext.h"
+#include "platform/di/ResolveError.h"
 #include "platform/di/SceneContext.h"
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/assets/Instantiate.h"
+#include "platform/engine/assets/Template.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/log/Log.h"
+#include "platform/ui/serialization/UiTypes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using OrvelCore::Game::Cameras::CanvasesRef;
+using OrvelCore::Game::Cameras::MainCameraRef;
 using OrvelCore::Game::Installers::ProjectContext::OrvelCoreProjectInstaller;
 using OrvelCore::Game::Installers::SceneContext::OrvelCoreSceneInstaller;
 using OrvelCore::Game::Levels::Level;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+namespace Views = OrvelCore::Game::UI;
+namespace Catchers = OrvelCore::Game::Tools::EventCatcherService;
+
+// The game's authored file at the path below the source tree.
+std::string ReadSource(const std::string& path) {
+    const char* source = std::getenv("OV_TEST_SOURCE_DIR");
+    std::ifstream file(std::filesystem::path(source != nullptr ? source : ".") / path);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
 
 class GameSceneInstaller : public OrvelCoreSceneInstaller {
 protected:
@@ -47,21 +97,31 @@ private:
     Level* _level;
 };
 
+// Every scene runs with what the scene steps find placed in it: the game's authored scene UI, the
+// real camera with the rig's brain, and the main virtual camera with its link, framing and noise.
 class SceneInstallerTest : public CompositionTest::CompositionFixture {
 protected:
     SceneInstallerTest() {
+        UI::RegisterUiTypes();
+        Views::RegisterUiFrameworkTypes();
+        OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
+        Catchers::RegisterEventCatcherTypes();
+        Write("UI/SceneUI", ReadSource("GameCore/UI/SceneUI.json"));
+        mainId.id = "Main";
         Di::ProjectContext::SetSetUp([](Di::ProjectContext& project) {
             auto* installer = project.sceneObject()->AddComponent<OrvelCoreProjectInstaller>();
             project.AddInstaller(*installer);
         });
     }
 
-    // Runs a scene context with the game's scene installer in the scene of that name.
-    Di::SceneContext& RunScene(Engine::Scene& scene) {
+    // Runs a scene context with the game's scene installer in the scene of that name, once the scene
+    // holds its UI and cameras (changed by alter, when given, before the context runs).
+    Di::SceneContext& RunScene(Engine::Scene& scene, const std::function<void()>& alter = {}) {
         world.SetActiveScene(scene);
         Di::SceneContext* context = nullptr;
         {
             Engine::World::ActivationBatch batch(world);
+            PlaceUiAndCameras();
             Engine::SceneObject* object = Engine::SceneObject::Create("SceneContext");
             context = object->AddComponent<Di::SceneContext>();
             context->autoRun = false;
@@ -69,8 +129,17 @@ protected:
             context->AddInstaller(
                 std::make_unique<TestLevelInstaller>(OrvelCore::Game::Levels::CreateTestLevel()));
         }
+        if (alter) {
+            alter();
+        }
         context->Run();
         return *context;
+    }
+
+    Di::Container& RunGameScene(const std::function<void()>& alter = {}) {
+        Engine::Scene& scene = world.CreateScene("GameScene");
+        world.MarkLoaded(scene);
+        return RunScene(scene, alter).container();
     }
 
     std::vector<std::string> SceneUnbound() {
@@ -81,20 +150,61 @@ protected:
         world.RemoveScene(scene);
         return steps;
     }
+
+    // The object of the scene UI at the path below its root.
+    Engine::SceneObject& InUi(const std::string& path) const {
+        Engine::Transform* found = sceneUI->transform()->Find(path);
+        if (found == nullptr) {
+            throw std::runtime_error("the scene UI has no " + path);
+        }
+        return *found->sceneObject();
+    }
+
+    Engine::SceneObject* sceneUI = nullptr;
+    Engine::SceneObject* mainCamera = nullptr;
+    CameraRig::VirtualCamera* mainVCam = nullptr;
+    OrvelCore::Game::Configs::DataConfigs::VirtualCameraIdDataConfig mainId;
+
+private:
+    void PlaceUiAndCameras() {
+        Engine::AssetRef<Engine::Template> ui = Engine::Assets::Load<Engine::Template>("UI/SceneUI");
+        ASSERT_NE(ui, nullptr);
+        sceneUI = Engine::Instantiate(*ui);
+        mainCamera = Engine::SceneObject::Create("Main Camera");
+        mainCamera->AddComponent<Engine::Camera>();
+        mainCamera->AddComponent<CameraRig::CameraBrain>();
+        mainCamera->AddComponent<MainCameraRef>();
+        Engine::SceneObject* vcam = Engine::SceneObject::Create("VCam Main");
+        mainVCam = vcam->AddComponent<CameraRig::VirtualCamera>();
+        vcam->AddComponent<CameraRig::FramingBody>();
+        vcam->AddComponent<CameraRig::NoiseStage>();
+        vcam->AddComponent<OrvelCore::Game::Cameras::VirtualCameraLink>()->_idConfig = &mainId;
+    }
 };
 
-TEST_F(SceneInstallerTest, SceneStepsBindTheNameHubsRoutinesStartUpAndTutorialFlagInOrder) {
-    Engine::Scene& scene = world.CreateScene("GameScene");
-    world.MarkLoaded(scene);
-    Di::SceneContext& context = RunScene(scene);
-    Di::Container& container = context.container();
+TEST_F(SceneInstallerTest, SceneStepsBindInOrderAndOnlyTheClasslessStepsStayUnbound) {
+    Log::Capture log;
+    Di::Container& container = RunGameScene();
     const std::vector<std::string> bindings = container.DescribeBindings();
     const std::vector<std::string> expected{"std::",
                                             "SignalHub -> OrvelSignals::SignalHub with id \"Project\"",
                                             "SignalHub",
                                             "SceneLoader",
+                                            "MainCameraRef",
+                                            "MenuBlockOverlay",
+                                            "WindowBlockOverlay",
+                                            "WindowContainer",
                                             "RoutineRunner",
                                             "InitializeInOrderController",
+                                            "CanvasesRef",
+                                            "VirtualCameraLink",
+                                            "VirtualCameraController",
+                                            "MainVCamDistanceController",
+                                            "EventCatcher",
+                                            "OverlayScreenController",
+                                            "VCamMainShakeController",
+                                            "IFactory",
+                                            "UIWindowFactory",
                                             "IsTutorialActiveRuntimeProperty",
                                             "Level"};
     ASSERT_EQ(bindings.size(), expected.size());
@@ -111,9 +221,144 @@ TEST_F(SceneInstallerTest, SceneStepsBindTheNameHubsRoutinesStartUpAndTutorialFl
     auto& runner = container.Resolve<OrvelCore::Game::Controllers::RoutineRunner>();
     EXPECT_EQ(runner.hub, &sceneHub);
     EXPECT_NE(runner.uep.get(), nullptr);
-    // Everything the condition-free steps name but this build lacks is listed.
-    EXPECT_THAT(UnboundStepNumbers(container, "OrvelCoreSceneInstaller"),
-                ElementsAreArray({"4", "5", "6", "9", "10", "11", "25", "26", "27", "28"}));
+    // Only what the condition-free steps name and this build lacks is listed.
+    EXPECT_THAT(UnboundStepNumbers(container, "OrvelCoreSceneInstaller"), ElementsAreArray({"11", "26"}));
+    // The placed scene holds everything the eager bindings need.
+    EXPECT_EQ(log.Count(Log::Level::Error), 0u);
+}
+
+TEST_F(SceneInstallerTest, FoundInSceneStepsGiveThePlacedComponents) {
+    using namespace OrvelCore::Game::Cameras;
+    using OrvelCore::Game::Controllers::OverlayScreenController;
+    using OrvelCore::Game::Controllers::PopUpsController;
+    WriteModules({{"_popUps", "PopUpsGCSModule"}});
+    Di::Container& container = RunGameScene();
+
+    EXPECT_EQ(&container.Resolve<MainCameraRef>(), mainCamera->GetComponent<MainCameraRef>());
+    EXPECT_EQ(&container.Resolve<CanvasesRef>(), sceneUI->GetComponent<CanvasesRef>());
+    EXPECT_EQ(container.Resolve<CanvasesRef>().mainCanvas.get(), sceneUI->GetComponent<UI::Canvas>());
+    // The blockers are found although their objects are inactive, and stay so.
+    auto& menuBlocker = container.Resolve<Views::MenuBlockOverlay>();
+    auto& windowBlocker = container.Resolve<Views::WindowBlockOverlay>();
+    EXPECT_EQ(&menuBlocker, InUi("MenuBlockOverlay").GetComponent<Views::MenuBlockOverlay>());
+    EXPECT_EQ(&windowBlocker, InUi("WindowBlockOverlay").GetComponent<Views::WindowBlockOverlay>());
+    EXPECT_FALSE(menuBlocker.sceneObject()->activeSelf());
+    EXPECT_FALSE(windowBlocker.sceneObject()->activeSelf());
+
+    // The window container reaches the factory alone; the pop-up containers the pool alone.
+    auto& factory = container.Resolve<Views::UIWindowFactory>();
+    EXPECT_EQ(factory.windowContainer.get(), InUi("WindowContainer").GetComponent<Views::WindowContainer>());
+    EXPECT_EQ(factory.windowBlockOverlay.get(), &windowBlocker);
+    EXPECT_EQ(container.TryResolve<Views::WindowContainer>(), nullptr);
+    auto& pool = container.Resolve<PopUpsController>();
+    EXPECT_EQ(pool.containerUnderMenu.get(),
+              InUi("PopUpContainerUnderMenu").GetComponent<Views::PopUpContainerUnderMenu>());
+    EXPECT_EQ(pool.containerOverMenu.get(),
+              InUi("PopUpContainerOverMenu").GetComponent<Views::PopUpContainerOverMenu>());
+    EXPECT_EQ(pool.containerOverWindow.get(),
+              InUi("PopUpContainerOverWindow").GetComponent<Views::PopUpContainerOverWindow>());
+    EXPECT_EQ(container.TryResolve<Views::PopUpContainerUnderMenu>(), nullptr);
+    EXPECT_EQ(container.TryResolve<Views::PopUpContainerOverMenu>(), nullptr);
+    EXPECT_EQ(container.TryResolve<Views::PopUpContainerOverWindow>(), nullptr);
+
+    // The overlay-screen controller and the factory hold each other.
+    auto& overlays = container.Resolve<OverlayScreenController>();
+    EXPECT_EQ(overlays.windowFactory, &factory);
+    EXPECT_EQ(factory.overlayScreenController, &overlays);
+
+    // The camera controllers work on the linked main virtual camera.
+    auto& cameras = container.Resolve<VirtualCameraController>();
+    EXPECT_EQ(cameras.mainCameraRef.get(), mainCamera->GetComponent<MainCameraRef>());
+    EXPECT_EQ(cameras.main(), mainVCam);
+    EXPECT_EQ(container.Resolve<MainVCamDistanceController>().framingBody(),
+              mainVCam->GetComponent<CameraRig::FramingBody>());
+    EXPECT_EQ(container.Resolve<VCamMainShakeController>().noiseStage(),
+              mainVCam->GetComponent<CameraRig::NoiseStage>());
+    EXPECT_EQ(&container.Resolve<Catchers::EventCatcher>(),
+              InUi("EventCatcher").GetComponent<Catchers::EventCatcher>());
+}
+
+TEST_F(SceneInstallerTest, TheFactoryOpensWindowsUnderTheWindowContainer) {
+    Write("Templates/Dialog", R"({"object": {"name": "Dialog", "components": [
+        {"type": "RectTransform"}, {"type": "UIDialogWindow", "fields": {"_dialog": {"ref": 2}}}],
+      "children": [{"name": "Panel", "id": 2, "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}]}]}})");
+    Di::Container& container = RunGameScene();
+    Engine::AssetRef<Engine::Template> dialog = Engine::Assets::Load<Engine::Template>("Templates/Dialog");
+    ASSERT_NE(dialog, nullptr);
+    auto& factory = container.Resolve<Views::UIWindowFactory>();
+    Views::UIDialogWindow* window = factory.Create<Views::UIDialogWindow>(dialog.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->sceneObject()->parent(), &InUi("WindowContainer"));
+    EXPECT_EQ(window->hub, &container.Resolve<OrvelSignals::SignalHub>());
+    // So does the overlay-screen controller's request, which goes through the factory.
+    auto& overlays = container.Resolve<OrvelCore::Game::Controllers::OverlayScreenController>();
+    Views::UIDialogWindow* screen = overlays.Request<Views::UIDialogWindow>(dialog.get());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->sceneObject()->parent(), &InUi("WindowContainer"));
+    EXPECT_TRUE(overlays.busy());
+}
+
+TEST_F(SceneInstallerTest, ThePopUpPoolSpawnsIntoEachLayersContainer) {
+    using OrvelCore::Game::Controllers::PopUpsController;
+    using OrvelCore::Game::Enums::PopUpContainerType;
+    Write("Templates/ZzzPopUp", R"({"object": {"name": "ZzzPopUp", "components": [
+        {"type": "RectTransform"}, {"type": "CanvasGroup"}, {"type": "ZzzPopUpView"}]}})");
+    WriteModules({{"_popUps", "PopUpsGCSModule", R"({"popUps": [{"template": "Templates/ZzzPopUp"}]})"}});
+    Di::Container& container = RunGameScene();
+    auto& pool = container.Resolve<PopUpsController>();
+    const struct {
+        PopUpContainerType layer;
+        const char* container;
+    } cases[] = {{PopUpContainerType::UnderMenu, "PopUpContainerUnderMenu"},
+                 {PopUpContainerType::OverMenu, "PopUpContainerOverMenu"},
+                 {PopUpContainerType::OverWindow, "PopUpContainerOverWindow"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.container);
+        auto* popUp = pool.Spawn<Views::ZzzPopUpView>(c.layer);
+        ASSERT_NE(popUp, nullptr);
+        EXPECT_EQ(popUp->sceneObject()->parent(), &InUi(c.container));
+    }
+    EXPECT_EQ(pool.activeCount(), 3);
+}
+
+TEST_F(SceneInstallerTest, AFoundInSceneComponentMissingFromTheSceneIsAnErrorNamingItsClass) {
+    struct Case {
+        const char* removed; // "Main Camera", or a path below the scene UI
+        const char* named;
+        // What asks for it, when nothing at start does.
+        std::function<void(Di::Container&)> request;
+    };
+    const std::vector<Case> cases{
+        {"Main Camera", "OrvelCore::Game::Cameras::MainCameraRef", nullptr},
+        {"WindowContainer", "OrvelCore::Game::UI::WindowContainer", nullptr},
+        {"WindowBlockOverlay", "OrvelCore::Game::UI::WindowBlockOverlay", nullptr},
+        {"MenuBlockOverlay", "OrvelCore::Game::UI::MenuBlockOverlay",
+         [](Di::Container& container) { container.Resolve<Views::MenuBlockOverlay>(); }},
+        {"EventCatcher", "OrvelCore::Game::Tools::EventCatcherService::EventCatcher",
+         [](Di::Container& container) { container.Resolve<Catchers::EventCatcher>(); }},
+        {"", "OrvelCore::Game::Cameras::CanvasesRef", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        Engine::Scene& scene = world.CreateScene("GameScene");
+        world.MarkLoaded(scene);
+        const auto remove = [&] {
+            Engine::SceneObject* gone = std::string(c.removed) == "Main Camera" ? mainCamera
+                                        : *c.removed == '\0'                    ? sceneUI
+                                                                                : &InUi(c.removed);
+            world.DestroyImmediate(gone);
+        };
+        std::string error;
+        try {
+            Di::SceneContext& context = RunScene(scene, remove);
+            ASSERT_TRUE(c.request != nullptr) << "the scene started without it";
+            c.request(context.container());
+        } catch (const Di::ResolveError& failure) {
+            error = failure.what();
+        }
+        EXPECT_THAT(error, HasSubstr(std::string("No ") + c.named + " found in the hierarchy"));
+        world.RemoveScene(scene);
+    }
 }
 
 TEST_F(SceneInstallerTest, TheSceneHubLeavesTheProjectHubWhenTheSceneUnloads) {
@@ -184,33 +429,52 @@ TEST_F(SceneInstallerTest, EachCurrencyModulePresentBindsItsPlayerModelOnce) {
 }
 
 TEST_F(SceneInstallerTest, TapCatcherTypeChoosesTheCastCatcher) {
+    using Catchers::SwipeEventCatcher;
+    using Catchers::Cast::CastEventCatcher;
+    using Catchers::Cast::RayCastEventCatcher;
+    using Catchers::Cast::SphereCastEventCatcher;
+    enum class Cast { None, Ray, Sphere };
     struct Case {
         std::string fields;
-        std::vector<std::string> expected; // texts of the cast and swipe steps
+        Cast cast;
+        float radius;
+        bool swipe;
     };
     const std::vector<Case> cases{
-        {R"({"enableCast": true, "type": "Ray"})", {"12: RayCastEventCatcher"}},
-        {R"({"enableCast": true, "type": "Sphere", "radius": 0.5})",
-         {"12: SphereCastEventCatcher with radius 0.5"}},
-        {R"({"enableCast": true, "type": 2, "enableSwipe": true})", {"13: SwipeEventCatcher"}},
-        {R"({"enableCast": false, "type": "Ray"})", {}},
+        {R"({"enableCast": true, "type": "Ray"})", Cast::Ray, 0.0f, false},
+        {R"({"enableCast": true, "type": "Sphere", "radius": 0.5})", Cast::Sphere, 0.5f, false},
+        {R"({"enableCast": true, "type": "Sphere"})", Cast::Sphere, 0.2f, false},
+        {R"({"enableCast": true, "type": 2, "enableSwipe": true})", Cast::None, 0.0f, true},
+        {R"({"enableCast": false, "type": "Ray"})", Cast::None, 0.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
         WriteModules({{"_tapCatcher", "TapCatcherGCSModule", c.fields}});
         Engine::Scene& scene = world.CreateScene("GameScene");
         world.MarkLoaded(scene);
-        Di::SceneContext& context = RunScene(scene);
-        std::vector<std::string> found;
-        for (const std::string& step : Unbound(context.container(), "OrvelCoreSceneInstaller step ")) {
-            if (step.rfind("12:", 0) == 0 || step.rfind("13:", 0) == 0) {
-                found.push_back(step);
+        Di::Container& container = RunScene(scene).container();
+        auto* catcher = InUi("EventCatcher").GetComponent<Catchers::EventCatcher>();
+        CastEventCatcher* cast = container.TryResolve<CastEventCatcher>();
+        EXPECT_EQ(cast != nullptr, c.cast != Cast::None);
+        if (cast != nullptr) {
+            // The class alone is not a contract: the catcher is had by its base.
+            EXPECT_EQ(container.TryResolve<RayCastEventCatcher>(), nullptr);
+            EXPECT_EQ(cast, container.TryResolve<CastEventCatcher>());
+            EXPECT_EQ(cast->eventCatcher.get(), catcher);
+            EXPECT_EQ(cast->mainCameraRef.get(), mainCamera->GetComponent<MainCameraRef>());
+            auto* sphere = dynamic_cast<SphereCastEventCatcher*>(cast);
+            EXPECT_EQ(sphere != nullptr, c.cast == Cast::Sphere);
+            EXPECT_EQ(dynamic_cast<RayCastEventCatcher*>(cast) != nullptr, c.cast == Cast::Ray);
+            if (sphere != nullptr) {
+                EXPECT_FLOAT_EQ(sphere->radius(), c.radius);
             }
         }
-        ASSERT_EQ(found.size(), c.expected.size());
-        for (std::size_t i = 0; i < found.size(); ++i) {
-            EXPECT_THAT(found[i], HasSubstr(c.expected[i]));
+        auto* swipe = container.TryResolve<SwipeEventCatcher>();
+        EXPECT_EQ(swipe != nullptr, c.swipe);
+        if (swipe != nullptr) {
+            EXPECT_EQ(swipe->eventCatcher.get(), catcher);
         }
+        EXPECT_THAT(UnboundStepNumbers(container, "OrvelCoreSceneInstaller"), ElementsAreArray({"11", "26"}));
         world.RemoveScene(scene);
     }
 }
@@ -227,16 +491,15 @@ TEST_F(SceneInstallerTest, FeatureStepsFollowTheirSettings) {
         "bonusLevels": {"enable": {"_commonValue": true}}, "upgrades": {"enable": {"_commonValue": true}},
         "revive": {"enable": {"_commonValue": true}},
         "internetConnectionCheck": {"enable": {"_commonValue": true}, "blockGameWhenNoConnection": {"_commonValue": true}}})");
-    EXPECT_THAT(SceneUnbound(),
-                ElementsAreArray({"4",  "5",  "6",  "9",  "10", "11", "14", "15", "16", "17", "18",
-                                  "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29"}));
+    EXPECT_THAT(SceneUnbound(), ElementsAreArray({"11", "14", "15", "16", "17", "18", "19", "20", "22", "23",
+                                                  "24", "26", "29"}));
     // Modules present with their flags off leave the steps out.
     WriteModules({{"_levels", "LevelsGCSModule"},
                   {"_userSettings", "UserSettingsGCSModule"},
                   {"_boosters", "BoostersGCSModule"},
                   {"_gameComplexityTuner", "GameComplexityTunerGCSModule"}});
     WriteCoreSettings(R"({"internetConnectionCheck": {"enable": {"_commonValue": true}}})");
-    EXPECT_THAT(SceneUnbound(), ElementsAreArray({"4", "5", "6", "9", "10", "11", "25", "26", "27", "28"}));
+    EXPECT_THAT(SceneUnbound(), ElementsAreArray({"11", "26"}));
 }
 
 TEST_F(SceneInstallerTest, LevelProgressBindsOneModelPerSceneWhenTheLevelsModuleAsks) {

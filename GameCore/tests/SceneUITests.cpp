@@ -1,0 +1,226 @@
+#include "GameCore/startup/GameStartUp.h"
+#include "foundation/cameras/CameraReferenceTypes.h"
+#include "foundation/cameras/CanvasesRef.h"
+#include "foundation/event_catchers/EventCatcher.h"
+#include "foundation/event_catchers/EventCatcherTypes.h"
+#include "framework/ui/UiFrameworkTypes.h"
+#include "framework/ui/containers/BlockOverlay.h"
+#include "framework/ui/containers/Containers.h"
+#include "framework/ui/windows/MenuWindows.h"
+#include "platform/engine/app/Screen.h"
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/assets/Instantiate.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/Template.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
+#include "platform/log/Log.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasScaler.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/GraphicRaycaster.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/rect/RectTransform.h"
+#include "platform/ui/serialization/UiTypes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace Views = OrvelCore::Game::UI;
+using Engine::SceneObject;
+using Engine::Vector2;
+using ::testing::ElementsAre;
+
+// The game's scene UI as authored, copied into the scene at the given screen size.
+class SceneUITest : public ::testing::Test {
+protected:
+    SceneUITest() {
+        UI::RegisterUiTypes();
+        Views::RegisterUiFrameworkTypes();
+        OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
+        OrvelCore::Game::Tools::EventCatcherService::RegisterEventCatcherTypes();
+        Engine::Assets::SetRoot(GameCore::AuthoredDataFolder());
+        Engine::Resources::SetRoot({});
+    }
+    ~SceneUITest() override {
+        world.Shutdown();
+        Engine::Assets::SetRoot({});
+        Engine::Screen::Reset();
+    }
+
+    SceneObject& Place(int width = 1080, int height = 1920) {
+        Engine::Screen::SetSize(width, height);
+        Engine::AssetRef<Engine::Template> sceneUI = Engine::Assets::Load<Engine::Template>("UI/SceneUI");
+        if (sceneUI == nullptr) {
+            throw std::runtime_error("UI/SceneUI did not load");
+        }
+        root = Engine::Instantiate(*sceneUI);
+        world.Step(1.0f / 60.0f);
+        return *root;
+    }
+    SceneObject& Child(const std::string& name) const {
+        return *root->transform()->Find(name)->sceneObject();
+    }
+
+    // The object the topmost raycast target at the screen point belongs to.
+    std::string TopHit(Vector2 point) {
+        world.Step(1.0f / 60.0f);
+        UI::PointerEventData pointer;
+        pointer.position = point;
+        std::vector<UI::RaycastResult> hits;
+        UI::EventSystem::current().RaycastAll(pointer, hits);
+        return hits.empty() || hits.front().gameObject == nullptr ? "nothing"
+                                                                  : hits.front().gameObject->name();
+    }
+
+    Engine::World world;
+    Log::Capture log;
+    SceneObject* root = nullptr;
+};
+
+TEST_F(SceneUITest, AnOverlayCanvasScaledFromTheReferenceScreenHoldsTheLayersInDrawOrder) {
+    SceneObject& ui = Place();
+    EXPECT_EQ(log.Count(Log::Level::Error), 0u);
+    auto* canvas = ui.GetComponent<UI::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->renderMode, UI::RenderMode::ScreenSpaceOverlay);
+    auto* scaler = ui.GetComponent<UI::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    EXPECT_EQ(scaler->uiScaleMode, UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    EXPECT_EQ(scaler->referenceResolution, Vector2(1080, 1920));
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 0.5f);
+    EXPECT_NE(ui.GetComponent<UI::GraphicRaycaster>(), nullptr);
+    // The UI root hands its canvas to the code.
+    auto* canvases = ui.GetComponent<OrvelCore::Game::Cameras::CanvasesRef>();
+    ASSERT_NE(canvases, nullptr);
+    EXPECT_EQ(canvases->mainCanvas.get(), canvas);
+    EXPECT_EQ(canvases->eventCatcherCanvas.get(), canvas);
+
+    // Later siblings draw over earlier ones: the touch catcher at the back, then pop-ups under the
+    // menus, the menus, pop-ups over them, the menu blocker, windows, the window blocker, pop-ups over
+    // windows.
+    std::vector<std::string> layers;
+    for (std::size_t i = 0; i < ui.childCount(); ++i) {
+        layers.push_back(ui.GetChildObject(i)->name());
+    }
+    EXPECT_THAT(layers, ElementsAre("EventCatcher", "PopUpContainerUnderMenu", "GameplayUIMenuWindow",
+                                    "LevelStartUIMenuWindow", "PopUpContainerOverMenu", "MenuBlockOverlay",
+                                    "WindowContainer", "WindowBlockOverlay", "PopUpContainerOverWindow"));
+    EXPECT_NE(Child("EventCatcher").GetComponent<OrvelCore::Game::Tools::EventCatcherService::EventCatcher>(),
+              nullptr);
+    EXPECT_NE(Child("PopUpContainerUnderMenu").GetComponent<Views::PopUpContainerUnderMenu>(), nullptr);
+    EXPECT_NE(Child("GameplayUIMenuWindow").GetComponent<Views::GameplayUIMenuWindow>(), nullptr);
+    EXPECT_NE(Child("LevelStartUIMenuWindow").GetComponent<Views::LevelStartUIMenuWindow>(), nullptr);
+    EXPECT_NE(Child("PopUpContainerOverMenu").GetComponent<Views::PopUpContainerOverMenu>(), nullptr);
+    EXPECT_NE(Child("MenuBlockOverlay").GetComponent<Views::MenuBlockOverlay>(), nullptr);
+    EXPECT_NE(Child("WindowContainer").GetComponent<Views::WindowContainer>(), nullptr);
+    EXPECT_NE(Child("WindowBlockOverlay").GetComponent<Views::WindowBlockOverlay>(), nullptr);
+    EXPECT_NE(Child("PopUpContainerOverWindow").GetComponent<Views::PopUpContainerOverWindow>(), nullptr);
+
+    // Every layer covers the whole reference screen.
+    for (const std::string& layer : layers) {
+        EXPECT_EQ(UI::RectOf(Child(layer)).rect().size(), Vector2(1080, 1920)) << layer;
+    }
+    // The in-play menu waits hidden for its state, with the restart button; the level-start menu is up.
+    SceneObject& gameplay = Child("GameplayUIMenuWindow");
+    EXPECT_FALSE(gameplay.activeSelf());
+    EXPECT_FLOAT_EQ(gameplay.GetComponent<UI::CanvasGroup>()->alpha, 0.0f);
+    auto* restart = gameplay.transform()->Find("BtnRestart")->sceneObject()->GetComponent<UI::Button>();
+    EXPECT_EQ(gameplay.GetComponent<Views::GameplayUIMenuWindow>()->_btnRestart.get(), restart);
+    // Its icon sits at its centre.
+    const auto centre = [](SceneObject& object) {
+        const std::array<Engine::Vector3, 4> corners = UI::RectOf(object).GetWorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    };
+    EXPECT_EQ(centre(*restart->transform()->Find("Icon")->sceneObject()), centre(*restart->sceneObject()));
+    EXPECT_TRUE(Child("LevelStartUIMenuWindow").activeSelf());
+}
+
+TEST_F(SceneUITest, TheCanvasMatchesWidthAndHeightHalfWay) {
+    const struct {
+        int width, height;
+        float scale;
+    } cases[] = {{1080, 1920, 1.0f},
+                 {540, 960, 0.5f},
+                 {1080, 2400, std::sqrt(1.25f)},
+                 {1440, 1920, std::sqrt(4.0f / 3.0f)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        SceneObject& ui = Place(c.width, c.height);
+        EXPECT_NEAR(ui.GetComponent<UI::Canvas>()->scaleFactor(), c.scale, 1e-4f);
+        const Vector2 size = UI::RectOf(ui).rect().size();
+        EXPECT_NEAR(size.x, static_cast<float>(c.width) / c.scale, 0.01f);
+        EXPECT_NEAR(size.y, static_cast<float>(c.height) / c.scale, 0.01f);
+        world.DestroyImmediate(&ui);
+    }
+}
+
+TEST_F(SceneUITest, BlockersAreInvisibleFullScreenTargetsThatTakeTouchesOnlyWhileHeld) {
+    SceneObject& ui = Place();
+    // The in-play menu shown, and a window open in the window container.
+    SceneObject& gameplay = Child("GameplayUIMenuWindow");
+    gameplay.SetActive(true);
+    gameplay.GetComponent<UI::CanvasGroup>()->alpha = 1.0f;
+    SceneObject* window = SceneObject::Create("Window", Child("WindowContainer").transform());
+    UI::RectOf(*window).SetSizeDelta({600, 600});
+    window->AddComponent<UI::Image>();
+    auto& menuBlocker = *Child("MenuBlockOverlay").GetComponent<Views::MenuBlockOverlay>();
+    auto& windowBlocker = *Child("WindowBlockOverlay").GetComponent<Views::WindowBlockOverlay>();
+    for (Views::BlockOverlay* blocker : {static_cast<Views::BlockOverlay*>(&menuBlocker),
+                                         static_cast<Views::BlockOverlay*>(&windowBlocker)}) {
+        SCOPED_TRACE(blocker->sceneObject()->name());
+        EXPECT_FALSE(blocker->sceneObject()->activeSelf());
+        auto* image = blocker->GetComponent<UI::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->raycastTarget);
+        EXPECT_FLOAT_EQ(image->color().a, 0.0f);
+    }
+
+    const Vector2 centre(540, 960);
+    const std::array<Engine::Vector3, 4> corners =
+        UI::RectOf(*gameplay.transform()->Find("BtnRestart")->sceneObject()).GetWorldCorners();
+    const Vector2 button((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+    const Vector2 corner(40, 40); // below every menu and window: the touch catcher
+    struct Case {
+        bool menuBlocked, windowBlocked;
+        const char* atCentre;
+        const char* atButton;
+        const char* atCorner;
+    };
+    const Case cases[] = {
+        {false, false, "Window", "BtnRestart", "EventCatcher"},
+        {true, false, "Window", "MenuBlockOverlay", "MenuBlockOverlay"},
+        {false, true, "WindowBlockOverlay", "WindowBlockOverlay", "WindowBlockOverlay"},
+        {true, true, "WindowBlockOverlay", "WindowBlockOverlay", "WindowBlockOverlay"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("menu ") + (c.menuBlocked ? "blocked" : "free") + ", windows " +
+                     (c.windowBlocked ? "blocked" : "free"));
+        if (c.menuBlocked) {
+            menuBlocker.Activate(this);
+        }
+        if (c.windowBlocked) {
+            windowBlocker.Activate(this);
+        }
+        EXPECT_EQ(TopHit(centre), c.atCentre);
+        EXPECT_EQ(TopHit(button), c.atButton);
+        EXPECT_EQ(TopHit(corner), c.atCorner);
+        menuBlocker.Deactivate(this);
+        windowBlocker.Deactivate(this);
+        EXPECT_FALSE(menuBlocker.sceneObject()->activeSelf());
+        EXPECT_FALSE(windowBlocker.sceneObject()->activeSelf());
+    }
+    (void)ui;
+}
+
+} // namespace
