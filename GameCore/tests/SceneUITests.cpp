@@ -12,10 +12,13 @@
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/Template.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/render/Texture2D.h"
 #include "platform/log/Log.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasScaler.h"
@@ -25,12 +28,17 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/rect/RectTransform.h"
 #include "platform/ui/serialization/UiTypes.h"
+#include "platform/window/GameWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -221,6 +229,100 @@ TEST_F(SceneUITest, BlockersAreInvisibleFullScreenTargetsThatTakeTouchesOnlyWhil
         EXPECT_FALSE(windowBlocker.sceneObject()->activeSelf());
     }
     (void)ui;
+}
+
+// The scene UI drawn off screen at 540 x 960 (one pixel is two canvas units) over a sea-blue clear
+// colour; with OV_UI_PICTURES set to a folder the picture is also written there as a PNG.
+class SceneUIPicture : public SceneUITest {
+protected:
+    SceneUIPicture()
+        : window(Options()) {
+        renderer = std::make_unique<Render::SceneRenderer>(world);
+        auto* camera = SceneObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+        camera->clearFlags = Engine::CameraClearFlags::SolidColor;
+        camera->backgroundColor = kSea;
+    }
+    ~SceneUIPicture() override {
+        world.Shutdown();
+        renderer.reset();
+    }
+
+    static Window::WindowOptions Options() {
+        Window::WindowOptions options;
+        options.width = 540;
+        options.height = 960;
+        options.offscreen = true;
+        return options;
+    }
+
+    // Draws a frame; the pixels that differ from the clear colour, as canvas points.
+    std::vector<Vector2> Draw(const std::string& name) {
+        world.Step(1.0f / 60.0f);
+        picture = renderer->ReadScreenPixels();
+        if (const char* folder = std::getenv("OV_UI_PICTURES")) {
+            const std::vector<std::uint8_t> png = picture->EncodeToPNG();
+            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        }
+        std::vector<Vector2> drawn;
+        for (int y = 0; y < picture->height(); ++y) {
+            for (int x = 0; x < picture->width(); ++x) {
+                if (Distance(picture->GetPixel(x, y), kSea) > 0.02f) {
+                    drawn.emplace_back(static_cast<float>(x) * 2.0f, static_cast<float>(y) * 2.0f);
+                }
+            }
+        }
+        return drawn;
+    }
+    Engine::Color At(Vector2 canvasPoint) const {
+        return picture->GetPixel(static_cast<int>(canvasPoint.x / 2.0f),
+                                 static_cast<int>(canvasPoint.y / 2.0f));
+    }
+    static float Distance(const Engine::Color& a, const Engine::Color& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+
+    inline static const Engine::Color kSea{0.1f, 0.45f, 0.6f, 1.0f};
+
+    Window::GameWindow window;
+    std::unique_ptr<Render::SceneRenderer> renderer;
+    std::unique_ptr<Engine::Texture2D> picture;
+};
+
+TEST_F(SceneUIPicture, NothingCoversTheGameButTheShownMenusRestartButtonInTheTopRightCorner) {
+    Place(540, 960);
+    // At rest, and with both blockers held, the game shows everywhere.
+    EXPECT_EQ(Draw("SceneUI").size(), 0u);
+    Child("MenuBlockOverlay").GetComponent<Views::MenuBlockOverlay>()->Activate(this);
+    Child("WindowBlockOverlay").GetComponent<Views::WindowBlockOverlay>()->Activate(this);
+    EXPECT_EQ(Draw("SceneUIBlocked").size(), 0u);
+
+    // The in-play menu shown: a light rounded button 48 units in from the top right corner, with a
+    // dark ring broken by a light tip.
+    SceneObject& gameplay = Child("GameplayUIMenuWindow");
+    gameplay.SetActive(true);
+    gameplay.GetComponent<UI::CanvasGroup>()->alpha = 1.0f;
+    const std::vector<Vector2> drawn = Draw("SceneUIInPlay");
+    ASSERT_FALSE(drawn.empty());
+    // (The edges' smoothing reaches a pixel out.)
+    int outside = 0;
+    for (const Vector2& point : drawn) {
+        outside += point.x >= 1080 - 48 - 144 - 4 && point.x < 1080 - 48 + 4 &&
+                           point.y >= 1920 - 48 - 144 - 4 && point.y < 1920 - 48 + 4
+                       ? 0
+                       : 1;
+    }
+    EXPECT_EQ(outside, 0);
+    const Vector2 centre(1080 - 48 - 72, 1920 - 48 - 72);
+    const Engine::Color face = At(centre);
+    const Engine::Color ring = At(centre + Vector2(-32, 0));
+    EXPECT_GT(std::min({face.r, face.g, face.b}), 0.85f);
+    EXPECT_LT(ring.r, 0.3f);
+    EXPECT_GT(Distance(face, ring), 1.0f);
+    EXPECT_LT(Distance(At(centre + Vector2(0, -32)), ring), 0.1f);
+    // The tip sits on the ring's top right, light against it.
+    EXPECT_GT(At(centre + Vector2(25, 25)).r, 0.85f);
+    EXPECT_GT(Distance(At(centre + Vector2(60, 0)), kSea), 1.0f); // still the button's face
 }
 
 } // namespace
