@@ -1,7 +1,7 @@
 // World-anchored pop-ups and the pop-up pool, headless, on the engine's virtual clock.
-// The flying pop-ups have no library peer; their floor is the same projection and easing as plain
-// arrays through GLM, measured in the same binary. The pool's cycle has no peer either: its figures
-// are its time and its heap allocations.
+// The flying pop-ups are measured in the same binary against Dear ImGui drawing the same faded labels
+// at the same projected points, and against the floor of that arithmetic as plain GLM arrays. The
+// pool's cycle has no peer: its figures are its time and its heap allocations.
 #include "AllocationCounter.h"
 #include "BenchScene.h"
 
@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <imgui.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,7 @@ using OrvelCore::Game::UI::TextPopUpView;
 using WindowsBench::BenchScene;
 
 constexpr int kFlying = 200;
+constexpr auto kFlyingPoints = static_cast<std::size_t>(kFlying);
 constexpr float kRise = 120.0f;
 constexpr float kFadeOutDelay = 0.3f;
 const Vector3 kOverHead(0.0f, 1.5f, 0.0f);
@@ -104,42 +106,99 @@ void PopUpsFlyingFrame(benchmark::State& state) {
 }
 BENCHMARK(PopUpsFlyingFrame)->Unit(benchmark::kMicrosecond);
 
-// The floor of the same frame: 200 points moved, raised by the eased rise, projected to the screen
-// through GLM and faded, as plain arrays.
-void PopUpsFlyingFloorGlm(benchmark::State& state) {
-    const glm::mat4 projection = glm::perspective(glm::radians(60.0f), 1080.0f / 1920.0f, 0.3f, 1000.0f);
-    std::vector<float> age(kFlying);
-    for (int i = 0; i < kFlying; ++i) {
-        age[static_cast<std::size_t>(i)] = 1.35f * static_cast<float>(i) / kFlying;
+// The same flights as plain arrays: 200 points moved, raised by the eased rise, projected to the
+// screen through GLM and faded.
+class PlainFlights {
+public:
+    PlainFlights()
+        : _projection(glm::perspective(glm::radians(60.0f), 1080.0f / 1920.0f, 0.3f, 1000.0f))
+        , _age(kFlyingPoints)
+        , _screen(kFlyingPoints)
+        , _alpha(kFlyingPoints) {
+        for (std::size_t i = 0; i < kFlyingPoints; ++i) {
+            _age[i] = 1.35f * static_cast<float>(i) / static_cast<float>(kFlying);
+        }
     }
-    std::vector<glm::vec3> screen(kFlying);
-    std::vector<float> alpha(kFlying);
-    float time = 0.0f;
-    for (auto _ : state) {
-        time += BenchScene::kFrame;
-        const glm::vec3 eye(2.0f * std::sin(0.25f * time), 12.0f, -14.0f);
+
+    void Frame() {
+        _time += BenchScene::kFrame;
+        const glm::vec3 eye(2.0f * std::sin(0.25f * _time), 12.0f, -14.0f);
         const glm::mat4 view = glm::lookAt(eye, eye + glm::vec3(0.0f, -0.643f, 0.766f), glm::vec3(0, 1, 0));
         const glm::vec4 viewport(0.0f, 0.0f, 1080.0f, 1920.0f);
-        for (std::size_t i = 0; i < kFlying; ++i) {
-            float& t = age[i];
+        for (std::size_t i = 0; i < kFlyingPoints; ++i) {
+            float& t = _age[i];
             t = t + BenchScene::kFrame > 1.35f ? 0.0f : t + BenchScene::kFrame;
             const float rise = std::min(t / 0.75f, 1.0f);
             const float eased = 1.0f - (1.0f - rise) * (1.0f - rise);
-            const glm::vec3 world = CarrierPosition(static_cast<int>(i), time) + kOverHead;
-            glm::vec3 point = glm::project(world, view, projection, viewport);
+            const glm::vec3 world = CarrierPosition(static_cast<int>(i), _time) + kOverHead;
+            glm::vec3 point = glm::project(world, view, _projection, viewport);
             point.y += kRise * eased;
-            screen[i] = point;
-            alpha[i] = t < 0.15f ? t / 0.15f : (t > 1.05f ? 1.0f - (t - 1.05f) / 0.3f : 1.0f);
+            _screen[i] = point;
+            _alpha[i] = t < 0.15f ? t / 0.15f : (t > 1.05f ? 1.0f - (t - 1.05f) / 0.3f : 1.0f);
         }
-        benchmark::DoNotOptimize(screen.data());
-        benchmark::DoNotOptimize(alpha.data());
-        benchmark::ClobberMemory();
     }
+
+    const std::vector<glm::vec3>& screen() const { return _screen; }
+    const std::vector<float>& alpha() const { return _alpha; }
+
+private:
+    glm::mat4 _projection;
+    std::vector<float> _age;
+    std::vector<glm::vec3> _screen;
+    std::vector<float> _alpha;
+    float _time = 0.0f;
+};
+
+void PerPopUp(benchmark::State& state) {
     state.counters["per_popup"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kFlying,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// The floor of the flying frame: the arithmetic alone.
+void PopUpsFlyingFloorGlm(benchmark::State& state) {
+    PlainFlights flights;
+    for (auto _ : state) {
+        flights.Frame();
+        benchmark::DoNotOptimize(flights.screen().data());
+        benchmark::DoNotOptimize(flights.alpha().data());
+        benchmark::ClobberMemory();
+    }
+    PerPopUp(state);
+}
 BENCHMARK(PopUpsFlyingFloorGlm)->Unit(benchmark::kMicrosecond);
+
+// Dear ImGui drawing the same 200 faded labels each frame at the points the arithmetic gives
+// (immediate mode: no objects, no tweens).
+void ImGuiFlyingLabels(benchmark::State& state) {
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(1080, 1920);
+    io.IniFilename = nullptr;
+    ImFont* font = io.Fonts->AddFontFromFileTTF("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 40.0f);
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    PlainFlights flights;
+    for (auto _ : state) {
+        io.DeltaTime = BenchScene::kFrame;
+        ImGui::NewFrame();
+        flights.Frame();
+        ImDrawList* draw = ImGui::GetForegroundDrawList();
+        for (std::size_t i = 0; i < kFlyingPoints; ++i) {
+            const glm::vec3& at = flights.screen()[i];
+            const ImU32 colour = ImGui::GetColorU32(ImVec4(1.0f, 1.0f, 1.0f, flights.alpha()[i]));
+            // ImGui's y grows downwards.
+            draw->AddText(font, 40.0f, ImVec2(at.x - 30.0f, 1920.0f - at.y - 20.0f), colour, "+25");
+        }
+        ImGui::Render();
+        benchmark::DoNotOptimize(ImGui::GetDrawData());
+    }
+    PerPopUp(state);
+    ImGui::DestroyContext();
+}
+BENCHMARK(ImGuiFlyingLabels)->Unit(benchmark::kMicrosecond);
 
 // A warm cycle of the pool: the idle coins pop-up is handed out under its layer and completes, which
 // returns it to the pool. Every 64 cycles a frame passes, untimed and uncounted, so that the world's
