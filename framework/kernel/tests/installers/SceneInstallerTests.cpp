@@ -164,6 +164,7 @@ protected:
     Engine::SceneObject* mainCamera = nullptr;
     CameraRig::VirtualCamera* mainVCam = nullptr;
     OrvelCore::Game::Configs::DataConfigs::VirtualCameraIdDataConfig mainId;
+    OrvelCore::Game::Configs::DataConfigs::VirtualCameraIdDataConfig sideId;
 
 private:
     void PlaceUiAndCameras() {
@@ -232,7 +233,15 @@ TEST_F(SceneInstallerTest, FoundInSceneStepsGiveThePlacedComponents) {
     using OrvelCore::Game::Controllers::OverlayScreenController;
     using OrvelCore::Game::Controllers::PopUpsController;
     WriteModules({{"_popUps", "PopUpsGCSModule"}});
-    Di::Container& container = RunGameScene();
+    // A second virtual camera waits inactive, as every camera but the shown one does.
+    sideId.id = "Side";
+    CameraRig::VirtualCamera* side = nullptr;
+    Di::Container& container = RunGameScene([&] {
+        Engine::SceneObject* object = Engine::SceneObject::Create("VCam Side");
+        object->SetActive(false);
+        side = object->AddComponent<CameraRig::VirtualCamera>();
+        object->AddComponent<VirtualCameraLink>()->_idConfig = &sideId;
+    });
 
     EXPECT_EQ(&container.Resolve<MainCameraRef>(), mainCamera->GetComponent<MainCameraRef>());
     EXPECT_EQ(&container.Resolve<CanvasesRef>(), sceneUI->GetComponent<CanvasesRef>());
@@ -270,6 +279,7 @@ TEST_F(SceneInstallerTest, FoundInSceneStepsGiveThePlacedComponents) {
     auto& cameras = container.Resolve<VirtualCameraController>();
     EXPECT_EQ(cameras.mainCameraRef.get(), mainCamera->GetComponent<MainCameraRef>());
     EXPECT_EQ(cameras.main(), mainVCam);
+    EXPECT_EQ(cameras.Get("Side"), side);
     EXPECT_EQ(container.Resolve<MainVCamDistanceController>().framingBody(),
               mainVCam->GetComponent<CameraRig::FramingBody>());
     EXPECT_EQ(container.Resolve<VCamMainShakeController>().noiseStage(),
