@@ -4,6 +4,11 @@
 # subsystem folders (framework/kernel, framework/ui, ...) has a test executable per subsystem instead:
 # <folder>/<subsystem>/tests/ becomes <target>_<subsystem>_tests.
 #
+# A library's test_support/ folder holds header-only helpers its tests share with the tests of the
+# layers above it: the target <target>_test_support, linked to the library's own test executables and
+# named in the TEST_DEPS of a higher library whose tests use it. Its headers include the library, its
+# DEPS and the test support it names in TEST_DEPS, never a test folder.
+#
 #   ov_add_library(<target> [DEPS <targets...>] [TEST_DEPS <targets...>] [GPU_TESTS])
 #
 # GPU_TESTS: the tests open an off-screen OpenGL context. Under LeakSanitizer they read the suppressions
@@ -52,10 +57,10 @@ function(ov_add_library target)
   cmake_parse_arguments(ARG "GPU_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
   set(OV_GPU_TESTS ${ARG_GPU_TESTS})
   ov_require_targets(${target} ${ARG_DEPS})
-  ov_require_targets(${target}_tests ${ARG_TEST_DEPS})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/tests/")
   list(FILTER sources EXCLUDE REGEX "/fuzz/")
+  list(FILTER sources EXCLUDE REGEX "/test_support/")
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -68,12 +73,23 @@ function(ov_add_library target)
   endif()
 
   if(OV_BUILD_TESTS)
-    ov_add_test_executable(${target}_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests ${target} ${ARG_TEST_DEPS})
+    ov_require_targets(${target}_tests ${ARG_TEST_DEPS})
+    set(test_support "")
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/test_support)
+      set(test_support ${target}_test_support)
+      set(lower_support ${ARG_TEST_DEPS})
+      list(FILTER lower_support INCLUDE REGEX "_test_support$")
+      add_library(${test_support} INTERFACE)
+      target_link_libraries(${test_support} INTERFACE ${target} ${lower_support} GTest::gtest)
+    endif()
+    ov_add_test_executable(${target}_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests ${target} ${test_support}
+      ${ARG_TEST_DEPS})
     file(GLOB subsystem_tests LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/tests)
     foreach(tests_dir IN LISTS subsystem_tests)
       get_filename_component(subsystem_dir ${tests_dir} DIRECTORY)
       get_filename_component(subsystem ${subsystem_dir} NAME)
-      ov_add_test_executable(${target}_${subsystem}_tests ${tests_dir} ${target} ${ARG_TEST_DEPS})
+      ov_add_test_executable(${target}_${subsystem}_tests ${tests_dir} ${target} ${test_support}
+        ${ARG_TEST_DEPS})
     endforeach()
   endif()
 endfunction()

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "foundation/event_catchers/EventCatcher.h"
+#include "foundation/test_support/CatcherCanvas.h"
 #include "platform/engine/app/Screen.h"
-#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/events/EventSystem.h"
-#include "platform/ui/events/GraphicRaycaster.h"
-#include "platform/ui/graphics/Image.h"
-#include "platform/ui/rect/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +21,9 @@ using OrvelCore::Game::Tools::EventCatcherService::EventCatcher;
 class CatcherFixture : public ::testing::Test {
 protected:
     CatcherFixture() {
-        Engine::Screen::SetSize(800, 600);
-        auto* root = Engine::SceneObject::Create("EventCatcherCanvas");
-        canvas = root->AddComponent<UI::Canvas>();
-        root->AddComponent<UI::GraphicRaycaster>();
-        auto* object = Engine::SceneObject::Create("EventCatcher", root->transform());
-        UI::RectTransform& rect = UI::RectOf(*object);
-        rect.SetAnchorMin({0, 0});
-        rect.SetAnchorMax({1, 1});
-        rect.SetSizeDelta({0, 0});
-        auto* image = object->AddComponent<UI::Image>();
-        image->SetColor(Engine::Color(1, 1, 1, 0));
-        catcher = object->AddComponent<EventCatcher>();
+        const FoundationTesting::CatcherCanvas made = FoundationTesting::MakeCatcherCanvas();
+        canvas = made.canvas;
+        catcher = made.catcher;
         Record(catcher->onDown, "down");
         Record(catcher->onDrag, "drag");
         Record(catcher->onUp, "up");
@@ -66,12 +54,6 @@ protected:
     std::vector<std::string> heard;
 };
 
-// A pointer record as the event system hands it out.
-inline UI::PointerEventData PointerAt(int id, Engine::Vector2 position) {
-    UI::PointerEventData data;
-    data.pointerId = id;
-    data.position = position;
-    return data;
-}
+using FoundationTesting::PointerAt;
 
 } // namespace CatcherTests

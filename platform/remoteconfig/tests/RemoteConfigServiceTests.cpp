@@ -1,13 +1,12 @@
 #include "platform/remoteconfig/RemoteConfigService.h"
 
-#include "platform/engine/app/Application.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/test_support/DataFolderTest.h"
 #include "platform/log/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -20,19 +19,13 @@ namespace {
 using RemoteConfig::Origin;
 using RemoteConfig::Service;
 
-class RemoteConfigServiceTest : public testing::Test {
+class RemoteConfigServiceTest : public EngineTesting::DataFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ov-remoteconfig-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
-        Engine::Application::SetDataPaths(base, base / "cache");
-    }
+    RemoteConfigServiceTest()
+        : DataFolderTest("ov-remoteconfig") {}
     void TearDown() override {
         world.Shutdown();
-        Engine::Application::Reset();
-        std::error_code error;
-        std::filesystem::remove_all(base, error);
+        DataFolderTest::TearDown();
     }
     void WriteValues(const std::string& text) { std::ofstream(base / "RemoteConfig.json") << text; }
     // Fetches and runs frames until the completion arrives; its origin.
@@ -45,7 +38,6 @@ protected:
     }
 
     Engine::World world;
-    std::filesystem::path base;
 };
 
 TEST_F(RemoteConfigServiceTest, TheCompletionArrivesOnALaterFrameAndOnlyThenChangesValues) {

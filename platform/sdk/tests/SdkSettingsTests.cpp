@@ -1,10 +1,10 @@
 #include "platform/sdk/SdkSettings.h"
 
+#include "platform/engine/test_support/DataFolderTest.h"
 #include "platform/log/Log.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,23 +13,15 @@ namespace {
 
 using namespace QuillonSdk;
 
-class SdkSettingsTest : public testing::Test {
+class SdkSettingsTest : public EngineTesting::TemporaryFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ov-sdk-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
-    }
-    void TearDown() override {
-        std::error_code error;
-        std::filesystem::remove_all(base, error);
-    }
+    SdkSettingsTest()
+        : TemporaryFolderTest("ov-sdk-settings") {}
     std::filesystem::path Write(const std::string& text) {
         const std::filesystem::path file = base / "sdk.json";
         std::ofstream(file) << text;
         return file;
     }
-    std::filesystem::path base;
 };
 
 TEST_F(SdkSettingsTest, TheShippedFileReadsWithoutErrors) {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/engine/app/Application.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/test_support/DataFolderTest.h"
 #include "platform/sdk/Quillon.h"
 #include "platform/sdk/SdkControl.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,19 +15,13 @@
 namespace SdkTests {
 
 // A world with a fresh persistent data folder and the SDK started again with the given settings.
-class SdkTestFixture : public testing::Test {
+class SdkTestFixture : public EngineTesting::DataFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ov-sdk-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
-        Engine::Application::SetDataPaths(base, base / "cache");
-    }
+    SdkTestFixture()
+        : DataFolderTest("ov-sdk") {}
     void TearDown() override {
         world.Shutdown();
-        Engine::Application::Reset();
-        std::error_code error;
-        std::filesystem::remove_all(base, error);
+        DataFolderTest::TearDown();
     }
 
     QuillonSdk::SdkControl Start(const QuillonSdk::SdkSettings& settings) {
@@ -53,7 +46,6 @@ protected:
     }
 
     Engine::World world;
-    std::filesystem::path base;
 };
 
 } // namespace SdkTests

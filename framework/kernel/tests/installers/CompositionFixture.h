@@ -1,14 +1,8 @@
 #pragma once
 
-#include "framework/kernel/installers/InstallerTypes.h"
-#include "framework/kernel/settings/Settings.h"
+#include "framework/test_support/SettingsComposition.h"
 #include "platform/di/Container.h"
-#include "platform/di/ContextTypes.h"
-#include "platform/di/ProjectContext.h"
-#include "platform/engine/assets/Assets.h"
-#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/World.h"
-#include "platform/tween/Runner.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +10,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,62 +17,18 @@ namespace CompositionTest {
 
 // A fresh assets root per test (settings and templates are written into it), a fresh static root
 // container and a world.
-class CompositionFixture : public testing::Test {
+class CompositionFixture : public FrameworkTesting::SettingsComposition<testing::Test> {
 protected:
     CompositionFixture() {
-        OrvelCore::Game::GameSettings::EnsureSettingsTypesRegistered();
-        OrvelCore::Game::Installers::RegisterInstallerTypes();
-        Di::RegisterContextTypes();
-        Di::Container::ResetRoot();
         _root = std::filesystem::temp_directory_path() /
                 ("ov-composition-" + std::to_string(::getpid()) + "-" +
                  testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_root);
-        std::filesystem::create_directories(_root / "Resources");
-        Engine::Assets::SetRoot(_root);
-        Engine::Resources::SetRoot({});
-    }
-    ~CompositionFixture() override {
-        Di::ProjectContext::SetSetUp(nullptr);
-        Tween::Runner::shared().KillAll();
+        StartComposition(_root);
     }
     void TearDown() override {
-        world.Shutdown();
-        Di::Container::ResetRoot();
-        Engine::Assets::SetRoot({});
-        Engine::Resources::SetRoot({});
+        EndComposition(world);
         std::filesystem::remove_all(_root);
-    }
-
-    // Writes an authored file at the path below the assets root (".json" added).
-    void Write(const std::string& assetPath, const std::string& content) {
-        const std::filesystem::path file = _root / (assetPath + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << content;
-        Engine::Assets::SetRoot(_root); // forget what was loaded
-        Engine::Resources::SetRoot({});
-    }
-
-    // GameCoreNewSettings with the given modules: {field, class, fields JSON}.
-    struct Module {
-        std::string field;
-        std::string type;
-        std::string fields = "{}";
-    };
-    void WriteModules(const std::vector<Module>& modules) {
-        std::string list;
-        for (const Module& module : modules) {
-            Write("Resources/Settings/Modules/" + module.type,
-                  R"({"type": ")" + module.type + R"(", "fields": )" + module.fields + "}");
-            list += (list.empty() ? "" : ", ") +
-                    ("\"" + module.field + "\": \"Resources/Settings/Modules/" + module.type + "\"");
-        }
-        Write("Resources/Settings/GameCoreNewSettings",
-              R"({"type": "GameCoreNewSettings", "fields": {)" + list + "}}");
-    }
-    void WriteCoreSettings(const std::string& fields) {
-        Write("Resources/Settings/GameCoreSettings",
-              R"({"type": "GameCoreSettings", "fields": )" + fields + "}");
     }
 
     // The steps noted as unbound whose text starts with the prefix.

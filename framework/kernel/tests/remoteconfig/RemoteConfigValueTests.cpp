@@ -6,14 +6,13 @@
 #include "framework/kernel/remoteconfig/ShowAdsRC.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
-#include "platform/engine/app/Application.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/test_support/DataFolderTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -162,23 +161,19 @@ TEST(RemoteConfigValue, ThePlaceholdersResultsAfterACompletion) {
     EXPECT_EQ(title->value(), "");
 }
 
-class LocalRemoteConfigTest : public testing::Test {
+class LocalRemoteConfigTest : public EngineTesting::DataFolderTest {
 protected:
+    LocalRemoteConfigTest()
+        : DataFolderTest("ov-kernel-rc") {}
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ov-kernel-rc-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
-        Engine::Application::SetDataPaths(base, base / "cache");
+        DataFolderTest::SetUp();
         std::ofstream(base / "RemoteConfig.json") << R"({"showAds": true, "lives": 9})";
     }
     void TearDown() override {
         world.Shutdown();
-        Engine::Application::Reset();
-        std::error_code error;
-        std::filesystem::remove_all(base, error);
+        DataFolderTest::TearDown();
     }
     Engine::World world;
-    std::filesystem::path base;
 };
 
 // The game keeps the placeholder; an installer replacing the step binds the local source.

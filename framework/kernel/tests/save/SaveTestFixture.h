@@ -1,37 +1,18 @@
 #pragma once
 
-#include "platform/engine/app/Application.h"
+#include "framework/test_support/SaveFolderTest.h"
 #include "platform/engine/prefs/Preferences.h"
 #include "platform/savefile/SaveFile.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
+#include <string>
 
 namespace SaveTests {
 
 // A fresh persistent data folder per test, with the save-file layer and the preferences store on it.
-class SaveTestFixture : public ::testing::Test {
+class SaveTestFixture : public FrameworkTesting::SaveFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ov-kernel-save-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
-        Engine::Application::SetDataPaths(base, base / "cache");
-        Engine::Preferences::Reload();
-        settings = SaveFile::LayerSettings::FromFile(SaveFile::LayerSettings::DefaultSettingsFile(), base);
-        settings.kdfIterations = 1000;
-        settings.fsync = false;
-        SaveFile::Configure(settings);
-    }
-
-    void TearDown() override {
-        Engine::Preferences::Reload();
-        Engine::Application::Reset();
-        std::error_code error;
-        std::filesystem::remove_all(base, error);
-    }
+    SaveTestFixture()
+        : SaveFolderTest("ov-kernel-save") {}
 
     // A new run: the stores read their files again.
     void Restart() {
@@ -45,9 +26,6 @@ protected:
         Restart();
         return SaveFile::Load(key, fallback, SaveFile::FileSettings(file));
     }
-
-    std::filesystem::path base;
-    SaveFile::LayerSettings settings;
 };
 
 } // namespace SaveTests

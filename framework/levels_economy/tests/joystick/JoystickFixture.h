@@ -1,16 +1,13 @@
 #pragma once
 
 #include "foundation/event_catchers/EventCatcher.h"
+#include "foundation/test_support/CatcherCanvas.h"
 #include "framework/levels_economy/joystick/JoystickController.h"
 #include "framework/levels_economy/joystick/JoystickSettings.h"
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/assets/Resources.h"
-#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/ui/canvas/Canvas.h"
-#include "platform/ui/events/GraphicRaycaster.h"
-#include "platform/ui/graphics/Image.h"
-#include "platform/ui/rect/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -39,17 +36,9 @@ protected:
     JoystickFixture() {
         OrvelCore::Game::GameSettings::EnsureSettingsTypesRegistered();
         Engine::Resources::SetRoot(SourceFolder() / "GameCore/Resources");
-        Engine::Screen::SetSize(800, 600);
-        auto* root = Engine::SceneObject::Create("EventCatcherCanvas");
-        canvas = root->AddComponent<UI::Canvas>();
-        root->AddComponent<UI::GraphicRaycaster>();
-        auto* object = Engine::SceneObject::Create("EventCatcher", root->transform());
-        UI::RectTransform& rect = UI::RectOf(*object);
-        rect.SetAnchorMin({0, 0});
-        rect.SetAnchorMax({1, 1});
-        rect.SetSizeDelta({0, 0});
-        object->AddComponent<UI::Image>()->SetColor(Engine::Color(1, 1, 1, 0));
-        catcher = object->AddComponent<EventCatcher>();
+        const FoundationTesting::CatcherCanvas made = FoundationTesting::MakeCatcherCanvas();
+        canvas = made.canvas;
+        catcher = made.catcher;
         settings = JoystickSettings::def();
         world.Step(0.1f);
     }
@@ -88,21 +77,15 @@ protected:
         joystick->Construct();
     }
     void Down(Engine::Vector2 at, int id = 1) {
-        UI::PointerEventData pointer;
-        pointer.pointerId = id;
-        pointer.position = at;
+        UI::PointerEventData pointer = FoundationTesting::PointerAt(id, at);
         catcher->OnPointerDown(pointer);
     }
     void Move(Engine::Vector2 to, int id = 1) {
-        UI::PointerEventData pointer;
-        pointer.pointerId = id;
-        pointer.position = to;
+        UI::PointerEventData pointer = FoundationTesting::PointerAt(id, to);
         catcher->OnDrag(pointer);
     }
     void Up(Engine::Vector2 at, int id = 1) {
-        UI::PointerEventData pointer;
-        pointer.pointerId = id;
-        pointer.position = at;
+        UI::PointerEventData pointer = FoundationTesting::PointerAt(id, at);
         catcher->OnPointerUp(pointer);
     }
     // A frame, then the joystick's tick.
