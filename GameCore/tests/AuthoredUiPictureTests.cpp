@@ -1,6 +1,7 @@
 #include "GameCore/startup/GameStartUp.h"
 #include "framework/kernel/settings/GameCoreNewSettings.h"
 #include "framework/kernel/settings/Settings.h"
+#include "framework/kernel/settings/modules/AdFormatGCSModules.h"
 #include "framework/kernel/settings/modules/PopUpsGCSModule.h"
 #include "framework/kernel/settings/modules/UIWindowsGCSModule.h"
 #include "framework/ui/UiFrameworkTypes.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -175,6 +177,27 @@ TEST_F(AuthoredUiPicture, TheProgressScreenDrawsARingFilledToTheProgressAroundIt
     const Color dimmed = At({40, 40});
     EXPECT_LT(dimmed.b, kSea.b);
     EXPECT_GT(dimmed.b, 0.1f);
+}
+
+TEST_F(AuthoredUiPicture, TheAdBreakScreenDimsTheGameAndShowsItsContentOnlyWhenAsked) {
+    ASSERT_NE(central, nullptr);
+    Engine::Template* source = central->isAd()->breakOverlayScreen.get();
+    ASSERT_NE(source, nullptr);
+    const Vector2 centre(540, 960);
+    auto* screen = Place<Views::InterstitialOverlayScreen>(source);
+    ASSERT_NE(screen, nullptr);
+    screen->group()->alpha = 1.0f;
+    Draw("InterstitialOverlayScreenWithoutContent");
+    const Color dimmed = At(centre);
+    EXPECT_LT(dimmed.b, kSea.b * 0.5f);
+    EXPECT_LT(Distance(At({40, 40}), dimmed), 0.02f);
+
+    screen->ShowContent(true);
+    Draw("InterstitialOverlayScreen");
+    // The card with its ring (radius 92 to 120) and the dot in the middle.
+    EXPECT_GT(Distance(At(centre + Vector2(0, 106)), dimmed), 0.5f);
+    EXPECT_GT(std::min({At(centre).r, At(centre).g, At(centre).b}), 0.9f);
+    EXPECT_LT(Distance(At({40, 40}), dimmed), 0.02f);
 }
 
 TEST_F(AuthoredUiPicture, EveryPopUpDrawsInsideItsRect) {

@@ -31,6 +31,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
+#include "platform/tween/Ease.h"
 #include "platform/tween/Runner.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -119,6 +120,16 @@ protected:
 
     Assets::AssetLoader& loader() { return Assets::AssetLoader::current(); }
 
+    // The pop-up pool over the scene's containers and the shipped entries.
+    Controllers::PopUpsController& Pool() {
+        _pool.containerUnderMenu = under;
+        _pool.containerOverMenu = over;
+        _pool.containerOverWindow = overWindow;
+        _pool.container = &container;
+        _pool.Construct();
+        return _pool;
+    }
+
     Engine::World world;
     OrvelSignals::SignalHub hub{"Scene"};
     Di::Container container{"Scene"};
@@ -129,6 +140,7 @@ protected:
     Views::WindowBlockOverlay* blocker = nullptr;
     Views::UIWindowFactory* factory = nullptr;
     Controllers::OverlayScreenController* overlays = nullptr;
+    Controllers::PopUpsController _pool;
     GameSettings::GameCoreNewSettings* central = nullptr;
     std::size_t settingsErrors = 0;
 };
@@ -210,13 +222,8 @@ TEST_F(AuthoredUi, EachPopUpEntrySpawnsItsClassWithItsPartsAndReturnsToThePool) 
     };
     ASSERT_EQ(central->popUps()->popUps.size(), cases.size());
 
-    Controllers::PopUpsController pool;
-    pool.containerUnderMenu = under;
-    pool.containerOverMenu = over;
-    pool.containerOverWindow = overWindow;
-    pool.container = &container;
     Log::Capture log;
-    pool.Construct();
+    Controllers::PopUpsController& pool = Pool();
     EXPECT_EQ(log.Count(Log::Level::Error), 0u);
 
     for (const Case& c : cases) {
@@ -242,6 +249,62 @@ TEST_F(AuthoredUi, EachPopUpEntrySpawnsItsClassWithItsPartsAndReturnsToThePool) 
     }
     EXPECT_EQ(pool.activeCount(), 0);
     EXPECT_EQ(log.Count(Log::Level::Error), 0u);
+}
+
+// Seen: active, its group opaque and its scale whole.
+bool Seen(Views::PopUpView& view) {
+    return view.sceneObject()->activeInHierarchy() && view.group()->alpha > 0.99f &&
+           view.transform()->localScale().x > 0.99f;
+}
+
+TEST_F(AuthoredUi, EachPopUpIsSeenWhenAnimatedAsItsCallersDo) {
+    ASSERT_NE(central, nullptr);
+    Controllers::PopUpsController& pool = Pool();
+    const Engine::Vector3 point(0.0f, 0.0f, 10.0f);
+    const Engine::Vector3 up(0.0f, 1.0f, 0.0f);
+    // Each pop-up played as its callers play it, looked at while it is up, and whether it has gone
+    // back to the pool by the end.
+    struct Case {
+        std::type_index type;
+        std::function<void(Views::PopUpView&)> play;
+        float upAfter;
+        float endAfter;
+        bool returns;
+    };
+    const std::vector<Case> cases{
+        {typeid(Views::ImagePopUpView),
+         [](Views::PopUpView& view) {
+             view.transform()->SetLocalScale(Engine::Vector3(0.0f));
+             view.AppearAnimation(0.3f, Tween::Ease::OutQuad);
+         },
+         0.4f, 0.1f, false},
+        {typeid(Views::TextPopUpView),
+         [&](Views::PopUpView& view) { view.FlyUpAnimation(100.0f, point, up, {}, 0.0f); }, 0.5f, 0.6f, true},
+        {typeid(Views::NotEnoughCurrencyPopUpView),
+         [](Views::PopUpView& view) { view.AppearForAwhileWithScaleUp(1.25f); }, 1.0f, 1.1f, false},
+        {typeid(Views::SmallBubbleMessagePopUpView),
+         [](Views::PopUpView& view) { view.AppearForAwhileWithScaleUp(1.0f); }, 1.0f, 0.5f, false},
+        {typeid(Views::TopMessagePopUpView), [](Views::PopUpView& view) { view.FlyUpAnimation(50.0f); }, 0.5f,
+         0.6f, true},
+        {typeid(Views::ZzzPopUpView),
+         [](Views::PopUpView& view) { static_cast<Views::ZzzPopUpView&>(view).Play(); }, 1.3f, 0.1f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Engine::DescribeType(c.type));
+        Views::PopUpView* view = pool.Spawn(c.type, Enums::PopUpContainerType::UnderMenu);
+        ASSERT_NE(view, nullptr);
+        world.RunFrames(1);
+        c.play(*view);
+        world.RunFor(c.upAfter);
+        EXPECT_TRUE(Seen(*view));
+        if (auto* zzz = dynamic_cast<Views::ZzzPopUpView*>(view)) {
+            for (const auto& letter : zzz->_zzzs) {
+                EXPECT_GT(letter->color().a, 0.5f);
+            }
+        }
+        world.RunFor(c.endAfter);
+        EXPECT_EQ(pool.idleCount(c.type), c.returns ? 1 : 0);
+    }
 }
 
 TEST_F(AuthoredUi, TheProgressScreenShowsThePercentageWhileAWindowTemplateLoads) {
