@@ -18,8 +18,7 @@ namespace Engine {
 // running it passes (an event trigger's entries pass their pointer event):
 //
 //     AuthoredCalls::Register<SceneObject>("SetActive(true)", [](SceneObject& o) { o.SetActive(true); });
-//     AuthoredCalls::Register<Door, UI::PointerEventData>("Knock", [](Door& d, UI::PointerEventData& e)
-//     {..});
+//     AuthoredCalls::Register<Door, Knock>("Knock", [](Door& door, Knock& knock) { door.Answer(knock); });
 //
 // A call registered for a class serves its derived classes too, the nearest class's call first.
 // Registering a name again for the same class replaces the call.
