@@ -1,7 +1,10 @@
 #include "framework/kernel/installers/JoystickInstaller.h"
 
+#include "foundation/di/ContainerExtensions.h"
+#include "framework/kernel/installers/BindingKinds.h"
 #include "framework/kernel/installers/InstallerSettings.h"
 #include "framework/kernel/installers/UnboundStep.h"
+#include "framework/levels_economy/joystick/JoystickController.h"
 
 namespace OrvelCore::Game::Installers::SceneContext {
 
@@ -10,11 +13,13 @@ void JoystickInstaller::InstallBindings(Di::Container& container) {
     if (core == nullptr || !core->controls.enableJoystick) {
         return;
     }
-    constexpr const char* joystick = "comes with the joystick";
-    NoteUnboundStep(container, "JoystickInstaller", "1", "JoystickEnablePermissionController", joystick);
+    OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<
+        Joystick::JoystickEnablePermissionController>(container);
     if (core->controls.bindJoystickInSceneContext) {
-        NoteUnboundStep(container, "JoystickInstaller", "2",
-                        "JoystickController, JoystickPresenter (shared eager)", joystick);
+        // Otherwise the main character's context binds the joystick.
+        BindSharedLazy<Joystick::JoystickController>(container).NonLazy();
+        NoteUnboundStep(container, "JoystickInstaller", "2", "JoystickPresenter (shared eager)",
+                        "comes with the views");
     }
 }
 

@@ -154,13 +154,16 @@ TEST_F(ProjectInstallerTest, AdsConditionsFollowTheAdModules) {
 TEST_F(ProjectInstallerTest, JoystickStepsFollowTheControls) {
     struct Case {
         std::string controls;
+        std::vector<std::string> bound;
         std::vector<std::string> unbound;
     };
     const std::vector<Case> cases{
-        {"", {}},
-        {R"({"controls": {"enableJoystick": false, "bindJoystickInSceneContext": true}})", {}},
-        {R"({"controls": {"enableJoystick": true}})", {"1"}},
-        {R"({"controls": {"enableJoystick": true, "bindJoystickInSceneContext": true}})", {"1", "2"}},
+        {"", {}, {}},
+        {R"({"controls": {"enableJoystick": false, "bindJoystickInSceneContext": true}})", {}, {}},
+        {R"({"controls": {"enableJoystick": true}})", {"JoystickEnablePermissionController"}, {}},
+        {R"({"controls": {"enableJoystick": true, "bindJoystickInSceneContext": true}})",
+         {"JoystickEnablePermissionController", "JoystickController"},
+         {"2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.controls);
@@ -170,6 +173,11 @@ TEST_F(ProjectInstallerTest, JoystickStepsFollowTheControls) {
         Di::Container container("Scene");
         EXPECT_THAT(UnboundOf<JoystickInstaller>(container, "JoystickInstaller"),
                     ElementsAreArray(c.unbound));
+        const std::vector<std::string> bindings = container.DescribeBindings();
+        ASSERT_EQ(bindings.size(), c.bound.size());
+        for (std::size_t i = 0; i < bindings.size(); ++i) {
+            EXPECT_THAT(bindings[i], HasSubstr(c.bound[i]));
+        }
     }
 }
 

@@ -10,10 +10,12 @@
 #include "foundation/event_catchers/SwipeEventCatcher.h"
 #include "foundation/signals/SignalHub.h"
 #include "framework/kernel/config/VirtualCameraIdDataConfig.h"
+#include "framework/kernel/controllers/ISwitchableByState.h"
 #include "framework/kernel/controllers/InitializeInOrderController.h"
 #include "framework/kernel/controllers/OverlayScreenController.h"
 #include "framework/kernel/controllers/PopUpsController.h"
 #include "framework/kernel/controllers/RoutineRunner.h"
+#include "framework/kernel/installers/JoystickInstaller.h"
 #include "framework/kernel/installers/OrvelCoreProjectInstaller.h"
 #include "framework/kernel/installers/OrvelCoreSceneInstaller.h"
 #include "framework/kernel/models/LevelProgressModel.h"
@@ -22,6 +24,7 @@
 #include "framework/levels_economy/cameras/VirtualCameraController.h"
 #include "framework/levels_economy/cameras/VirtualCameraLink.h"
 #include "framework/levels_economy/currencies/PlayerCurrencyCollectModels.h"
+#include "framework/levels_economy/joystick/JoystickController.h"
 #include "framework/ui/UiFrameworkTypes.h"
 #include "framework/ui/containers/BlockOverlay.h"
 #include "framework/ui/containers/Containers.h"
@@ -44,6 +47,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/log/Log.h"
+#include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/serialization/UiTypes.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +67,7 @@ namespace {
 using OrvelCore::Game::Cameras::CanvasesRef;
 using OrvelCore::Game::Cameras::MainCameraRef;
 using OrvelCore::Game::Installers::ProjectContext::OrvelCoreProjectInstaller;
+using OrvelCore::Game::Installers::SceneContext::JoystickInstaller;
 using OrvelCore::Game::Installers::SceneContext::OrvelCoreSceneInstaller;
 using OrvelCore::Game::Levels::Level;
 using ::testing::ElementsAreArray;
@@ -114,7 +119,7 @@ protected:
         });
     }
 
-    // Runs a scene context with the game's scene installer in the scene of that name, once the scene
+    // Runs a scene context with the game's scene installers in the scene of that name, once the scene
     // holds its UI and cameras (changed by alter, when given, before the context runs).
     Di::SceneContext& RunScene(Engine::Scene& scene, const std::function<void()>& alter = {}) {
         world.SetActiveScene(scene);
@@ -126,6 +131,7 @@ protected:
             context = object->AddComponent<Di::SceneContext>();
             context->autoRun = false;
             context->AddInstaller(*object->AddComponent<GameSceneInstaller>());
+            context->AddInstaller(*object->AddComponent<JoystickInstaller>());
             context->AddInstaller(
                 std::make_unique<TestLevelInstaller>(OrvelCore::Game::Levels::CreateTestLevel()));
         }
@@ -527,6 +533,53 @@ TEST_F(SceneInstallerTest, LevelProgressBindsOneModelPerSceneWhenTheLevelsModule
         if (model != nullptr) {
             EXPECT_EQ(model, &container.Resolve<LevelProgressModel>());
             EXPECT_FLOAT_EQ(model->progress(), 0.0f);
+        }
+        world.RemoveScene(scene);
+    }
+}
+
+TEST_F(SceneInstallerTest, TheJoystickBoundInTheSceneFollowsTheScenesTouchCatcherEveryFrame) {
+    using OrvelCore::Game::Joystick::JoystickController;
+    using OrvelCore::Game::Joystick::JoystickEnablePermissionController;
+    Write("Resources/Settings/JoystickSettings",
+          ReadSource("GameCore/Resources/Settings/JoystickSettings.json"));
+    for (const bool inScene : {false, true}) {
+        SCOPED_TRACE(inScene ? "bound in the scene" : "left to the character");
+        WriteCoreSettings(
+            std::string(R"({"controls": {"enableJoystick": true, "bindJoystickInSceneContext": )") +
+            (inScene ? "true" : "false") + "}}");
+        Engine::Scene& scene = world.CreateScene("GameScene");
+        world.MarkLoaded(scene);
+        Di::Container& container = RunScene(scene).container();
+        auto& permission = container.Resolve<JoystickEnablePermissionController>();
+        JoystickController* joystick = container.TryResolve<JoystickController>();
+        EXPECT_EQ(permission.joystick(), joystick);
+        ASSERT_EQ(joystick != nullptr, inScene);
+        EXPECT_THAT(UnboundStepNumbers(container, "JoystickInstaller"),
+                    inScene ? std::vector<std::string>{"2"} : std::vector<std::string>{});
+        if (joystick != nullptr) {
+            // The state handler finds it among the scene's switchables.
+            EXPECT_EQ(container.TryResolve<OrvelCore::Game::API::ISwitchableByState>(),
+                      static_cast<OrvelCore::Game::API::ISwitchableByState*>(joystick));
+            auto* catcher = InUi("EventCatcher").GetComponent<Catchers::EventCatcher>();
+            EXPECT_EQ(joystick->eventCatcher.get(), catcher);
+            // A finger put down and dragged up: the container's frame tick turns it into a direction.
+            UI::PointerEventData pointer;
+            pointer.pointerId = 1;
+            pointer.position = {200, 200};
+            catcher->OnPointerDown(pointer);
+            EXPECT_TRUE(joystick->down);
+            pointer.position = {200, 400};
+            catcher->OnDrag(pointer);
+            world.Step(1.0f / 60.0f);
+            EXPECT_TRUE(joystick->active);
+            EXPECT_FLOAT_EQ(joystick->screenDirection.x, 0.0f);
+            EXPECT_FLOAT_EQ(joystick->screenDirection.y, 1.0f);
+            // The scene's permission switches it off.
+            permission.Disable("Test");
+            EXPECT_FALSE(joystick->enabled);
+            EXPECT_FALSE(joystick->down);
+            catcher->OnPointerUp(pointer);
         }
         world.RemoveScene(scene);
     }
