@@ -754,7 +754,7 @@ void SceneRenderer::DrawParticles(const Engine::Camera& camera) {
     const ShaderProgram& program = _gpu->particle;
     glUseProgram(program.id());
     const Engine::Matrix4x4 viewProjection = camera.viewProjectionMatrix();
-    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(program.Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1i(program.Uniform("uMainTex"), 0);
     // Quads face the camera: spanned by its right and up directions.
     const Engine::Vector3 right = camera.transform()->right();

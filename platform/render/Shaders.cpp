@@ -2,6 +2,27 @@
 
 namespace Render::Shaders {
 
+namespace {
+
+// Vertices with a position, a texture coordinate and a colour, placed by the one matrix uMatrix: the
+// particles' world-space quads (the camera's view-projection) and the UI's triangles (their canvas's
+// matrix).
+constexpr std::string_view kColoredVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+} // namespace
+
 std::string_view SurfaceVertex() {
     return R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -143,19 +164,7 @@ void main() {
 }
 
 std::string_view ParticleVertex() {
-    return R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
+    return kColoredVertex;
 }
 
 std::string_view ParticleFragment() {
@@ -201,19 +210,7 @@ void main() {
 }
 
 std::string_view UiVertex() {
-    return R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uMatrix;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uMatrix * vec4(aPosition, 1.0);
-}
-)";
+    return kColoredVertex;
 }
 
 std::string_view UiFragment() {

@@ -18,7 +18,8 @@ std::string_view DepthVertex();
 std::string_view DepthFragment();
 std::string_view OutlineVertex();
 std::string_view OutlineFragment();
-// Particles: world-space quads of position, uv and colour, times the texture.
+// Particles: world-space quads of position, uv and colour through uMatrix (the view-projection),
+// times the texture and the tint.
 std::string_view ParticleVertex();
 std::string_view ParticleFragment();
 // The sky behind everything: a full-screen triangle shading the view direction.
