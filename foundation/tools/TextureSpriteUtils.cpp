@@ -1,30 +1,11 @@
 #include "foundation/tools/TextureSpriteUtils.h"
 
-#include <cstring>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <system_error>
 #include <vector>
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Wsign-conversion"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wdouble-promotion"
-#pragma GCC diagnostic ignored "-Wcast-qual"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#endif
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Screen.h"
@@ -33,16 +14,6 @@
 #include "platform/log/Log.h"
 
 namespace OrvelCore::Tools::TextureSpriteUtils {
-
-namespace {
-
-void WriteToVector(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<unsigned char>*>(context);
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-}
-
-} // namespace
 
 std::unique_ptr<Engine::Sprite> Texture2DToSprite(std::shared_ptr<Engine::Texture2D> texture) {
     if (!texture) {
@@ -63,19 +34,8 @@ bool SavePng(const Engine::Texture2D& texture, const std::filesystem::path& path
             return false;
         }
     }
-    const int width = texture.width();
-    const int height = texture.height();
-    // PNG rows run top down; the texture's row 0 is at the bottom.
-    std::vector<unsigned char> flipped(texture.pixels().size());
-    const std::size_t row = static_cast<std::size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(flipped.data() + static_cast<std::size_t>(height - 1 - y) * row,
-                    texture.pixels().data() + static_cast<std::size_t>(y) * row, row);
-    }
-    std::vector<unsigned char> encoded;
-    if (width == 0 || height == 0 ||
-        stbi_write_png_to_func(WriteToVector, &encoded, width, height, 4, flipped.data(),
-                               static_cast<int>(row)) == 0) {
+    const std::vector<std::uint8_t> encoded = texture.EncodeToPNG();
+    if (encoded.empty()) {
         Log::Error(Log::Format("SavePng: '{0}' could not be encoded", target.string()));
         return false;
     }
@@ -131,27 +91,14 @@ std::shared_ptr<Engine::Texture2D> LoadTexturePng(const std::filesystem::path& f
         return nullptr;
     }
     std::ifstream in(filePath, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                           std::istreambuf_iterator<char>());
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    unsigned char* decoded = bytes.empty()
-                                 ? nullptr
-                                 : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
-                                                         &height, &channels, 4);
-    if (decoded == nullptr) {
-        Log::Error(Log::Format("LoadTexturePng: '{0}' is not a PNG image", filePath.string()));
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    auto texture = std::make_shared<Engine::Texture2D>();
+    std::string reason;
+    if (!texture->LoadImage(bytes, &reason)) {
+        Log::Error(Log::Format("LoadTexturePng: '{0}' is not a PNG image: {1}", filePath.string(), reason));
         return nullptr;
     }
-    auto texture = std::make_shared<Engine::Texture2D>(width, height);
-    const std::size_t row = static_cast<std::size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(texture->mutablePixels().data() + static_cast<std::size_t>(height - 1 - y) * row,
-                    decoded + static_cast<std::size_t>(y) * row, row);
-    }
-    stbi_image_free(decoded);
-    texture->Apply();
     return texture;
 }
 
