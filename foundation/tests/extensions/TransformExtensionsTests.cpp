@@ -2,6 +2,7 @@
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/render/Renderer.h"
+#include "platform/engine/test_support/VectorExpectations.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,11 +16,7 @@ using Engine::Vector3;
 using testing::ElementsAre;
 namespace TE = OrvelCore::Tools::TransformExtensions;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using EngineTesting::ExpectNear;
 
 class Journaled : public Engine::Behaviour {
 public:

@@ -2,6 +2,7 @@
 #include "foundation/tools/VectorUtils.h"
 
 #include "platform/engine/random/Random.h"
+#include "platform/engine/test_support/VectorExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,7 @@ namespace {
 using namespace OrvelCore::Tools;
 using Engine::Vector3;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using EngineTesting::ExpectNear;
 
 TEST(VectorUtilsLinePlaneIntersection, CountsOnlyLinesGoingDown) {
     struct Case {

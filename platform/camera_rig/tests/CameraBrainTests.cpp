@@ -8,6 +8,7 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/test_support/VectorExpectations.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,11 +25,7 @@ using CameraRig::CameraBrain;
 using CameraRig::VirtualCamera;
 using Engine::Vector3;
 
-void ExpectNear(const Vector3& expected, const Vector3& actual, float tolerance = 1e-4f) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
+using EngineTesting::ExpectNear;
 
 class CameraRigTest : public ::testing::Test {
 protected:

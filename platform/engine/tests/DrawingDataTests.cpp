@@ -12,6 +12,7 @@
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/SkinnedMeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/test_support/VectorExpectations.h"
 #include "platform/engine/tests/AssetsFolderFixture.h"
 #include "platform/log/Log.h"
 
@@ -27,11 +28,7 @@ using Engine::Mesh;
 using Engine::SceneObject;
 using Engine::Vector3;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using EngineTesting::ExpectNear;
 
 class DrawingData : public AssetsTest::AssetsFolderTest {
 protected:

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/tests/VectorExpectations.h"
+#include "platform/engine/test_support/VectorExpectations.h"
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -24,7 +24,7 @@ using Engine::Vector2;
 using Engine::Vector3;
 namespace Directions = Engine::Directions;
 
-using EngineTests::ExpectNear;
+using EngineTesting::ExpectNear;
 
 TEST(MathConvention, EulerAxesTurnTheBasisLikeTheWorldExpects) {
     // Heading: y = 90 turns forward into right.

@@ -8,6 +8,7 @@
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/RenderTypes.h"
 #include "platform/engine/render/Renderer.h"
+#include "platform/engine/test_support/VectorExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,7 @@ using Engine::ParticleSystem;
 using Engine::SceneObject;
 using Engine::Vector3;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using EngineTesting::ExpectNear;
 
 class StopListener : public Engine::Component, public Engine::IParticleSystemStoppedListener {
 public:

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/tests/VectorExpectations.h"
+#include "platform/engine/test_support/VectorExpectations.h"
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Transform.h"
@@ -15,7 +15,7 @@ using Engine::Transform;
 using Engine::Vector3;
 namespace Directions = Engine::Directions;
 
-using EngineTests::ExpectNear;
+using EngineTesting::ExpectNear;
 
 class Marker : public Engine::Behaviour {
 public:

@@ -3,6 +3,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/random/Random.h"
+#include "platform/engine/test_support/VectorExpectations.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 
@@ -16,11 +17,7 @@ namespace {
 using Engine::Vector3;
 using Tween::Ease;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using EngineTesting::ExpectNear;
 
 // A world whose frames drive the shared runner, and one object to tween.
 class TransformTweens : public ::testing::Test {

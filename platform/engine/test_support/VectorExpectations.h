@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace EngineTests {
+namespace EngineTesting {
 
 // Each component of actual within tolerance of expected.
 inline void ExpectNear(const Engine::Vector3& expected, const Engine::Vector3& actual,
@@ -14,4 +14,4 @@ inline void ExpectNear(const Engine::Vector3& expected, const Engine::Vector3& a
     EXPECT_NEAR(expected.z, actual.z, tolerance);
 }
 
-} // namespace EngineTests
+} // namespace EngineTesting
