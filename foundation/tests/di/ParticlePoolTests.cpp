@@ -41,17 +41,22 @@ protected:
         Engine::ComponentRegistry::Register<SplashItem>("SplashItem");
     }
 
+    // The pool of copies of the original, id "Splash", under the transform group "VFX".
+    ParticleSystemMemoryPoolItem::Pool& BindSplashPool(Engine::SceneObject& original) {
+        Di::BindMemoryPool<ParticleSystemMemoryPoolItem::Pool>(container)
+            .WithArguments(std::string("Splash"))
+            .FromComponentInNewCopyOf(original)
+            .UnderTransformGroup("VFX");
+        return container.Resolve<ParticleSystemMemoryPoolItem::Pool>();
+    }
+
     Engine::World world;
     Di::Container container{"GameScene"};
 };
 
 TEST_F(ParticlePoolTest, PoolReturnsStoppedItemsUnderTheirFirstParentAndKeepsTheirScale) {
     Engine::SceneObject* original = MakeEffect<ParticleSystemMemoryPoolItem>("Splash");
-    Di::BindMemoryPool<ParticleSystemMemoryPoolItem::Pool>(container)
-        .WithArguments(std::string("Splash"))
-        .FromComponentInNewCopyOf(*original)
-        .UnderTransformGroup("VFX");
-    auto& pool = container.Resolve<ParticleSystemMemoryPoolItem::Pool>();
+    auto& pool = BindSplashPool(*original);
     EXPECT_EQ(pool.id, "Splash");
 
     ParticleSystemMemoryPoolItem* item = pool.Spawn(Engine::Vector3(1.0f, 2.0f, 3.0f));
@@ -75,11 +80,7 @@ TEST_F(ParticlePoolTest, PoolReturnsStoppedItemsUnderTheirFirstParentAndKeepsThe
 
 TEST_F(ParticlePoolTest, AnItemThatStopsAfterItsFirstParentIsGoneReturnsToTheRoot) {
     Engine::SceneObject* original = MakeEffect<ParticleSystemMemoryPoolItem>("Splash");
-    Di::BindMemoryPool<ParticleSystemMemoryPoolItem::Pool>(container)
-        .WithArguments(std::string("Splash"))
-        .FromComponentInNewCopyOf(*original)
-        .UnderTransformGroup("VFX");
-    auto& pool = container.Resolve<ParticleSystemMemoryPoolItem::Pool>();
+    auto& pool = BindSplashPool(*original);
     ParticleSystemMemoryPoolItem* item = pool.Spawn(Engine::Vector3(0.0f));
     Engine::SceneObject* group = item->transform()->parent()->sceneObject();
     item->transform()->SetParent(Engine::SceneObject::Create("Elsewhere")->transform());
