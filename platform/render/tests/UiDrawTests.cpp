@@ -7,6 +7,7 @@
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/draw/DrawList.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/rect/RectTransform.h"
 
 namespace RenderTests {
@@ -84,6 +85,33 @@ TEST_F(UiDrawTest, AnOverlayImageIsDrawnOverTheSceneWithAlphaBlending) {
 
     EXPECT_THAT(Frame(32, 32), PixelNear(Pixel{128, 0, 128, 255}, 2)) << "half blue over the red scene";
     EXPECT_EQ(Read(5, 5), (Pixel{255, 0, 0, 255})) << "the scene around the image";
+    EXPECT_EQ(renderer->stats().uiDrawCalls, 1);
+}
+
+TEST_F(UiDrawTest, ARawImageShowsATextureMadeInCodeThroughItsUvRectAndItsLaterChanges) {
+    // Red on the left, green on the right; no sprite, no atlas page.
+    Engine::Texture2D picture(2, 1);
+    picture.SetPixel(0, 0, Color::red());
+    picture.SetPixel(1, 0, Color::green());
+    auto* canvasObject = Engine::SceneObject::Create("Canvas");
+    canvasObject->AddComponent<UI::Canvas>();
+    auto* imageObject = Engine::SceneObject::Create("Picture", canvasObject->transform());
+    UI::RectOf(*imageObject).SetSizeDelta({kSize, kSize});
+    auto* image = imageObject->AddComponent<UI::RawImage>();
+    image->SetTexture(&picture);
+
+    EXPECT_EQ(Frame(4, 32), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(Read(60, 32), (Pixel{0, 255, 0, 255}));
+
+    // From the centre of the right pixel to the right edge, over the whole rect.
+    image->SetUvRect({0.75f, 0.0f, 0.25f, 1.0f});
+    EXPECT_EQ(Frame(4, 32), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(Read(60, 32), (Pixel{0, 255, 0, 255}));
+
+    // New pixels applied to the texture show, though the image itself did not change.
+    picture.SetPixel(1, 0, Color::blue());
+    picture.Apply();
+    EXPECT_EQ(Frame(4, 32), (Pixel{0, 0, 255, 255}));
     EXPECT_EQ(renderer->stats().uiDrawCalls, 1);
 }
 

@@ -27,6 +27,9 @@ struct Rect {
         return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
     }
     bool operator==(const Rect&) const = default;
+
+    // Authored as {"x", "y", "width", "height"}.
+    static void DescribeFields(Engine::FieldTable<Rect>& table);
 };
 
 class RectTransform;

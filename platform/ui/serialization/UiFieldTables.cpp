@@ -15,6 +15,7 @@
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/ProceduralImage.h"
+#include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/LayoutGroup.h"
@@ -105,6 +106,13 @@ using Engine::FieldTable;
 
 // ---- rects and canvases ----
 
+void Rect::DescribeFields(FieldTable<Rect>& table) {
+    table.Field("x", &Rect::x);
+    table.Field("y", &Rect::y);
+    table.Field("width", &Rect::width);
+    table.Field("height", &Rect::height);
+}
+
 void RectTransform::DescribeFields(FieldTable<RectTransform>& table) {
     table.Field("anchorMin", &RectTransform::_anchorMin);
     table.Field("anchorMax", &RectTransform::_anchorMax);
@@ -152,6 +160,12 @@ void Image::DescribeFields(FieldTable<Image>& table) {
     table.Field("fillClockwise", &Image::_fillClockwise);
     table.Field("fillAmount", &Image::_fillAmount);
     table.Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
+}
+
+void RawImage::DescribeFields(FieldTable<RawImage>& table) {
+    table.Inherit<Graphic>();
+    table.Field("texture", &RawImage::_texture);
+    table.Field("uvRect", &RawImage::_uvRect);
 }
 
 void ProceduralImage::DescribeFields(FieldTable<ProceduralImage>& table) {

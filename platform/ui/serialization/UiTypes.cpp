@@ -14,6 +14,7 @@
 #include "platform/ui/events/PhysicsRaycaster.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/ProceduralImage.h"
+#include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/graphics/RectMask2D.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/LayoutElement.h"
@@ -34,6 +35,7 @@ void RegisterUiTypes() {
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<ProceduralImage>("ProceduralImage");
+    ComponentRegistry::Register<RawImage>("RawImage");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<RectMask2D>("RectMask2D");
     ComponentRegistry::Register<InvertedRectMask2D>("InvertedRectMask2D");
