@@ -3,6 +3,7 @@
 #include "framework/levels_economy/level_items/FinishTriggerEnter.h"
 #include "framework/levels_economy/level_items/InPlayBillboard.h"
 #include "framework/levels_economy/level_items/InPlaySpot.h"
+#include "framework/levels_economy/level_items/ShootBox.h"
 #include "framework/levels_economy/levels/Level.h"
 #include "framework/levels_economy/levels/LevelInstaller.h"
 #include "framework/levels_economy/levels/LevelRecords.h"
@@ -31,6 +32,7 @@ void RegisterLevelTypes() {
     ComponentRegistry::Register<FinishTriggerEnter>("FinishTriggerEnter");
     ComponentRegistry::Register<InPlaySpot>("InPlaySpot");
     ComponentRegistry::Register<InPlayBillboard>("InPlayBillboard");
+    ComponentRegistry::Register<ShootBox>("ShootBox");
     ComponentRegistry::Register<UI::TransitionOverlayManager>("TransitionOverlayManager");
 }
 
