@@ -67,7 +67,7 @@ Engine::Vector3 Collider::ClosestPoint(const Engine::Vector3& position) const {
 }
 
 void Collider::OnEnable() {
-    PhysicsWorld::current().Register(*this);
+    PhysicsWorld::of(*this).Register(*this);
 }
 
 void Collider::OnDisable() {

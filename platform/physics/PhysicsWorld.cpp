@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/engine/core/Component.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
@@ -55,6 +56,10 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld& PhysicsWorld::current() {
     return Engine::World::current().Service<PhysicsWorld>();
+}
+
+PhysicsWorld& PhysicsWorld::of(const Engine::Component& component) {
+    return component.sceneObject()->world().Service<PhysicsWorld>();
 }
 
 // ---- registration ----

@@ -70,6 +70,8 @@ public:
     // The physics of the current engine world (throws std::logic_error when no engine world
     // exists; never makes one).
     static PhysicsWorld& current();
+    // The physics of the engine world the component's object belongs to (made there on first use).
+    static PhysicsWorld& of(const Engine::Component& component);
 
     // ---- settings ----
     const Engine::Vector3& gravity() const { return _gravity; }

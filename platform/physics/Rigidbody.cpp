@@ -100,7 +100,7 @@ void Rigidbody::WakeUp() {
 }
 
 void Rigidbody::OnEnable() {
-    PhysicsWorld::current().Register(*this);
+    PhysicsWorld::of(*this).Register(*this);
 }
 
 void Rigidbody::OnDisable() {

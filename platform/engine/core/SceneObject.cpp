@@ -63,6 +63,10 @@ Scene* SceneObject::scene() const {
     return root->_scene;
 }
 
+World& SceneObject::world() const {
+    return scene()->world();
+}
+
 Component* SceneObject::AdoptComponent(std::unique_ptr<Component> component) {
     if (component == nullptr) {
         return nullptr;

@@ -43,6 +43,8 @@ public:
     Transform* transform() const { return _transform; }
     // The scene the object belongs to (its root's scene).
     Scene* scene() const;
+    // The world the object belongs to (its scene's world).
+    World& world() const;
     // Set while the engine is tearing the object down.
     bool isBeingDestroyed() const { return _beingDestroyed; }
 

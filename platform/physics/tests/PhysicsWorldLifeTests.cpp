@@ -1,3 +1,4 @@
+#include "PhysicsTestScene.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
@@ -5,12 +6,15 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,5 +86,50 @@ INSTANTIATE_TEST_SUITE_P(Orders, PhysicsTwoWorlds, testing::Bool(),
                              return order.param ? std::string("FirstEndsFirst")
                                                 : std::string("LastEndsFirst");
                          });
+
+// Colliders and bodies registered with whichever world was current instead of their own object's:
+// the other world simulated and queried them, and dropped them when it ended.
+TEST(PhysicsWorldLife, CollidersAndBodiesJoinTheirOwnWorldWhileAnotherIsCurrent) {
+    auto own = std::make_unique<Engine::World>();
+    Physics::PhysicsWorld& ownPhysics = own->Service<Physics::PhysicsWorld>();
+    Physics::BoxCollider* floor = MakeBox("Floor", Vector3(0));
+    floor->SetSize(Vector3(10, 1, 10));
+    Engine::SceneObject* crate = Engine::SceneObject::Create("Crate");
+    crate->transform()->SetPosition(Vector3(0, 3, 0));
+    std::vector<std::string> log;
+    crate->AddComponent<PhysicsTesting::EventRecorder>(&log, "Crate");
+
+    auto other = std::make_unique<Engine::World>();
+    Physics::PhysicsWorld& otherPhysics = other->Service<Physics::PhysicsWorld>();
+    MakeBox("Other floor", Vector3(0));
+    ASSERT_EQ(Engine::World::currentOrNull(), other.get());
+
+    // Outside any frame, with the other world current.
+    crate->AddComponent<Physics::SphereCollider>();
+    crate->AddComponent<Physics::Rigidbody>();
+    floor->SetEnabled(false);
+    floor->SetEnabled(true);
+    crate->SetActive(false);
+    crate->SetActive(true);
+    EXPECT_EQ(ownPhysics.colliderCount(), 2u);
+    EXPECT_EQ(otherPhysics.colliderCount(), 1u);
+    Physics::RaycastHit hit;
+    ASSERT_TRUE(ownPhysics.Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), hit));
+    EXPECT_EQ(hit.collider->name(), "Crate");
+
+    // The crate's body falls in its own world's steps onto its own world's floor.
+    own->RunFor(1.5f);
+    EXPECT_LT(crate->transform()->position().y, 1.5f);
+    EXPECT_NE(std::find(log.begin(), log.end(), "Crate collision-enter Floor"), log.end());
+
+    Engine::DestroyImmediate(crate);
+    EXPECT_EQ(ownPhysics.colliderCount(), 1u);
+    EXPECT_EQ(otherPhysics.colliderCount(), 1u);
+
+    // Ending the other world leaves the own world's colliders in place.
+    other.reset();
+    EXPECT_EQ(ownPhysics.colliderCount(), 1u);
+    EXPECT_TRUE(HitsNamed("Floor"));
+}
 
 } // namespace
