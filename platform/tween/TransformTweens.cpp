@@ -1,5 +1,7 @@
 #include "platform/tween/TransformTweens.h"
 
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/World.h"
 #include "platform/tween/Runner.h"
 #include "platform/tween/ShakeTween.h"
 
@@ -9,7 +11,8 @@ namespace {
 
 template <typename Core>
 Core& Make(Engine::Transform& transform, float duration) {
-    Core& core = Runner::shared().Spawn<Core>();
+    // On the runner of the transform's own world, whichever world is current.
+    Core& core = transform.sceneObject()->world().Service<Runner>().Spawn<Core>();
     core.transform = &transform;
     core.transformLife = transform.life();
     TweenExtras& extras = core.extras();

@@ -5,7 +5,14 @@
 namespace Engine {
 
 void Component::SetEnabled(bool value) {
-    World::current().SetComponentEnabled(*this, value);
+    if (_owner == nullptr) {
+        // Not on an object yet: only the switch, read when it is added.
+        if (canBeDisabled()) {
+            _enabled = value;
+        }
+        return;
+    }
+    _owner->world().SetComponentEnabled(*this, value);
 }
 
 } // namespace Engine

@@ -24,7 +24,7 @@ SceneObject::~SceneObject() {
 }
 
 SceneObject* SceneObject::Create(std::string name, Transform* parent) {
-    World& world = World::current();
+    World& world = parent != nullptr ? parent->sceneObject()->world() : World::current();
     std::unique_ptr<SceneObject> object(new SceneObject(std::move(name)));
     SceneObject* raw = object.get();
     SceneObject* parentObject = parent != nullptr ? parent->sceneObject() : nullptr;
@@ -44,7 +44,7 @@ void SceneObject::SetActive(bool value) {
         return;
     }
     _activeSelf = value;
-    World::current().OnHierarchyChanged(*this);
+    world().OnHierarchyChanged(*this);
 }
 
 void SceneObject::SetLayer(int layer) {
@@ -82,7 +82,7 @@ Component* SceneObject::AdoptComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_owner = this;
     _components.push_back(std::move(component));
-    World::current().OnComponentAdded(*raw);
+    world().OnComponentAdded(*raw);
     return raw;
 }
 

@@ -20,7 +20,8 @@ class World;
 // Hold it through Ref<SceneObject> across frames.
 class SceneObject final : public Object {
 public:
-    // A new active object at the root of the current world's active scene, or under parent.
+    // A new active object at the root of the current world's active scene, or under parent (in the
+    // parent's world).
     static SceneObject* Create(std::string name = "New Object", Transform* parent = nullptr);
     ~SceneObject() override;
 
@@ -30,7 +31,8 @@ public:
     bool activeSelf() const { return _activeSelf; }
     // Active itself and all its parents.
     bool activeInHierarchy() const { return _activeInHierarchy; }
-    // Runs the enable / disable hooks of every component whose object changes its active state.
+    // Runs the enable / disable hooks of every component whose object changes its active state
+    // (with the object's world current).
     void SetActive(bool value);
 
     // 0 to 31; layer names are kept by Layers.

@@ -181,10 +181,15 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SceneObject& object = *sceneObject();
-    World& world = World::current();
+    World& world = object.world();
     if (object._beingDestroyed || (newParent != nullptr && newParent->sceneObject()->_beingDestroyed)) {
         Log::Error(
             Log::Format("Cannot re-parent '{0}': an object involved is being destroyed.", object._name));
+        return;
+    }
+    if (newParent != nullptr && &newParent->sceneObject()->world() != &world) {
+        Log::Error(Log::Format("Cannot make '{0}' a child of '{1}': they belong to different worlds.",
+                               object._name, newParent->sceneObject()->_name));
         return;
     }
     if (newParent != nullptr && newParent->IsChildOf(*this)) {

@@ -28,19 +28,6 @@ World*& RunningWorld() {
     return world;
 }
 
-// Makes a world the current one for its own scope, then gives the place back to the one before.
-class CurrentWhileRunning {
-public:
-    explicit CurrentWhileRunning(World& world)
-        : _previous(std::exchange(RunningWorld(), &world)) {}
-    ~CurrentWhileRunning() { RunningWorld() = _previous; }
-    CurrentWhileRunning(const CurrentWhileRunning&) = delete;
-    CurrentWhileRunning& operator=(const CurrentWhileRunning&) = delete;
-
-private:
-    World* _previous;
-};
-
 constexpr double kFixedStepTolerance = 1e-9;
 
 std::size_t PhaseIndex(FramePhase phase) {
@@ -105,12 +92,30 @@ World::World()
 World::~World() {
     {
         // Current meanwhile: services may reach the world's statics while they end.
-        CurrentWhileRunning running(*this);
+        CurrentScope running(*this);
         Shutdown();
         _services.Clear();
     }
     _token.reset();
     std::erase(LiveWorlds(), this);
+}
+
+World::CurrentScope::CurrentScope(World& world)
+    : _previous(std::exchange(RunningWorld(), &world)) {}
+
+World::CurrentScope::~CurrentScope() {
+    RunningWorld() = _previous;
+}
+
+World& World::OwnerOf(Object& target) {
+    SceneObject* object = dynamic_cast<SceneObject*>(&target);
+    if (object == nullptr) {
+        if (auto* component = dynamic_cast<Component*>(&target)) {
+            object = component->_owner;
+        }
+    }
+    Scene* scene = object != nullptr ? object->scene() : nullptr;
+    return scene != nullptr ? *scene->_world : *this;
 }
 
 World& World::current() {
@@ -133,7 +138,7 @@ void World::Shutdown() {
     if (_shuttingDown) {
         return;
     }
-    CurrentWhileRunning running(*this);
+    CurrentScope running(*this);
     _shuttingDown = true;
     _routines->StopAll();
     for (std::size_t i = 0; i < _updateList.size(); ++i) {
@@ -173,7 +178,7 @@ void World::Shutdown() {
 // ---- frames ----
 
 void World::Step(float unscaledDeltaTime) {
-    CurrentWhileRunning running(*this);
+    CurrentScope running(*this);
     float dt = std::max(0.0f, unscaledDeltaTime);
     _clock.frameCount += 1;
     _clock.unscaledDeltaTime = dt;
@@ -366,6 +371,9 @@ void World::MarkLoaded(Scene& scene) {
 }
 
 bool World::SetActiveScene(Scene& scene) {
+    if (scene._world != this) {
+        return scene._world->SetActiveScene(scene);
+    }
     if (&scene == _keepAliveScene.get() || !scene._isLoaded) {
         Log::Error(Log::Format("Scene '{0}' cannot be made active: it is not a loaded scene.", scene.name()));
         return false;
@@ -393,9 +401,14 @@ Scene* World::GetSceneByName(const std::string& name) {
 }
 
 void World::RemoveScene(Scene& scene) {
+    if (scene._world != this) {
+        scene._world->RemoveScene(scene);
+        return;
+    }
     if (&scene == _keepAliveScene.get()) {
         return;
     }
+    CurrentScope scope(*this);
     while (!scene._roots.empty()) {
         DestroyObjectNow(*scene._roots.back());
     }
@@ -433,6 +446,10 @@ void World::Destroy(Object* target, float delay) {
     if (target == nullptr || !target->alive()) {
         return;
     }
+    if (World& owner = OwnerOf(*target); &owner != this) {
+        owner.Destroy(target, delay);
+        return;
+    }
     bool atFrameEnd = delay <= 0.0f;
     _destroyQueue.push_back(
         PendingDestroy{Ref<Object>(target), _clock.time + static_cast<double>(delay), atFrameEnd});
@@ -442,6 +459,11 @@ void World::DestroyImmediate(Object* target) {
     if (target == nullptr || !target->alive()) {
         return;
     }
+    if (World& owner = OwnerOf(*target); &owner != this) {
+        owner.DestroyImmediate(target);
+        return;
+    }
+    CurrentScope scope(*this);
     if (auto* object = dynamic_cast<SceneObject*>(target)) {
         DestroyObjectNow(*object);
     } else if (auto* component = dynamic_cast<Component*>(target)) {
@@ -598,6 +620,10 @@ void World::DontDestroyOnLoad(SceneObject* target) {
     if (target == nullptr || !target->alive()) {
         return;
     }
+    if (World& owner = OwnerOf(*target); &owner != this) {
+        owner.DontDestroyOnLoad(target);
+        return;
+    }
     SceneObject* root = target;
     while (root->_parent != nullptr) {
         root = root->_parent;
@@ -620,6 +646,7 @@ World::ActivationBatch::~ActivationBatch() {
         return;
     }
     // Hooks may touch more objects; those join the list and are handled in this same loop.
+    CurrentScope scope(_world);
     for (std::size_t i = 0; i < _world._batchedObjects.size(); ++i) {
         if (SceneObject* object = _world._batchedObjects[i].get()) {
             _world.Synchronize(*object);
@@ -634,6 +661,7 @@ void World::OnComponentAdded(Component& component) {
         _batchedObjects.emplace_back(&owner);
         return;
     }
+    CurrentScope scope(*this);
     Synchronize(owner);
 }
 
@@ -658,6 +686,7 @@ void World::OnHierarchyChanged(SceneObject& root) {
         }
         return;
     }
+    CurrentScope scope(*this);
     for (const Ref<SceneObject>& object : touched) {
         if (SceneObject* live = object.get()) {
             Synchronize(*live);
@@ -760,6 +789,7 @@ void World::SetComponentEnabled(Component& component, bool value) {
         }
         return;
     }
+    CurrentScope scope(*this);
     if (value && owner._activeInHierarchy && component._awoken && !component._enableCalled) {
         EnableComponent(component);
     } else if (!value && component._enableCalled) {

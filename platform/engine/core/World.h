@@ -28,7 +28,10 @@ class SceneLoading;
 // last made that still lives, except that a world running a frame (Step) or shutting down is the
 // current one until it is done. The engine's static helpers (Time, Destroy, SceneObject::Create, ...)
 // and the services' static facades (Physics::Raycast, tween starts, Resources::Load, ...) act on it.
-// Headless: time only moves by Step.
+// Calls on an object act on the world the object belongs to instead, whichever is current: enabling,
+// activating, adding components, re-parenting, destroying, starting routines; while they run that
+// world is the current one (as for a frame), so the hooks they call see it. A new object goes under
+// its parent's world, or to the current world at the root. Headless: time only moves by Step.
 //
 // One frame, Step(dt):
 //   1. the clock advances (deltaTime = min(dt, maximumDeltaTime) * timeScale); Input hooks, then
@@ -54,6 +57,19 @@ public:
     // Throws std::logic_error when no world exists.
     static World& current();
     static World* currentOrNull();
+
+    // Makes a world the current one for its own scope (as while it runs a frame), then gives the
+    // place back; for engine code working on one world's objects while another may be current.
+    class CurrentScope {
+    public:
+        explicit CurrentScope(World& world);
+        ~CurrentScope();
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+
+    private:
+        World* _previous;
+    };
 
     // ---- services ----
     // The world's service of type T, made on first use (see Services). Services end with the world,
@@ -105,17 +121,17 @@ public:
     // Holds the objects kept across scene loads.
     Scene& dontDestroyOnLoadScene() { return *_keepAliveScene; }
     // Destroys every object of the scene (disable and destroy hooks) and removes it. The last
-    // remaining scene becomes active when the active one goes.
+    // remaining scene becomes active when the active one goes. Both act on the scene's own world.
     void RemoveScene(Scene& scene);
 
     // ---- objects ----
     // Destroys after delay scaled seconds, or at the end of the current frame for 0; a null or
-    // destroyed target is ignored.
+    // destroyed target is ignored. These act on the world the target belongs to.
     void Destroy(Object* target, float delay = 0.0f);
     // Destroys at once. Meant for tools and teardown; never call it on an object whose code is
     // running.
     void DestroyImmediate(Object* target);
-    // Moves a root object (or the root of the given object) to the keep-alive scene.
+    // Moves a root object (or the root of the given object) to its world's keep-alive scene.
     void DontDestroyOnLoad(SceneObject* target);
     // Every component that is a T in every loaded scene (keep-alive scene last).
     template <typename T>
@@ -161,6 +177,8 @@ private:
         bool atFrameEnd;
     };
 
+    // The world the target belongs to: its object's, else this one.
+    World& OwnerOf(Object& target);
     template <typename Work>
     static void Guarded(const char* what, const Component* component, Work&& work);
     void RemoveHook(FramePhase phase, std::uint64_t id);
@@ -240,7 +258,7 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     return result;
 }
 
-// ---- the engine's static helpers, acting on the current world ----
+// ---- the engine's static helpers, acting on the current world (destruction on the target's) ----
 
 inline void Destroy(Object* target, float delay = 0.0f) {
     World::current().Destroy(target, delay);

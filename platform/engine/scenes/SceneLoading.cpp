@@ -86,6 +86,8 @@ void SceneLoading::Activate(Operation& operation) {
     if (scene == nullptr) {
         return;
     }
+    // The scene's objects are made in this world, also when another one is current.
+    World::CurrentScope scope(_world);
     if (operation.mode == LoadSceneMode::Single) {
         for (std::size_t i = _world.sceneCount(); i-- > 0;) {
             Scene& other = _world.GetSceneAt(i);

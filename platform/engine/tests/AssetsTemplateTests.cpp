@@ -93,6 +93,23 @@ TEST_F(AssetsTemplate, HooksRunAfterTheWholeTreeIsBuiltAndOnlyForActiveObjects) 
     EXPECT_THAT(Journal(), ElementsAre("Awake Oar speed 1", "OnEnable Oar", "Awake Oar speed 5"));
 }
 
+// A copy made under an object of a world that is not the current one is built in that world, its
+// fields read before its hooks run.
+TEST_F(AssetsTemplate, ACopyUnderAnotherWorldsObjectIsBuiltThereBeforeItsHooksRun) {
+    Template& template_ = Boat();
+    SceneObject* sea = SceneObject::Create("Sea");
+    Engine::World other;
+    SceneObject* boat = Engine::Instantiate(template_, sea->transform());
+    SceneObject* copy = Engine::Instantiate(*boat, sea->transform());
+    ASSERT_TRUE(boat != nullptr && copy != nullptr);
+    EXPECT_EQ(&boat->world(), &_world);
+    EXPECT_EQ(&copy->world(), &_world);
+    EXPECT_THAT(Journal(),
+                ElementsAre("Awake Boat speed 3", "OnEnable Boat", "Awake Boat speed 3", "OnEnable Boat"));
+    _world.Step(0.02f);
+    EXPECT_EQ(Journal().size(), 6u); // both started by their own world's frame
+}
+
 TEST_F(AssetsTemplate, CopyOfAnExistingObjectRemapsInnerReferencesAndKeepsOuterOnes) {
     SceneObject* buoy = SceneObject::Create("Buoy");
     SceneObject* original = Engine::Instantiate(Boat());

@@ -1,5 +1,8 @@
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/tween/Runner.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +67,24 @@ TEST_P(TweenTwoWorlds, EachWorldRunsAndEndsItsOwnTweens) {
     (firstEndsFirst ? second : first).reset();
     EXPECT_EQ(keptByFirst.use_count(), 1);
     EXPECT_THROW(Tween::Runner::shared(), std::logic_error);
+}
+
+// A transform's tweens run on the runner of the transform's own world, whichever world is current
+// when they start.
+TEST(TweenWorld, TransformTweensRunInTheirTransformsWorld) {
+    auto own = std::make_unique<Engine::World>();
+    Engine::Transform& boat = *Engine::SceneObject::Create("Boat")->transform();
+    auto other = std::make_unique<Engine::World>();
+    Tween::Move(boat, Engine::Vector3(0, 0, 4), 1.0f).SetEase(Tween::Ease::Linear);
+    EXPECT_EQ(Tween::Runner::shared().activeCount(), 0);
+    other->Step(0.25f);
+    EXPECT_EQ(boat.position().z, 0.0f);
+    own->Step(0.25f);
+    EXPECT_NEAR(boat.position().z, 1.0f, 1e-4f);
+    // Ending the other world leaves the tween running.
+    other.reset();
+    own->Step(0.25f);
+    EXPECT_NEAR(boat.position().z, 2.0f, 1e-4f);
 }
 
 // Handles kept by code that outlives the world (or the runner) read as dead ones once it ends.
