@@ -43,12 +43,14 @@ protected:
         world.Shutdown();
         GameCore::ShutDown();
         Tween::Runner::shared().KillAll();
-        Engine::Assets::SetRoot({});
+        Engine::Assets::SetRoot(_previousAssetsRoot);
         Engine::Resources::SetRoot({});
         Engine::Application::Reset();
         fs::remove_all(_data);
     }
 
+    // The process-wide assets root as the test found it, given back afterwards.
+    const std::filesystem::path _previousAssetsRoot = Engine::Assets::root();
     fs::path _data;
     Engine::World world;
     Log::Capture log;

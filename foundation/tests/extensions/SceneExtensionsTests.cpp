@@ -32,6 +32,8 @@ protected:
 };
 
 class Other : public Engine::Component {};
+// Registered by no test: the registry is the whole process's.
+class NeverRegistered : public Engine::Component {};
 
 class Markers : public OrvelCore::Tools::CachedChildrenList<Marker> {};
 
@@ -84,7 +86,7 @@ TEST_F(SceneExtensions, GetOrAddComponentFindsOrAdds) {
     EXPECT_EQ(CE::GetOrAddComponent(*holder, typeid(Marker)), added);
 
     Log::Capture log;
-    EXPECT_EQ(CE::GetOrAddComponent(*holder, typeid(Markers)), nullptr);
+    EXPECT_EQ(CE::GetOrAddComponent(*holder, typeid(NeverRegistered)), nullptr);
     EXPECT_EQ(log.Count(Log::Level::Error), 1u);
 }
 

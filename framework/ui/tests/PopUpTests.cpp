@@ -196,7 +196,7 @@ protected:
     }
     ~PopUpPoolTest() override {
         settings.popUps.clear();
-        Engine::Assets::UnloadAll();
+        Engine::Assets::SetRoot(_previousAssetsRoot);
         std::filesystem::remove_all(_root);
     }
     void Write(const std::string& path, const char* type) {
@@ -206,6 +206,8 @@ protected:
             << type << R"("}]}})";
     }
 
+    // The process-wide assets root as the test found it, given back afterwards.
+    const std::filesystem::path _previousAssetsRoot = Engine::Assets::root();
     std::filesystem::path _root;
     PopUpsGCSModule settings;
     Views::PopUpContainerUnderMenu* under = nullptr;

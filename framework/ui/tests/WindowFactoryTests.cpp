@@ -74,7 +74,7 @@ protected:
         overlays = &container.Resolve<Controllers::OverlayScreenController>();
     }
     ~WindowFactoryTest() override {
-        Engine::Assets::UnloadAll();
+        Engine::Assets::SetRoot(_previousAssetsRoot);
         std::filesystem::remove_all(_root);
     }
 
@@ -92,6 +92,8 @@ protected:
     }
     Assets::AssetLoader& loader() { return Assets::AssetLoader::current(); }
 
+    // The process-wide assets root as the test found it, given back afterwards.
+    const std::filesystem::path _previousAssetsRoot = Engine::Assets::root();
     std::filesystem::path _root;
     GameSettings::UIWindowsGCSModule settings;
     Engine::AssetRef<Engine::Template> progressTemplate;

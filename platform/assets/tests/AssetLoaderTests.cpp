@@ -39,7 +39,7 @@ protected:
         Write("UI/Broken", R"({"object": {"name": )");
     }
     void TearDown() override {
-        Engine::Assets::UnloadAll();
+        Engine::Assets::SetRoot(_previousAssetsRoot);
         std::filesystem::remove_all(_root);
     }
 
@@ -49,6 +49,8 @@ protected:
 
     Engine::World _world;
     Assets::AssetLoader& _loader = _world.Service<Assets::AssetLoader>();
+    // The process-wide assets root as the test found it, given back afterwards.
+    const std::filesystem::path _previousAssetsRoot = Engine::Assets::root();
     std::filesystem::path _root;
 };
 

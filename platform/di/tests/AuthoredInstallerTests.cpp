@@ -79,11 +79,13 @@ protected:
     }
     void TearDown() override {
         Di::ProjectContext::SetSetUp(nullptr);
-        Engine::Assets::SetRoot({});
+        Engine::Assets::SetRoot(_previousAssetsRoot);
         fs::remove_all(_root);
     }
     void Write(const std::string& path, const std::string& text) { std::ofstream(_root / path) << text; }
 
+    // The process-wide assets root as the test found it, given back afterwards.
+    const std::filesystem::path _previousAssetsRoot = Engine::Assets::root();
     fs::path _root;
 };
 

@@ -112,10 +112,10 @@ TEST_F(AssetLoaders, ResourcesListEveryKindOfFileThatHasALoader) {
 TEST_F(AssetLoaders, OneLoaderPerExtension) {
     EXPECT_THROW(Engine::Assets::RegisterLoader(".txt", std::make_unique<TextLoader>()), std::logic_error);
     EXPECT_THROW(Engine::Assets::RegisterLoader(".json", std::make_unique<TextLoader>()), std::logic_error);
-    EXPECT_THROW(Engine::Assets::RegisterLoader("png", std::make_unique<TextLoader>()), std::logic_error);
-    EXPECT_THROW(Engine::Assets::RegisterLoader(".png", nullptr), std::logic_error);
+    EXPECT_THROW(Engine::Assets::RegisterLoader("bmp", std::make_unique<TextLoader>()), std::logic_error);
+    EXPECT_THROW(Engine::Assets::RegisterLoader(".bmp", nullptr), std::logic_error);
     EXPECT_TRUE(Engine::Assets::HasLoader(".txt"));
-    EXPECT_FALSE(Engine::Assets::HasLoader(".png"));
+    EXPECT_FALSE(Engine::Assets::HasLoader(".bmp"));
 }
 
 } // namespace

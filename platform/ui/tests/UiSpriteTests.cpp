@@ -48,7 +48,7 @@ protected:
         Engine::Assets::SetRoot(_root);
     }
     ~UiSprites() override {
-        Engine::Assets::UnloadAll();
+        Engine::Assets::SetRoot(_previousAssetsRoot);
         fs::remove_all(_root);
     }
     void Write(const std::string& path, const std::string& content) {
@@ -58,6 +58,8 @@ protected:
         return *root.transform()->Find(name)->sceneObject()->GetComponent<UI::Image>();
     }
 
+    // The process-wide assets root as the test found it, given back afterwards.
+    const std::filesystem::path _previousAssetsRoot = Engine::Assets::root();
     fs::path _root = fs::temp_directory_path() / "ui-sprite-tests";
     std::vector<std::string> errors;
     Log::ScopedSink sink{[this](const Log::Entry& entry) {

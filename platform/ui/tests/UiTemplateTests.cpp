@@ -76,7 +76,10 @@ protected:
         UI::RegisterUiTypes();
         Engine::Assets::SetRoot(std::filesystem::temp_directory_path() / "ui-template-tests");
     }
-    ~UiTemplates() override { Engine::Assets::UnloadAll(); }
+    ~UiTemplates() override { Engine::Assets::SetRoot(_previousAssetsRoot); }
+
+    // The process-wide assets root as the test found it, given back afterwards.
+    const std::filesystem::path _previousAssetsRoot = Engine::Assets::root();
 
     std::vector<std::string> errors;
     Log::ScopedSink sink{[this](const Log::Entry& entry) {
