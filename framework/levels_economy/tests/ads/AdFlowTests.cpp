@@ -1,19 +1,61 @@
 #include "framework/levels_economy/tests/ads/AdsFixture.h"
 
+#include "foundation/cameras/CameraReferenceTypes.h"
+#include "foundation/cameras/MainCameraRef.h"
+#include "foundation/event_catchers/EventCatcherTypes.h"
+#include "framework/kernel/config/VirtualCameraIdDataConfig.h"
+#include "framework/kernel/controllers/OverlayScreenController.h"
+#include "framework/kernel/installers/OrvelCoreProjectInstaller.h"
+#include "framework/levels_economy/cameras/VirtualCameraLink.h"
+#include "framework/levels_economy/levels/Level.h"
+#include "framework/levels_economy/levels/LevelInstaller.h"
+#include "framework/levels_economy/levels/LevelManager.h"
+#include "framework/levels_economy/tests/LevelsFixture.h"
+#include "framework/ui/UiFrameworkTypes.h"
+#include "framework/ui/overlays/ProgressOverlayScreen.h"
+#include "platform/camera_rig/CameraBrain.h"
+#include "platform/camera_rig/FramingBody.h"
+#include "platform/camera_rig/NoiseStage.h"
+#include "platform/camera_rig/VirtualCamera.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/di/SceneContext.h"
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/assets/Instantiate.h"
+#include "platform/engine/assets/Template.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/serialization/UiTypes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
 
 using OrvelCore::Game::Ads::InterstitialExecutor;
+using OrvelCore::Game::Installers::ProjectContext::OrvelCoreProjectInstaller;
 using QuillonSdk::AdEvent;
 using QuillonSdk::InterstitialOutcome;
 using QuillonSdk::RewardedOutcome;
+namespace Views = OrvelCore::Game::UI;
+
+// The game's authored file at the path below the source tree.
+std::string ReadSource(const std::string& path) {
+    std::ifstream file(LevelsTest::SourceFolder() / path);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
 
 class AdFlowTest : public EconomyTests::AdsFixture {
 protected:
@@ -192,6 +234,157 @@ TEST_F(AdFlowTest, TheTimeToNextRunIsShownRoundedAwayFromZero) {
     const std::string expected =
         "Time to next run " + std::to_string(static_cast<long long>(std::round(left)));
     EXPECT_TRUE(log.Contains(Log::Level::Info, expected)) << left;
+}
+
+// The ad break in a game scene: the shipped interstitial settings name the authored break screen,
+// which the scene installer's overlay-screen controller makes through its window factory; the level
+// placed in the scene keys the break's delayed calls.
+class AdBreakScreenTest : public EconomyTests::AdsFixture {
+protected:
+    void SetUp() override {
+        AdsFixture::SetUp();
+        UI::RegisterUiTypes();
+        Views::RegisterUiFrameworkTypes();
+        OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
+        OrvelCore::Game::Tools::EventCatcherService::RegisterEventCatcherTypes();
+        WriteAdModules("{}"); // the rewarded module, beside the shipped interstitial one:
+        Write("Resources/Settings/Modules/IsAdGCSModule",
+              ReadSource("GameCore/Resources/Settings/Modules/IsAdGCSModule.json"));
+        Write("UI/Windows/InterstitialOverlayScreen",
+              ReadSource("GameCore/UI/Windows/InterstitialOverlayScreen.json"));
+        Write("UI/SceneUI", ReadSource("GameCore/UI/SceneUI.json"));
+        mainId.id = "Main";
+        Di::ProjectContext::SetSetUp([](Di::ProjectContext& project) {
+            project.AddInstaller(*project.sceneObject()->AddComponent<OrvelCoreProjectInstaller>());
+        });
+        Compose();
+        ads.OnLevelRun(nullptr);
+        Ready();
+    }
+
+    // The game scene with its UI, cameras and a placed level, started as the scene's runner starts it.
+    Engine::Scene& StartGameScene() {
+        Engine::Scene& scene = world.CreateScene("GameScene");
+        world.MarkLoaded(scene);
+        world.SetActiveScene(scene);
+        Di::SceneContext* context = nullptr;
+        {
+            Engine::World::ActivationBatch batch(world);
+            Engine::AssetRef<Engine::Template> ui = Engine::Assets::Load<Engine::Template>("UI/SceneUI");
+            sceneUI = ui != nullptr ? Engine::Instantiate(*ui) : nullptr;
+            Engine::SceneObject* camera = Engine::SceneObject::Create("Main Camera");
+            camera->AddComponent<Engine::Camera>();
+            camera->AddComponent<CameraRig::CameraBrain>();
+            camera->AddComponent<OrvelCore::Game::Cameras::MainCameraRef>();
+            Engine::SceneObject* vcam = Engine::SceneObject::Create("VCam Main");
+            vcam->AddComponent<CameraRig::VirtualCamera>();
+            vcam->AddComponent<CameraRig::FramingBody>();
+            vcam->AddComponent<CameraRig::NoiseStage>();
+            vcam->AddComponent<OrvelCore::Game::Cameras::VirtualCameraLink>()->_idConfig = &mainId;
+            Engine::SceneObject* object = Engine::SceneObject::Create("SceneContext");
+            context = object->AddComponent<Di::SceneContext>();
+            context->autoRun = false;
+            context->AddInstaller(*object->AddComponent<LevelsTest::TestSceneInstaller>());
+            Engine::SceneObject* level = Engine::SceneObject::Create("Level", object->transform());
+            level->AddComponent<OrvelCore::Game::Levels::Level>();
+            level->AddComponent<OrvelCore::Game::Levels::LevelInstaller>();
+        }
+        EXPECT_NE(sceneUI, nullptr);
+        OrvelCore::Game::Levels::LevelManager::instance().StartScene(*context);
+        return scene;
+    }
+
+    Engine::SceneObject* windowContainer() const {
+        Engine::Transform* found =
+            sceneUI != nullptr ? sceneUI->transform()->Find("WindowContainer") : nullptr;
+        return found != nullptr ? found->sceneObject() : nullptr;
+    }
+    static Views::InterstitialOverlayScreen* Screen() {
+        return Engine::FindObjectOfType<Views::InterstitialOverlayScreen>(true);
+    }
+    static bool ContentShown(const Views::InterstitialOverlayScreen& screen) {
+        return screen._content != nullptr && screen._content->activeInHierarchy();
+    }
+
+    Engine::SceneObject* sceneUI = nullptr;
+    OrvelCore::Game::Configs::DataConfigs::VirtualCameraIdDataConfig mainId;
+};
+
+TEST_F(AdBreakScreenTest, TheScreenIsShownThroughTheHoldAndTheAdAndHiddenAfterTheRestoreWithOneClose) {
+    StartGameScene();
+    ASSERT_NE(OrvelCore::Game::Levels::LevelManager::instance().level(), nullptr);
+    Log::Capture log;
+    Sdk().QueueInterstitialOutcome(InterstitialOutcome::Close);
+    auto* result = interstitialUnit.TryRun("Flow", true);
+    ASSERT_NE(result, nullptr);
+    int closes = 0;
+    result->onClose.On([&closes] { ++closes; });
+    const Engine::Ref<Views::InterstitialOverlayScreen> screen(Screen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->sceneObject()->parent(), windowContainer());
+    EXPECT_TRUE(pause.paused());
+
+    // Shown, with its content, all through the hold, the game paused.
+    world.RunFor(1.9f);
+    EXPECT_TRUE(pause.paused());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->sceneObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(screen->group()->alpha, 1.0f);
+    EXPECT_TRUE(ContentShown(*screen));
+    EXPECT_EQ(Sdk().RecordsNamed("ShowInterstitial").size(), 0u);
+    // The ad over the screen.
+    world.RunFor(0.2f);
+    EXPECT_EQ(Sdk().RecordsNamed("ShowInterstitial").size(), 1u);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(ContentShown(*screen));
+    EXPECT_EQ(closes, 0);
+    // The ad closed: the content goes, the screen stays for the restore.
+    world.RunFor(1.0f);
+    EXPECT_EQ(closes, 1);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(ContentShown(*screen));
+    EXPECT_TRUE(screen->sceneObject()->activeInHierarchy());
+    EXPECT_TRUE(interstitialUnit.inBreak());
+    // Restored: the screen hidden and gone, the game running, the controller free for the next one.
+    world.RunFor(1.5f);
+    EXPECT_EQ(screen, nullptr);
+    EXPECT_EQ(Screen(), nullptr);
+    EXPECT_FALSE(interstitialUnit.inBreak());
+    EXPECT_FALSE(pause.paused());
+    auto* scene = OrvelCore::Game::Levels::LevelManager::instance().sceneContext();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(scene->container().Resolve<OrvelCore::Game::Controllers::OverlayScreenController>().busy());
+    world.RunFor(10.0f);
+    EXPECT_EQ(closes, 1) << "never a second close";
+    EXPECT_EQ(log.Count(Log::Level::Error), 0u);
+}
+
+TEST_F(AdBreakScreenTest, TheLevelsSceneEndingInAnyPhaseOfTheBreakEndsItOnce) {
+    const struct {
+        const char* phase;
+        float endsAt; // seconds after the start
+        std::size_t shows;
+    } cases[] = {{"hold", 0.5f, 0u}, {"ad", 2.5f, 1u}, {"restore", 3.5f, 1u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phase);
+        world.RunFor(1.0f); // the previous case's ad reloaded
+        Sdk().ClearRecords();
+        Engine::Scene& scene = StartGameScene();
+        Sdk().QueueInterstitialOutcome(InterstitialOutcome::Close);
+        auto* result = interstitialUnit.TryRun("Flow", true);
+        ASSERT_NE(result, nullptr);
+        int closes = 0;
+        result->onClose.On([&closes] { ++closes; });
+        ASSERT_NE(Screen(), nullptr);
+        world.RunFor(c.endsAt);
+        world.RemoveScene(scene);
+        EXPECT_EQ(Screen(), nullptr);
+        world.RunFor(5.0f);
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(Sdk().RecordsNamed("ShowInterstitial").size(), c.shows);
+        EXPECT_FALSE(interstitialUnit.inBreak());
+        EXPECT_FALSE(pause.paused());
+    }
 }
 
 } // namespace
