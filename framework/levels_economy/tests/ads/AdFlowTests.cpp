@@ -387,4 +387,34 @@ TEST_F(AdBreakScreenTest, TheLevelsSceneEndingInAnyPhaseOfTheBreakEndsItOnce) {
     }
 }
 
+TEST_F(AdBreakScreenTest, ABreakWhoseScreenCannotBeHadDoesNotStart) {
+    using OrvelCore::Game::Controllers::OverlayScreenController;
+    const struct {
+        const char* name;
+        bool scene;      // a game scene runs
+        bool screenHeld; // another overlay screen is held, not shown yet
+    } cases[] = {{"no game scene", false, false}, {"another screen held", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.scene) {
+            StartGameScene();
+        }
+        if (c.screenHeld) {
+            auto& overlays = OrvelCore::Game::Levels::LevelManager::instance()
+                                 .sceneContext()
+                                 ->container()
+                                 .Resolve<OverlayScreenController>();
+            auto screen = Engine::Assets::Load<Engine::Template>("UI/Windows/InterstitialOverlayScreen");
+            ASSERT_NE(overlays.Request<Views::InterstitialOverlayScreen>(screen.get()), nullptr);
+        }
+        Log::Capture log;
+        EXPECT_EQ(interstitialUnit.TryRun("Flow", true), nullptr);
+        EXPECT_TRUE(log.Contains(Log::Level::Warning, "no overlay screen can be had"));
+        EXPECT_FALSE(pause.paused());
+        EXPECT_FALSE(interstitialUnit.inBreak());
+        world.RunFor(3.0f);
+        EXPECT_EQ(Sdk().RecordsNamed("ShowInterstitial").size(), 0u);
+    }
+}
+
 } // namespace
