@@ -23,7 +23,8 @@ void StateMachine<>::Initialize() {
 void StateMachine<>::SetState(std::type_index stateType) {
     State* found = nullptr;
     for (const std::unique_ptr<State>& candidate : _states) {
-        if (std::type_index(typeid(*candidate)) == stateType) {
+        const State& state = *candidate;
+        if (std::type_index(typeid(state)) == stateType) {
             found = candidate.get();
             break;
         }
