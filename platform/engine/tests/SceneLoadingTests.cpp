@@ -235,8 +235,9 @@ TEST_F(EngineScenes, OperationsAreAwaitable) {
 namespace {
 
 TEST_F(EngineScenes, SceneFilesOfAFolderAreTheSource) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "engine-scene-files-test";
-    std::filesystem::create_directories(folder);
+    std::string pattern = (std::filesystem::temp_directory_path() / "engine-scene-files-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
     std::ofstream(folder / "Island.json") << R"({"objects": [{"name": "Palm"}, {"name": "Rock"}]})";
     std::ofstream(folder / "Broken.json") << "{ not json";
     SceneManager::UseSceneFiles(folder);

@@ -11,8 +11,10 @@
 #include "platform/ui/text/SpriteSet.h"
 #include "platform/ui/text/Text.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,11 @@ class UiSprites : public UiTests::UiFixture {
 protected:
     UiSprites() {
         UI::RegisterUiTypes();
-        fs::remove_all(_root);
+        std::string pattern = (fs::temp_directory_path() / "ui-sprite-tests-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary folder");
+        }
+        _root = pattern;
         fs::create_directories(_root / "Icons");
         Engine::Texture2D image(4, 2);
         image.SetPixel(0, 0, Engine::Color::red());
@@ -60,7 +66,8 @@ protected:
 
     // The process-wide assets root as the test found it, given back afterwards.
     const std::filesystem::path _previousAssetsRoot = Engine::Assets::root();
-    fs::path _root = fs::temp_directory_path() / "ui-sprite-tests";
+    // Each test's own folder, so that runs side by side do not share it.
+    fs::path _root;
     std::vector<std::string> errors;
     Log::ScopedSink sink{[this](const Log::Entry& entry) {
         if (entry.level == Log::Level::Error) {
