@@ -131,7 +131,11 @@ const fs::path& Assets::root() {
 
 void Assets::SetRoot(fs::path root) {
     UnloadAll();
-    RootSetting() = std::move(root);
+    if (root.empty()) {
+        RootSetting().reset();
+    } else {
+        RootSetting() = std::move(root);
+    }
 }
 
 std::optional<fs::path> Assets::FileOf(std::string_view path) {

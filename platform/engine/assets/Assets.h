@@ -26,7 +26,7 @@ namespace Engine {
 class Assets {
 public:
     static const std::filesystem::path& root();
-    // Unloads everything loaded so far.
+    // Unloads everything loaded so far; an empty root is the default again ("GameCore" below here).
     static void SetRoot(std::filesystem::path root);
 
     // The asset at the path if it is a T (or derives from T), or its part of class T, else null.

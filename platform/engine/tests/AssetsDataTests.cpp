@@ -186,6 +186,14 @@ TEST_F(AssetsData, ResourcesRootCanBeSetApart) {
     EXPECT_EQ(module->owner->title, "Raft");
 }
 
+TEST_F(AssetsData, AnEmptyAssetsRootIsTheDefaultFolderAgain) {
+    Engine::Assets::SetRoot({});
+    EXPECT_EQ(Engine::Assets::root(), fs::current_path() / "GameCore");
+    // Loads then look for files below it instead of throwing on an empty path.
+    Log::Capture log;
+    EXPECT_NO_THROW(EXPECT_EQ(Engine::Assets::Load<TestSettings>("NoSuchFile"), nullptr));
+}
+
 TEST_F(AssetsData, RegistryRefusesANameTakenByAnotherClass) {
     EXPECT_NO_THROW(Engine::AssetRegistry::Register<TestSettings>("TestSettings"));
     EXPECT_THROW(Engine::AssetRegistry::Register<TestModule>("TestSettings"), std::logic_error);
