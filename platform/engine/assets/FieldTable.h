@@ -17,6 +17,7 @@ namespace Engine {
 //         table.Inherit<MoverBase>();                 // the base class's fields first
 //         table.Field("_speed", &Mover::_speed);
 //         table.Field("_commonValue", &Mover::_commonValue).Alias("_defaultValue");
+//         table.FileDefaults([](Mover& mover) { mover._speed = 0.0f; });
 //     }
 //
 // DescribeFields must be public (the member pointers may name private fields). The same table reads
@@ -61,7 +62,21 @@ public:
         return *this;
     }
 
-    // Adds the fields of a base class, before the class's own.
+    // What the fields a file leaves out mean where that differs from the values a new object starts
+    // with in code: applied to each component the loader creates from a template or scene file,
+    // before the file's fields are read into it. Objects made in code and debug panels' edits keep
+    // the code defaults.
+    FieldTable& FileDefaults(std::function<void(T&)> apply) {
+        _fileDefaults.push_back(std::move(apply));
+        return *this;
+    }
+    void ApplyFileDefaults(T& target) const {
+        for (const auto& apply : _fileDefaults) {
+            apply(target);
+        }
+    }
+
+    // Adds the fields of a base class, before the class's own, with the base's file defaults.
     template <typename Base>
     requires std::is_base_of_v<Base, T> FieldTable& Inherit() {
         for (const auto& base : FieldsOf<Base>().entries()) {
@@ -77,6 +92,7 @@ public:
             };
             _entries.push_back(std::move(entry));
         }
+        _fileDefaults.push_back([&base = FieldsOf<Base>()](T& target) { base.ApplyFileDefaults(target); });
         return *this;
     }
 
@@ -132,6 +148,7 @@ public:
 
 private:
     std::vector<Entry> _entries;
+    std::vector<std::function<void(T&)>> _fileDefaults;
 };
 
 namespace FieldTableDetail {

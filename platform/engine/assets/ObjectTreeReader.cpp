@@ -193,7 +193,9 @@ void ObjectTreeReader::ReadComponents(const Json& description, SceneObject& obje
             _context.Error("unknown component type " + DescribeJson(*type));
             continue;
         }
-        Component* added = object.AdoptComponent(entry->create());
+        std::unique_ptr<Component> made = entry->create();
+        entry->applyFileDefaults(*made);
+        Component* added = object.AdoptComponent(std::move(made));
         if (added == nullptr) {
             continue;
         }

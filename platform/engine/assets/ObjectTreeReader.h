@@ -27,8 +27,9 @@ class Transform;
 // them (an object id given to a component field means that object's first component of the field's
 // type). Every tree added is built with its fields read before any creation hook runs; the hooks
 // then run, in the engine's order, when Finish is called. Malformed parts are logged with the file,
-// the object path and the field, and skipped: a bad field keeps its code default, an unknown
-// component type is left out, a malformed child object is left out.
+// the object path and the field, and skipped: a bad or absent field keeps its default (the code's,
+// or the one its type gives files), an unknown component type is left out, a malformed child
+// object is left out.
 class ObjectTreeReader {
 public:
     using RootCreator = std::function<SceneObject*(std::string name)>;

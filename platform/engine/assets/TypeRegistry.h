@@ -37,6 +37,8 @@ public:
         std::function<std::unique_ptr<Base>()> create;
         std::function<void(const Json&, Base&, ReadContext&)> readFields;
         std::function<Json(const Base&, WriteContext&)> writeFields;
+        // Sets what the fields a file leaves out mean, on an object about to be read from a file.
+        std::function<void(Base&)> applyFileDefaults;
         // The names of the class's fields, and whether any of them may hold assets.
         std::vector<std::string> fieldNames;
         bool holdsAssets;
@@ -69,6 +71,7 @@ public:
             [](const Base& target, WriteContext& context) {
                 return FieldsOf<T>().Write(static_cast<const T&>(target), context);
             },
+            [](Base& target) { FieldsOf<T>().ApplyFileDefaults(static_cast<T&>(target)); },
             FieldNamesOf<T>(),
             FieldsOf<T>().holdsAssets(),
             [] { throw static_cast<T*>(nullptr); },

@@ -310,4 +310,48 @@ TEST_F(AssetsTemplateFiles, InstanceHooksRunParentFirstOnceTheTreeIsBuiltAndWait
     EXPECT_EQ(Journal(), expected);
 }
 
+// A buoy's depth means something else in files than in code; the moored one inherits that.
+class Buoy : public Engine::Behaviour {
+public:
+    float depth = 1.0f;
+    static void DescribeFields(Engine::FieldTable<Buoy>& table) {
+        table.Field("depth", &Buoy::depth);
+        table.FileDefaults([](Buoy& buoy) { buoy.depth = 5.0f; });
+    }
+};
+class MooredBuoy : public Buoy {
+public:
+    int chain = 0;
+    static void DescribeFields(Engine::FieldTable<MooredBuoy>& table) {
+        table.Inherit<Buoy>().Field("chain", &MooredBuoy::chain);
+        table.FileDefaults([](MooredBuoy& buoy) { buoy.chain = 3; });
+    }
+};
+
+TEST_F(AssetsTemplate, FileDefaultsFillWhatAFileLeavesOutAndCodeMadeComponentsKeepTheirOwn) {
+    Engine::ComponentRegistry::Register<Buoy>("Buoy");
+    Engine::ComponentRegistry::Register<MooredBuoy>("MooredBuoy");
+    const Template harbour(Engine::Json::Parse(R"({"name": "Harbour", "components": [
+        {"type": "Buoy", "fields": {"depth": 2}}, {"type": "MooredBuoy"}]})"),
+                           "Harbour.json");
+    SceneObject* read = Engine::Instantiate(harbour);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetComponent<Buoy>()->depth, 2.0f);
+    auto* moored = read->GetComponent<MooredBuoy>();
+    EXPECT_EQ(moored->depth, 5.0f);
+    EXPECT_EQ(moored->chain, 3);
+
+    // A copy of a live object carries the values it has, not the file defaults.
+    moored->chain = 7;
+    read->GetComponent<Buoy>()->depth = 4.0f;
+    SceneObject* copy = Engine::Instantiate(*read);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Buoy>()->depth, 4.0f);
+    EXPECT_EQ(copy->GetComponent<MooredBuoy>()->chain, 7);
+
+    SceneObject* made = SceneObject::Create("Made");
+    EXPECT_EQ(made->AddComponent<MooredBuoy>()->depth, 1.0f);
+    EXPECT_EQ(made->GetComponent<MooredBuoy>()->chain, 0);
+}
+
 } // namespace

@@ -36,6 +36,7 @@ class RectTransform;
 
 // The anchored position as authored files hold it: written from the rect's current value, and
 // applied when the rect wakes up after it was read (the Transform read with it is then ignored).
+// A rect read from a file without the field has (0, 0) read.
 struct AuthoredAnchoredPosition {
     const RectTransform* owner = nullptr;
     std::optional<Engine::Vector2> read;

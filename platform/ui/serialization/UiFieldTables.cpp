@@ -119,6 +119,9 @@ void RectTransform::DescribeFields(FieldTable<RectTransform>& table) {
     table.Field("pivot", &RectTransform::_pivot);
     table.Field("sizeDelta", &RectTransform::_sizeDelta);
     table.Field("anchoredPosition", &RectTransform::_authoredPosition);
+    // A file that leaves the position out places the rect at anchored (0, 0), as it would with the
+    // field written; the Transform read with it does not count.
+    table.FileDefaults([](RectTransform& rect) { rect._authoredPosition.read = Engine::Vector2(0.0f); });
 }
 
 void Canvas::DescribeFields(FieldTable<Canvas>& table) {

@@ -145,6 +145,83 @@ TEST_F(UiTemplates, AWindowTemplateBuildsItsComponentsWithTheirFields) {
     EXPECT_EQ(row->sceneObject()->GetComponent<UI::LayoutElement>()->preferredWidthValue, 120.0f);
 }
 
+TEST_F(UiTemplates, ARectWithoutAnAuthoredPositionSitsAtAnchoredZeroWhateverItsParentsPivot) {
+    // A 400 x 200 root with the given pivot, and one child whose rect is authored as given.
+    struct Case {
+        const char* what;
+        const char* parentPivot;
+        const char* childRect;
+        Vector2 anchoredPosition;
+        // The child's pivot in its parent's space and its size.
+        Vector2 localPosition, size;
+    };
+    const Case cases[] = {
+        {"pivot lower left",
+         "[0, 0]",
+         R"({"type": "RectTransform", "fields": {"sizeDelta": [50, 20]}})",
+         {0, 0},
+         {200, 100},
+         {50, 20}},
+        {"pivot centred",
+         "[0.5, 0.5]",
+         R"({"type": "RectTransform", "fields": {"sizeDelta": [50, 20]}})",
+         {0, 0},
+         {0, 0},
+         {50, 20}},
+        {"pivot upper right",
+         "[1, 1]",
+         R"({"type": "RectTransform", "fields": {"sizeDelta": [50, 20]}})",
+         {0, 0},
+         {-200, -100},
+         {50, 20}},
+        {"stretched",
+         "[0, 0]",
+         R"({"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -20]}})",
+         {0, 0},
+         {200, 100},
+         {380, 180}},
+        {"no fields at all", "[1, 1]", R"({"type": "RectTransform"})", {0, 0}, {-200, -100}, {100, 100}},
+        {"position written",
+         "[1, 1]",
+         R"({"type": "RectTransform", "fields": {"sizeDelta": [50, 20], "anchoredPosition": [5, -7]}})",
+         {5, -7},
+         {-195, -107},
+         {50, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string description =
+            std::string(
+                R"({"name": "Root", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [400, 200], "pivot": )") +
+            c.parentPivot + R"(}}], "children": [{"name": "Child", "components": [)" + c.childRect + "]}]}";
+        const Engine::Template authored(Engine::Json::Parse(description), "UI/Placed.json");
+        SceneObject* built = Engine::Instantiate(authored);
+        ASSERT_NE(built, nullptr);
+        UI::RectTransform& child = UI::RectOf(*built->GetChildObject(0));
+        EXPECT_EQ(child.anchoredPosition(), c.anchoredPosition);
+        EXPECT_EQ(Vector2(child.transform()->localPosition()), c.localPosition);
+        EXPECT_EQ(child.rect().size(), c.size);
+
+        // A copy keeps the position the rect has, here moved through its Transform after reading.
+        child.transform()->SetLocalPosition(child.transform()->localPosition() + Engine::Vector3(3, 4, 0));
+        SceneObject* copy = Engine::Instantiate(*built);
+        ASSERT_NE(copy, nullptr);
+        UI::RectTransform& copied = UI::RectOf(*copy->GetChildObject(0));
+        EXPECT_EQ(copied.anchoredPosition(), c.anchoredPosition + Vector2(3, 4));
+        EXPECT_EQ(Vector2(copied.transform()->localPosition()), c.localPosition + Vector2(3, 4));
+    }
+    EXPECT_TRUE(errors.empty());
+
+    // A rect made in code keeps where its Transform already is.
+    SceneObject* parent = SceneObject::Create("Parent");
+    UI::RectOf(*parent).SetSizeDelta({400, 200});
+    UI::RectOf(*parent).SetPivot({0, 0});
+    SceneObject* made = SceneObject::Create("Made", parent->transform());
+    made->transform()->SetLocalPosition({30, 40, 0});
+    EXPECT_EQ(UI::RectOf(*made).anchoredPosition(), Vector2(-170, -60));
+    EXPECT_EQ(Vector2(made->transform()->localPosition()), Vector2(30, 40));
+}
+
 // The target of a menu's trigger entries.
 class MenuNotes : public Engine::Component {
 public:
