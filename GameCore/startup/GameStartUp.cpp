@@ -28,6 +28,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/savefile/LayerSettings.h"
+#include "platform/spline/SplineTypes.h"
 #include "platform/ui/serialization/UiTypes.h"
 
 #include <exception>
@@ -43,6 +44,7 @@ void RegisterTypes() {
     Di::RegisterContextTypes();
     Physics::RegisterPhysicsTypes();
     CameraRig::RegisterCameraRigTypes();
+    Spline::RegisterSplineTypes();
     UI::RegisterUiTypes();
     OrvelCore::Game::Misc::RegisterBoundsTypes();
     OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/math/Vector.h"
+#include "platform/spline/Curve.h"
 #include "platform/tween/TransformTween.h"
 
 #include <vector>
@@ -10,8 +11,8 @@ namespace Tween {
 enum class PathType { Linear, CatmullRom };
 
 // Moves a transform's position (local or world) along a path through `points` at constant speed;
-// its orientation is left alone. Catmull-Rom paths are measured with `resolution` samples per
-// segment.
+// its orientation is left alone. Catmull-Rom paths are uniform and measured with `resolution`
+// samples per segment.
 class PathTween final : public TransformTweenBase {
 public:
     std::vector<Engine::Vector3> points;
@@ -28,12 +29,7 @@ protected:
     void Startup() override;
 
 private:
-    Engine::Vector3 PointOnSegment(std::size_t segment, float t) const;
-    void Measure();
-
-    // Cumulative length at each sample; sample i of segment s is at s * resolution + i.
-    std::vector<float> _lengths;
-    int _samplesPerSegment = 1;
+    Spline::Curve _curve;
 };
 
 } // namespace Tween

@@ -3,6 +3,7 @@
 #include "platform/engine/core/World.h"
 #include "platform/reactive/FrameStreams.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "platform/reactive/ScopedSubscription.h"
 #include "platform/reactive/Subject.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,24 @@ TEST(ReactiveSubject, SubscriptionsEndWithTheSubject) {
     }
     EXPECT_TRUE(subscription.disposed());
     subscription.Dispose(); // harmless
+}
+
+TEST(ReactiveScopedSubscription, EndsTheSubscriptionWhenItEndsOrIsReplaced) {
+    Reactive::Subject<int> subject;
+    std::vector<int> heard;
+    Reactive::ScopedSubscription kept;
+    {
+        Reactive::ScopedSubscription scoped = subject.Subscribe([&](int n) { heard.push_back(n); });
+        kept = subject.Subscribe([&](int n) { heard.push_back(10 * n); });
+        subject.OnNext(1);
+        Reactive::ScopedSubscription moved = std::move(kept);
+        kept = std::move(moved); // handed back: still one subscription
+    }
+    subject.OnNext(2);
+    kept = subject.Subscribe([&](int n) { heard.push_back(100 * n); }); // the one it held ends
+    subject.OnNext(3);
+    EXPECT_EQ(heard, (std::vector<int>{1, 10, 20, 300}));
+    EXPECT_EQ(subject.observerCount(), 1u);
 }
 
 TEST(ReactiveProperty, SubscribersHearTheCurrentValueThenChangesOnly) {
