@@ -30,6 +30,7 @@
 #include "platform/savefile/LayerSettings.h"
 #include "platform/spline/SplineTypes.h"
 #include "platform/ui/serialization/UiTypes.h"
+#include "platform/walker/WalkerTypes.h"
 
 #include <exception>
 
@@ -45,6 +46,7 @@ void RegisterTypes() {
     Physics::RegisterPhysicsTypes();
     CameraRig::RegisterCameraRigTypes();
     Spline::RegisterSplineTypes();
+    Walker::RegisterWalkerTypes();
     UI::RegisterUiTypes();
     OrvelCore::Game::Misc::RegisterBoundsTypes();
     OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();

@@ -1,6 +1,6 @@
 // One physics step of a raft-sized scene: 500 static colliders (boxes, spheres and capsules under
 // a few parent objects, some of them triggers, on a large floor), 50 moving colliders and 20 sphere
-// overlap queries per step.
+// overlap queries per step; the sphere overlaps beside capsule overlaps of the same places.
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
@@ -103,6 +103,18 @@ struct RaftScene {
         }
         return found;
     }
+
+    // The same places asked with an upright walker-sized capsule (1.5 across, 2 high) each.
+    int CapsuleQueries() {
+        std::array<Engine::Ref<Physics::Collider>, 50> surroundings;
+        int found = 0;
+        for (int q = 0; q < 20; ++q) {
+            const Vector3 feet = movers[static_cast<std::size_t>(q)]->position();
+            found += physics.OverlapCapsuleNonAlloc(feet + Vector3(0, 0.75f, 0), feet + Vector3(0, 1.25f, 0),
+                                                    0.75f, surroundings);
+        }
+        return found;
+    }
 };
 
 void RunSteps(benchmark::State& state, bool dynamicMovers) {
@@ -138,8 +150,18 @@ void BM_OverlapSphereQueries20(benchmark::State& state) {
     }
 }
 
+// Beside the sphere queries: the capsule overlap of the same places.
+void BM_OverlapCapsuleQueries20(benchmark::State& state) {
+    RaftScene scene(false);
+    scene.physics.Simulate(0.02f);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scene.CapsuleQueries());
+    }
+}
+
 BENCHMARK(BM_PhysicsStep_KinematicMovers)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStep_DynamicMovers)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OverlapSphereQueries20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlapCapsuleQueries20)->Unit(benchmark::kMicrosecond);
 
 } // namespace

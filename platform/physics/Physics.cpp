@@ -86,4 +86,17 @@ std::vector<Engine::Ref<Collider>> OverlapSphere(const Engine::Vector3& center, 
     return PhysicsWorld::current().OverlapSphere(center, radius, layerMask, triggers);
 }
 
+int OverlapCapsuleNonAlloc(const Engine::Vector3& point0, const Engine::Vector3& point1, float radius,
+                           std::span<Engine::Ref<Collider>> results, int layerMask,
+                           QueryTriggerInteraction triggers) {
+    return PhysicsWorld::current().OverlapCapsuleNonAlloc(point0, point1, radius, results, layerMask,
+                                                          triggers);
+}
+
+std::vector<Engine::Ref<Collider>> OverlapCapsule(const Engine::Vector3& point0,
+                                                  const Engine::Vector3& point1, float radius, int layerMask,
+                                                  QueryTriggerInteraction triggers) {
+    return PhysicsWorld::current().OverlapCapsule(point0, point1, radius, layerMask, triggers);
+}
+
 } // namespace Physics

@@ -61,5 +61,12 @@ int OverlapSphereNonAlloc(const Engine::Vector3& center, float radius,
 std::vector<Engine::Ref<Collider>>
 OverlapSphere(const Engine::Vector3& center, float radius, int layerMask = kAllLayers,
               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+int OverlapCapsuleNonAlloc(const Engine::Vector3& point0, const Engine::Vector3& point1, float radius,
+                           std::span<Engine::Ref<Collider>> results, int layerMask = kAllLayers,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+std::vector<Engine::Ref<Collider>>
+OverlapCapsule(const Engine::Vector3& point0, const Engine::Vector3& point1, float radius,
+               int layerMask = kAllLayers,
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
 } // namespace Physics

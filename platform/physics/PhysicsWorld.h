@@ -133,6 +133,15 @@ public:
     std::vector<Engine::Ref<Collider>>
     OverlapSphere(const Engine::Vector3& center, float radius, int layerMask = kAllLayers,
                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The colliders touching or inside the capsule around the segment point0-point1, with the
+    // sphere's order and buffer rules.
+    int OverlapCapsuleNonAlloc(const Engine::Vector3& point0, const Engine::Vector3& point1, float radius,
+                               std::span<Engine::Ref<Collider>> results, int layerMask = kAllLayers,
+                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::vector<Engine::Ref<Collider>>
+    OverlapCapsule(const Engine::Vector3& point0, const Engine::Vector3& point1, float radius,
+                   int layerMask = kAllLayers,
+                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
 private:
     friend class Collider;
@@ -241,6 +250,8 @@ private:
     void CastAll(const Engine::Vector3& origin, const Engine::Vector3& direction, float radius,
                  float maxDistance, int layerMask, QueryTriggerInteraction triggers, bool sphere);
     void PrepareQuery();
+    int OverlapNonAlloc(const Shape& shape, std::span<Engine::Ref<Collider>> results, int layerMask,
+                        QueryTriggerInteraction triggers);
 
     Engine::World* _engine;
     Engine::FrameHook _hook;

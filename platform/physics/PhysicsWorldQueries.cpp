@@ -1,4 +1,4 @@
-// The queries of PhysicsWorld: ray casts, sphere casts and sphere overlaps.
+// The queries of PhysicsWorld: ray casts, sphere casts, sphere and capsule overlaps.
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/engine/core/Layers.h"
@@ -139,21 +139,15 @@ int PhysicsWorld::SphereCastNonAlloc(const Engine::Vector3& origin, float radius
     return static_cast<int>(count);
 }
 
-int PhysicsWorld::OverlapSphereNonAlloc(const Engine::Vector3& center, float radius,
-                                        std::span<Engine::Ref<Collider>> results, int layerMask,
-                                        QueryTriggerInteraction triggers) {
-    PrepareQuery();
-    if (!(radius >= 0.0f)) {
-        return 0;
-    }
-    Sphere ball{center, radius};
+int PhysicsWorld::OverlapNonAlloc(const Shape& shape, std::span<Engine::Ref<Collider>> results, int layerMask,
+                                  QueryTriggerInteraction triggers) {
     _found.clear();
-    _grid.Query(BoundsOf(ball), _found);
+    _grid.Query(BoundsOf(shape), _found);
     _overlaps.clear();
     for (int proxy : _found) {
         int slot = _proxyToSlot[static_cast<std::size_t>(proxy)];
         const ColliderEntry& entry = _colliders[static_cast<std::size_t>(slot)];
-        if (Accepts(entry, layerMask, triggers) && Overlaps(ball, entry.shape)) {
+        if (Accepts(entry, layerMask, triggers) && Overlaps(shape, entry.shape)) {
             _overlaps.emplace_back(entry.serial, slot);
         }
     }
@@ -166,11 +160,45 @@ int PhysicsWorld::OverlapSphereNonAlloc(const Engine::Vector3& center, float rad
     return static_cast<int>(count);
 }
 
+int PhysicsWorld::OverlapSphereNonAlloc(const Engine::Vector3& center, float radius,
+                                        std::span<Engine::Ref<Collider>> results, int layerMask,
+                                        QueryTriggerInteraction triggers) {
+    PrepareQuery();
+    if (!(radius >= 0.0f)) {
+        return 0;
+    }
+    return OverlapNonAlloc(Sphere{center, radius}, results, layerMask, triggers);
+}
+
+int PhysicsWorld::OverlapCapsuleNonAlloc(const Engine::Vector3& point0, const Engine::Vector3& point1,
+                                         float radius, std::span<Engine::Ref<Collider>> results,
+                                         int layerMask, QueryTriggerInteraction triggers) {
+    PrepareQuery();
+    if (!(radius >= 0.0f)) {
+        return 0;
+    }
+    return OverlapNonAlloc(Capsule{point0, point1, radius}, results, layerMask, triggers);
+}
+
 std::vector<Engine::Ref<Collider>> PhysicsWorld::OverlapSphere(const Engine::Vector3& center, float radius,
                                                                int layerMask,
                                                                QueryTriggerInteraction triggers) {
     std::vector<Engine::Ref<Collider>> results(static_cast<std::size_t>(_grid.proxyCount()));
     int count = OverlapSphereNonAlloc(center, radius, results, layerMask, triggers);
+    results.resize(static_cast<std::size_t>(count));
+    return results;
+}
+
+} // namespace Physics
+
+namespace Physics {
+
+std::vector<Engine::Ref<Collider>> PhysicsWorld::OverlapCapsule(const Engine::Vector3& point0,
+                                                                const Engine::Vector3& point1, float radius,
+                                                                int layerMask,
+                                                                QueryTriggerInteraction triggers) {
+    std::vector<Engine::Ref<Collider>> results(static_cast<std::size_t>(_grid.proxyCount()));
+    int count = OverlapCapsuleNonAlloc(point0, point1, radius, results, layerMask, triggers);
     results.resize(static_cast<std::size_t>(count));
     return results;
 }

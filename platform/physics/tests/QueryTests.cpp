@@ -167,6 +167,86 @@ TEST_F(PhysicsQueryTest, OverlapSphereListsCollidersInRegistrationOrderWithinThe
     EXPECT_EQ(Physics::OverlapSphere(Vector3(9, 0, 0), 6.5f).size(), 3u);
 }
 
+TEST_F(PhysicsQueryTest, OverlapCapsuleFindsWhatTheSweptBallTouchesInRegistrationOrder) {
+    struct Case {
+        const char* name;
+        Vector3 point0;
+        Vector3 point1;
+        float radius;
+        int mask;
+        Physics::QueryTriggerInteraction triggers;
+        std::vector<std::string> expected;
+    };
+    const auto useGlobal = Physics::QueryTriggerInteraction::UseGlobal;
+    const auto ignore = Physics::QueryTriggerInteraction::Ignore;
+    const std::vector<Case> cases{
+        {"lying from the crate to the zone",
+         Vector3(5.2f, 0, 0),
+         Vector3(12.8f, 0, 0),
+         0.3f,
+         Physics::kAllLayers,
+         useGlobal,
+         {"Crate", "Pole", "Zone"}},
+        {"the same without triggers",
+         Vector3(5.2f, 0, 0),
+         Vector3(12.8f, 0, 0),
+         0.3f,
+         Physics::kAllLayers,
+         ignore,
+         {"Crate", "Pole"}},
+        {"the same on layer 2 only",
+         Vector3(5.2f, 0, 0),
+         Vector3(12.8f, 0, 0),
+         0.3f,
+         1 << 2,
+         useGlobal,
+         {"Pole"}},
+        {"standing clear beside the crate",
+         Vector3(7, -3, 0),
+         Vector3(7, 3, 0),
+         0.45f,
+         Physics::kAllLayers,
+         useGlobal,
+         {}},
+        {"standing against the crate",
+         Vector3(7, -3, 0),
+         Vector3(7, 3, 0),
+         0.55f,
+         Physics::kAllLayers,
+         useGlobal,
+         {"Crate"}},
+        {"its end cap reaching the ball",
+         Vector3(3, 2, 0),
+         Vector3(3, 0.55f, 0),
+         0.1f,
+         Physics::kAllLayers,
+         useGlobal,
+         {"Ball"}},
+        {"a point: a ball",
+         Vector3(9, 1.4f, 0),
+         Vector3(9, 1.4f, 0),
+         0.5f,
+         Physics::kAllLayers,
+         useGlobal,
+         {"Pole"}},
+        {"a negative radius", Vector3(9, 0, 0), Vector3(9, 0, 0), -1.0f, Physics::kAllLayers, useGlobal, {}},
+    };
+    std::array<Engine::Ref<Physics::Collider>, 8> buffer;
+    for (const Case& c : cases) {
+        const int count =
+            physics.OverlapCapsuleNonAlloc(c.point0, c.point1, c.radius, buffer, c.mask, c.triggers);
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) {
+            names.push_back(buffer[static_cast<std::size_t>(i)]->name());
+        }
+        EXPECT_EQ(names, c.expected) << c.name;
+    }
+    std::array<Engine::Ref<Physics::Collider>, 1> one;
+    EXPECT_EQ(Physics::OverlapCapsuleNonAlloc(Vector3(5.2f, 0, 0), Vector3(12.8f, 0, 0), 0.3f, one), 1);
+    EXPECT_EQ(one[0].get(), crate);
+    EXPECT_EQ(Physics::OverlapCapsule(Vector3(5.2f, 0, 0), Vector3(12.8f, 0, 0), 0.3f).size(), 3u);
+}
+
 TEST_F(PhysicsQueryTest, QueriesSeeChangedCollidersAtOnceAndMovedTransformsAfterASync) {
     Physics::RaycastHit hit;
     crate->SetSize(Vector3(3));
