@@ -26,6 +26,7 @@
 #include "platform/engine/camera/CameraTypes.h"
 #include "platform/engine/render/RenderTypes.h"
 #include "platform/log/Log.h"
+#include "platform/navigation/NavigationTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/savefile/LayerSettings.h"
 #include "platform/spline/SplineTypes.h"
@@ -47,6 +48,7 @@ void RegisterTypes() {
     CameraRig::RegisterCameraRigTypes();
     Spline::RegisterSplineTypes();
     Walker::RegisterWalkerTypes();
+    Navigation::RegisterNavigationTypes();
     UI::RegisterUiTypes();
     OrvelCore::Game::Misc::RegisterBoundsTypes();
     OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
