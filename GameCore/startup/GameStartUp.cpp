@@ -1,6 +1,8 @@
 #include "GameCore/startup/GameStartUp.h"
 
+#include "GameCore/startup/AudioSwitches.h"
 #include "GameCore/startup/CompositionLog.h"
+#include "foundation/animation/AnimationTypes.h"
 #include "foundation/bounds/BoundsTypes.h"
 #include "foundation/cameras/CameraReferenceTypes.h"
 #include "foundation/di/ContainerAddonTypes.h"
@@ -51,6 +53,7 @@ void RegisterTypes() {
     Walker::RegisterWalkerTypes();
     Navigation::RegisterNavigationTypes();
     UI::RegisterUiTypes();
+    OrvelCore::Game::Misc::RegisterAnimationTypes();
     OrvelCore::Game::Misc::RegisterBoundsTypes();
     OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
     OrvelCore::Game::Tools::EventCatcherService::RegisterEventCatcherTypes();
@@ -87,6 +90,7 @@ bool StartUp(const std::filesystem::path& authoredData) {
         PreProjectContext& preProject = PreProjectContext::instance();
         preProject.Initialize();
         Di::ProjectContext& project = Di::ProjectContext::instance();
+        FollowAudioSwitches(project.container());
 
         LogComposition("PreProjectContext", preProject, Di::Container::root());
         LogComposition("ProjectContext", project, project.container());

@@ -11,7 +11,8 @@ std::filesystem::path AuthoredDataFolder();
 // and asset classes (lowest layer first), reads the authored data from the folder given (the compiled-in
 // AuthoredDataFolder unless a test gives another), sets up the
 // save files in the persistent data folder, runs the application-load hooks, then starts the
-// pre-project and project contexts as the load scene's runner does, and logs each context's
+// pre-project and project contexts as the load scene's runner does, mutes the music and sound output
+// groups by the player's switches (FollowAudioSwitches), and logs each context's
 // installers, bindings and the installer steps that bind nothing yet. A failed composition is
 // logged as an error; the result says whether the composition stands.
 bool StartUp(const std::filesystem::path& authoredData = AuthoredDataFolder());

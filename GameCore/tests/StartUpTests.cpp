@@ -108,3 +108,55 @@ TEST_F(StartUpTest, AFailedCompositionIsLoggedAndReported) {
 }
 
 } // namespace
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioMixerGroup.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/CaptureSink.h"
+#include "platform/savefile/LayerSettings.h"
+
+namespace {
+
+// A source of a steady level through one of the shipped output groups.
+Audio::AudioSource* SteadySource(const char* group, float level,
+                                 std::vector<std::unique_ptr<Audio::AudioClip>>& clips) {
+    clips.push_back(Audio::AudioClip::Create(group, std::vector<float>(48000, level), 1, 48000));
+    auto* source = Engine::SceneObject::Create(group)->AddComponent<Audio::AudioSource>();
+    source->SetPlayOnAwake(false);
+    source->SetLoop(true);
+    source->SetClip(clips.back().get());
+    source->SetOutputAudioMixerGroup(
+        Engine::Assets::Load<Audio::AudioMixerGroup>(std::string("Resources/Audio/") + group));
+    source->Play();
+    return source;
+}
+
+TEST_F(StartUpTest, TheMusicSwitchMutesOnlyTheMusicGroupFromStartAndOnEachChange) {
+    using OrvelCore::Game::SaveProperties::MusicEnabledSaveProperty;
+    // The player switched the music off in an earlier run.
+    SaveFile::Configure(Engine::Application::persistentDataPath());
+    MusicEnabledSaveProperty().SetValue(false);
+    ASSERT_TRUE(GameCore::StartUp());
+    auto* sink = &Audio::AudioSystem::current().SetOutput(std::make_unique<Audio::CaptureSink>());
+    Engine::SceneObject::Create("Listener")->AddComponent<Audio::AudioListener>();
+    std::vector<std::unique_ptr<Audio::AudioClip>> clips;
+    Audio::AudioSource* music = SteadySource("Music", 0.5f, clips);
+    SteadySource("Sounds", 0.25f, clips);
+    auto heard = [&] {
+        sink->Clear();
+        world.Step(0.01f);
+        return sink->Left(sink->frames() / 2);
+    };
+    EXPECT_NEAR(heard(), 0.25f, 1e-6f);
+    MusicEnabledSaveProperty& enabled =
+        Di::ProjectContext::instance().container().Resolve<MusicEnabledSaveProperty>();
+    enabled.SetValue(true);
+    EXPECT_NEAR(heard(), 0.75f, 1e-6f);
+    enabled.SetValue(false);
+    EXPECT_NEAR(heard(), 0.25f, 1e-6f);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(log.Count(Log::Level::Error), 0u);
+}
+
+} // namespace

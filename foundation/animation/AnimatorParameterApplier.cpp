@@ -20,6 +20,20 @@ AnimatorParameterApplier::AnimatorParameterApplier(Settings settings)
     CreateHash();
 }
 
+void AnimatorParameterApplier::DescribeFields(Engine::FieldTable<AnimatorParameterApplier>& table) {
+    table.Field("_name", &AnimatorParameterApplier::_name)
+        .Field("_valueType", &AnimatorParameterApplier::_valueType)
+        .Field("_valueInt", &AnimatorParameterApplier::_valueInt)
+        .Field("_valueFloat", &AnimatorParameterApplier::_valueFloat)
+        .Field("_valueBool", &AnimatorParameterApplier::_valueBool)
+        .Field("_assignAnimator", &AnimatorParameterApplier::_assignAnimator)
+        .Field("_animator", &AnimatorParameterApplier::_animator)
+        .Field("_applyLayer", &AnimatorParameterApplier::_applyLayer)
+        .Field("_layerIndex", &AnimatorParameterApplier::_layerIndex)
+        .Field("_layerWeight", &AnimatorParameterApplier::_layerWeight)
+        .Field("_layerWeightApplyDuration", &AnimatorParameterApplier::_layerWeightApplyDuration);
+}
+
 void AnimatorParameterApplier::CreateHash() {
     _hash = Engine::Animator::StringToHash(_name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/tween/Handle.h"
@@ -10,10 +11,15 @@
 namespace OrvelCore::Game::Misc {
 
 // Applies one authored parameter of an animation controller (and, optionally, a layer weight), so
-// that code asks for an animation state without knowing parameter names.
+// that code asks for an animation state without knowing parameter names. Authored as
+// "AnimatorParameterApplier" with the fields "_name", "_valueType" ("Int", "Float", "Bool", "Trigger"),
+// "_valueInt", "_valueFloat", "_valueBool", "_assignAnimator", "_animator", "_applyLayer", "_layerIndex",
+// "_layerWeight" and "_layerWeightApplyDuration".
 class AnimatorParameterApplier : public Engine::Component {
 public:
     enum class ValueType { Int = 0, Float = 1, Bool = 2, Trigger = 3 };
+
+    static void DescribeFields(Engine::FieldTable<AnimatorParameterApplier>& table);
 
     // The scene author's settings, in field order.
     struct Settings {
@@ -84,3 +90,16 @@ private:
 };
 
 } // namespace OrvelCore::Game::Misc
+
+namespace Engine {
+
+template <>
+struct EnumNames<OrvelCore::Game::Misc::AnimatorParameterApplier::ValueType> {
+    using ValueType = OrvelCore::Game::Misc::AnimatorParameterApplier::ValueType;
+    static constexpr std::pair<ValueType, std::string_view> values[] = {{ValueType::Int, "Int"},
+                                                                        {ValueType::Float, "Float"},
+                                                                        {ValueType::Bool, "Bool"},
+                                                                        {ValueType::Trigger, "Trigger"}};
+};
+
+} // namespace Engine

@@ -9,7 +9,7 @@ void AudioMixerGroup::SetVolume(float value) {
 }
 
 void AudioMixerGroup::DescribeFields(Engine::FieldTable<AudioMixerGroup>& table) {
-    table.Field("_volume", &AudioMixerGroup::_volume);
+    table.Field("_volume", &AudioMixerGroup::_volume).Field("_mute", &AudioMixerGroup::_mute);
 }
 
 } // namespace Audio

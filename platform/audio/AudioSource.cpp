@@ -128,7 +128,7 @@ void AudioSource::Render(float* mix, std::size_t frames, float listenerGain) {
         return;
     }
     const AudioMixerGroup* group = _outputAudioMixerGroup.get();
-    const float gain = _mute ? 0.0f : listenerGain * _volume * (group != nullptr ? group->volume() : 1.0f);
+    const float gain = _mute ? 0.0f : listenerGain * _volume * (group != nullptr ? group->gain() : 1.0f);
     auto stepOf = [this](const Voice& voice) {
         return static_cast<double>(_pitch) * voice.clip->frequency() / kOutputFrequency;
     };

@@ -43,6 +43,27 @@ TEST_F(AudioWorld, TheLevelHeardIsTheSourceTimesItsGroupTimesTheListenersVolume)
     }
 }
 
+TEST_F(AudioWorld, AMutedGroupSilencesItsSourcesWhileTheirPositionsGoOn) {
+    Audio::AudioMixerGroup music;
+    music.SetVolume(0.5f);
+    music.SetMute(true);
+    auto* song = Source(Tone(0.5f, 1.0f));
+    song->SetOutputAudioMixerGroup(&music);
+    song->Play();
+    Steps(10);
+    EXPECT_EQ(sink->Peak(0, sink->frames()), 0.0f);
+    EXPECT_NEAR(song->time(), 0.1f, 1e-3f);
+    EXPECT_TRUE(song->isPlaying());
+    auto* click = Source(Tone(0.25f, 1.0f));
+    click->Play();
+    Steps(1);
+    EXPECT_NEAR(LastLevel(), 0.25f, 1e-6f);
+    music.SetMute(false);
+    Steps(1);
+    EXPECT_NEAR(LastLevel(), 0.5f, 1e-6f);
+    EXPECT_NEAR(song->time(), 0.12f, 1e-3f);
+}
+
 TEST_F(AudioWorld, SourcesAddUpAndTheSumIsKeptWithinFullScale) {
     Source(Tone(0.25f, 1.0f))->Play();
     Source(Tone(0.5f, 1.0f))->Play();

@@ -1,5 +1,9 @@
 #include "platform/engine/animation/Animator.h"
 
+#include "platform/engine/animation/AnimationSystem.h"
+#include "platform/engine/animation/AnimatorPlayback.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -23,6 +27,103 @@ std::string_view TypeName(AnimatorParameterType type) {
 }
 
 } // namespace
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+void Animator::DescribeFields(FieldTable<Animator>& table) {
+    table.Field("_controller", &Animator::_controller)
+        .Field("_keepStateOnDisable", &Animator::_keepStateOnDisable);
+}
+
+void Animator::SetController(AssetRef<AnimatorGraph> graph) {
+    _controller = std::move(graph);
+    ApplyController();
+}
+
+void Animator::ApplyController() {
+    _applied = _controller.get();
+    _playback.reset();
+    _parameters.clear();
+    _layers.clear();
+    if (_applied != nullptr) {
+        const AnimatorGraph::Resolved& graph = _applied->Resolve();
+        for (const AnimatorGraph::Parameter& declared : graph.parameters) {
+            Parameter parameter{declared.name, StringToHash(declared.name), declared.kind};
+            parameter.floatValue = declared.defaultFloat;
+            parameter.intValue = declared.defaultInt;
+            parameter.boolValue = declared.kind == AnimatorParameterType::Bool && declared.defaultBool;
+            _parameters.push_back(std::move(parameter));
+        }
+        for (const AnimatorGraph::ResolvedLayer& layer : graph.layers) {
+            _layers.push_back(Layer{layer.name, layer.weight});
+        }
+    }
+    if (_layers.empty()) {
+        _layers.push_back(Layer{"Base Layer", 1.0f});
+    }
+}
+
+void Animator::Awake() {
+    if (_controller.get() != _applied) {
+        ApplyController();
+    }
+}
+
+void Animator::OnEnable() {
+    if (_restartOnEnable && _playback != nullptr) {
+        _playback->Restart();
+    }
+    _restartOnEnable = false;
+    sceneObject()->world().Service<AnimationSystem>().Add(*this);
+}
+
+void Animator::OnDisable() {
+    _restartOnEnable = !_keepStateOnDisable;
+    if (AnimationSystem* system = sceneObject()->world().FindService<AnimationSystem>()) {
+        system->Remove(*this);
+    }
+}
+
+void Animator::Rebind() {
+    _playback.reset();
+}
+
+void Animator::Evaluate(float deltaTime) {
+    if (_controller.get() != _applied) {
+        ApplyController();
+    }
+    if (_applied == nullptr) {
+        return;
+    }
+    if (_playback == nullptr) {
+        _playback = std::make_unique<AnimatorPlayback>(_applied->Resolve(), *transform());
+    }
+    _playback->Advance(deltaTime, *this);
+    _playback->WritePose(*this);
+}
+
+const std::string& Animator::currentStateName(int layerIndex) const {
+    static const std::string none;
+    if (layerIndex < 0 || layerIndex >= layerCount()) {
+        Log::Error(Log::Format("Animator: layer index {0} is out of range", layerIndex));
+        return none;
+    }
+    if (_playback != nullptr) {
+        const std::string* name = _playback->currentStateName(layerIndex);
+        return name != nullptr ? *name : none;
+    }
+    if (_applied == nullptr) {
+        return none;
+    }
+    const auto& layers = _applied->Resolve().layers;
+    if (static_cast<std::size_t>(layerIndex) >= layers.size() ||
+        layers[static_cast<std::size_t>(layerIndex)].defaultState < 0) {
+        return none;
+    }
+    const AnimatorGraph::ResolvedLayer& layer = layers[static_cast<std::size_t>(layerIndex)];
+    return layer.states[static_cast<std::size_t>(layer.defaultState)].name;
+}
 
 int Animator::StringToHash(std::string_view name) {
     // 32-bit FNV-1a.

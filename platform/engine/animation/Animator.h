@@ -1,22 +1,56 @@
 #pragma once
 
+#include "platform/engine/animation/AnimatorGraph.h"
+#include "platform/engine/assets/AssetRef.h"
+#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/Component.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Engine {
 
-enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+class AnimatorPlayback;
 
 // The animation controller component: the parameters and layers its controller declares, read and
 // written by name or by the name's hash (StringToHash). Parameters keep their values while the
 // component is disabled. Writing a parameter the controller does not declare, or of another type,
 // logs a warning and changes nothing; reading one gives the type's zero.
+//
+// With a controller (an AnimatorGraph) the animator plays it: every frame, after the late updates,
+// the late ticks and the camera brain, each enabled animator on an active object advances its
+// layers by the frame's scaled time and poses the parts below its object. Parts no clip moves keep
+// their pose. Disabled or inactive, the pose stays; enabled again, the layers go on where they were
+// with keepStateOnDisable, else they start again at their default states (parameters keep their
+// values either way). Without a controller, parameters and layers declared in code work alone.
+// Authored as "Animator" (fields "_controller", "_keepStateOnDisable").
 class Animator final : public Component {
 public:
+    Animator();
+    ~Animator() override;
+
+    // ---- the controller ----
+    const AssetRef<AnimatorGraph>& controller() const { return _controller; }
+    // Declares the graph's parameters (at their defaults) and layers (at their weights) in place of
+    // those declared so far, and plays it from its default states; null leaves nothing declared.
+    void SetController(AssetRef<AnimatorGraph> graph);
+    bool keepStateOnDisable() const { return _keepStateOnDisable; }
+    void SetKeepStateOnDisable(bool value) { _keepStateOnDisable = value; }
+    // The name of the state a layer is in (the state being left until its fade ends); empty without
+    // a controller, for a layer without states and (with an error) for an index outside the layers.
+    const std::string& currentStateName(int layerIndex) const;
+    bool IsInState(int layerIndex, std::string_view stateName) const {
+        return currentStateName(layerIndex) == stateName;
+    }
+    // Binds the controller's clips to the parts below the object again, taking their current pose
+    // as the rest pose; the engine binds on the first frame played.
+    void Rebind();
+    // Advances the layers by deltaTime seconds and writes the pose, as each frame does.
+    void Evaluate(float deltaTime);
+
     // The engine's numeric id of a name (the same for the same text, in every run).
     static int StringToHash(std::string_view name);
 
@@ -53,7 +87,16 @@ public:
     float GetLayerWeight(int layerIndex) const;
     void SetLayerWeight(int layerIndex, float weight);
 
+    static void DescribeFields(FieldTable<Animator>& table);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    friend class AnimatorPlayback;
+
     struct Parameter {
         std::string name;
         int id;
@@ -70,6 +113,14 @@ private:
     const Parameter* Find(int id) const;
     Parameter* FindForWrite(int id, AnimatorParameterType type);
 
+    void ApplyController();
+
+    AssetRef<AnimatorGraph> _controller;
+    bool _keepStateOnDisable = false;
+    // The graph whose declarations the parameters and layers hold (the controller once applied).
+    const AnimatorGraph* _applied = nullptr;
+    std::unique_ptr<AnimatorPlayback> _playback;
+    bool _restartOnEnable = false;
     std::vector<Parameter> _parameters;
     std::vector<Layer> _layers{Layer{"Base Layer", 1.0f}};
 };

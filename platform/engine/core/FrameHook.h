@@ -45,6 +45,8 @@ inline constexpr int Default = 0;
 inline constexpr int Tweens = 100;
 // The physics simulation runs after the game code of its step.
 inline constexpr int Physics = 100;
+// Animators pose their rigs after the late ticks and the camera brain of the frame.
+inline constexpr int Animation = 200;
 } // namespace HookOrder
 
 // Keeps a frame hook registered while it lives; destroying or resetting it removes the hook (also

@@ -1,5 +1,6 @@
 #include "platform/engine/render/GltfAssetLoader.h"
 
+#include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/math/Quaternion.h"
@@ -17,6 +18,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -253,6 +255,7 @@ public:
         ReadImages();
         ReadMaterials();
         ReadMeshes();
+        ReadAnimations();
         Json root = Json::MakeObject();
         root["name"] = Json(_file.stem().string());
         Json children = Json::MakeArray();
@@ -397,9 +400,12 @@ private:
             for (std::size_t v = 0; withUv && v < count; ++v) {
                 uv.emplace_back(values[v * 2], 1.0f - values[v * 2 + 1]);
             }
-            withColors = withColors && Attribute(primitive, "COLOR_0", 3, count, values, error);
+            // Colours come as RGB or RGBA; the alpha carries per-vertex weights (sway) too.
+            const int colorComponents = ComponentsOf(primitive, "COLOR_0") == 4 ? 4 : 3;
+            withColors = withColors && Attribute(primitive, "COLOR_0", colorComponents, count, values, error);
             for (std::size_t v = 0; withColors && v < count; ++v) {
-                colors.emplace_back(values[v * 3], values[v * 3 + 1], values[v * 3 + 2], 1.0f);
+                const float* color = &values[v * static_cast<std::size_t>(colorComponents)];
+                colors.emplace_back(color[0], color[1], color[2], colorComponents == 4 ? color[3] : 1.0f);
             }
             if (!error.empty()) {
                 return false;
@@ -460,6 +466,127 @@ private:
             error = std::string("its ") + name + " count differs from its positions'";
             return false;
         }
+        return true;
+    }
+
+    // The number of components of an attribute's accessor (0 when it has none or it is unknown).
+    int ComponentsOf(const tinygltf::Primitive& primitive, const char* name) const {
+        const auto found = primitive.attributes.find(name);
+        if (found == primitive.attributes.end() || found->second < 0 ||
+            static_cast<std::size_t>(found->second) >= _model.accessors.size()) {
+            return 0;
+        }
+        return tinygltf::GetNumComponentsInType(
+            static_cast<std::uint32_t>(_model.accessors[static_cast<std::size_t>(found->second)].type));
+    }
+
+    // Each node of the scene's tree and its path of names from the scene's roots ("Hips/Torso").
+    void CollectPaths(int index, const std::string& parent, std::map<int, std::string>& paths) const {
+        if (index < 0 || static_cast<std::size_t>(index) >= _model.nodes.size() || paths.contains(index)) {
+            return;
+        }
+        const tinygltf::Node& node = _model.nodes[static_cast<std::size_t>(index)];
+        const std::string name = node.name.empty() ? "Node" + std::to_string(index) : node.name;
+        const std::string path = parent.empty() ? name : parent + "/" + name;
+        paths[index] = path;
+        for (const int child : node.children) {
+            CollectPaths(child, path, paths);
+        }
+    }
+
+    void ReadAnimations() {
+        std::map<int, std::string> paths;
+        for (const int node : RootNodes()) {
+            CollectPaths(node, {}, paths);
+        }
+        for (std::size_t i = 0; i < _model.animations.size(); ++i) {
+            const tinygltf::Animation& source = _model.animations[i];
+            const std::string wanted = source.name.empty() ? "Animation" + std::to_string(i) : source.name;
+            auto clip = std::make_unique<AnimationClip>();
+            std::string error;
+            if (!BuildClip(source, paths, *clip, error)) {
+                Error("the animation \"" + wanted + "\" is left out: " + error);
+                continue;
+            }
+            _target.Adopt(std::move(clip), wanted);
+        }
+    }
+
+    // A clip of the animation's channels, mirrored as the nodes are; its length is its last key, and
+    // it loops when its extras say {"loop": true}.
+    bool BuildClip(const tinygltf::Animation& source, const std::map<int, std::string>& paths,
+                   AnimationClip& clip, std::string& error) const {
+        float length = 0.0f;
+        for (std::size_t c = 0; c < source.channels.size(); ++c) {
+            const tinygltf::AnimationChannel& channel = source.channels[c];
+            const std::string which = "its channel " + std::to_string(c);
+            if (channel.target_path == "weights") {
+                error = which + " animates morph weights, which are not read";
+                return false;
+            }
+            AnimatedProperty property = AnimatedProperty::LocalPosition;
+            int components = 3;
+            if (channel.target_path == "rotation") {
+                property = AnimatedProperty::LocalRotation;
+                components = 4;
+            } else if (channel.target_path == "scale") {
+                property = AnimatedProperty::LocalScale;
+            } else if (channel.target_path != "translation") {
+                error = which + " animates \"" + channel.target_path + "\", which is not read";
+                return false;
+            }
+            const auto path = paths.find(channel.target_node);
+            if (path == paths.end()) {
+                error = which + " names the node " + std::to_string(channel.target_node) +
+                        ", which is not in the scene";
+                return false;
+            }
+            if (channel.sampler < 0 || static_cast<std::size_t>(channel.sampler) >= source.samplers.size()) {
+                error = which + " names the missing sampler " + std::to_string(channel.sampler);
+                return false;
+            }
+            const tinygltf::AnimationSampler& sampler =
+                source.samplers[static_cast<std::size_t>(channel.sampler)];
+            KeyInterpolation interpolation = KeyInterpolation::Linear;
+            if (sampler.interpolation == "STEP") {
+                interpolation = KeyInterpolation::Step;
+            } else if (!sampler.interpolation.empty() && sampler.interpolation != "LINEAR") {
+                error = which + " has " + sampler.interpolation + " keys, which are not read";
+                return false;
+            }
+            std::vector<float> times;
+            std::vector<float> values;
+            if (!ReadFloats(_model, sampler.input, 1, times, error) ||
+                !ReadFloats(_model, sampler.output, components, values, error)) {
+                error = which + ": " + error;
+                return false;
+            }
+            const std::size_t count = values.size() / static_cast<std::size_t>(components);
+            if (count != times.size()) {
+                error = which + Log::Format(" has {0} times but {1} values", times.size(), count);
+                return false;
+            }
+            AnimationTrack track{path->second, property, interpolation, std::move(times), {}};
+            for (std::size_t key = 0; key < count; ++key) {
+                const float* value = &values[key * static_cast<std::size_t>(components)];
+                // Mirrored along x, as the nodes: positions negate x, rotations y and z.
+                track.values.push_back(property == AnimatedProperty::LocalRotation
+                                           ? Vector4(value[0], -value[1], -value[2], value[3])
+                                       : property == AnimatedProperty::LocalPosition
+                                           ? Vector4(-value[0], value[1], value[2], 0.0f)
+                                           : Vector4(value[0], value[1], value[2], 0.0f));
+            }
+            const float last = track.times.empty() ? 0.0f : track.times.back();
+            std::string problem;
+            if (!clip.AddTrack(std::move(track), &problem)) {
+                error = which + ": " + problem;
+                return false;
+            }
+            length = std::max(length, last);
+        }
+        clip.SetLength(length);
+        clip.SetLoop(source.extras.Has("loop") && source.extras.Get("loop").IsBool() &&
+                     source.extras.Get("loop").Get<bool>());
         return true;
     }
 

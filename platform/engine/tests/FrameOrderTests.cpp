@@ -50,11 +50,17 @@ TEST(EngineFrameOrder, PhasesRunInTheDocumentedOrder) {
         const std::string name = names[phase];
         hooks.push_back(world.AddHook(static_cast<FramePhase>(phase), [&out, name] { out.push_back(name); }));
     }
+    // Within LateUpdate: the late ticks, the default order (the camera brain), then the animators.
+    hooks.push_back(world.AddHook(
+        FramePhase::LateUpdate, [&out] { out.push_back("animation"); }, Engine::HookOrder::Animation));
+    hooks.push_back(world.AddHook(
+        FramePhase::LateUpdate, [&out] { out.push_back("late ticks"); }, Engine::HookOrder::Ticks));
     world.Post([&] { out.push_back("posted"); });
     world.Step(0.02f);
     EXPECT_THAT(out, ElementsAre("Input hook", "BeforeUpdate hook", "FixedUpdate", "FixedStep hook", "Update",
-                                 "Update hook", "posted", "routine frame", "LateUpdate", "LateUpdate hook",
-                                 "Layout hook", "Render hook", "routine end of frame", "EndOfFrame hook"));
+                                 "Update hook", "posted", "routine frame", "LateUpdate", "late ticks",
+                                 "LateUpdate hook", "animation", "Layout hook", "Render hook",
+                                 "routine end of frame", "EndOfFrame hook"));
 }
 
 TEST(EngineFrameOrder, HooksOfAPhaseRunByOrderValueThenByRegistration) {

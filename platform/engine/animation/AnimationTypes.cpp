@@ -1,0 +1,16 @@
+#include "platform/engine/animation/AnimationTypes.h"
+
+#include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/AnimatorGraph.h"
+#include "platform/engine/assets/TypeRegistry.h"
+
+namespace Engine {
+
+void RegisterAnimationTypes() {
+    ComponentRegistry::Register<Animator>("Animator");
+    AssetRegistry::Register<AnimatorGraph>("AnimatorGraph");
+    AssetRegistry::Register<AnimationClip>("AnimationClip");
+}
+
+} // namespace Engine
