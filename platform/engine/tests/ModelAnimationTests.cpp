@@ -223,7 +223,7 @@ TEST_F(ModelAnimations, BadClipsAreNamedAndLeftOutTheOthersKept) {
          "animates morph weights"},
         {"counts",
          [](json& m, GltfWriter& w) {
-             w.accessors()[m["animations"][0]["samplers"][1]["output"].get<int>()]["count"] = 2;
+             w.accessors()[m["animations"][0]["samplers"][1]["output"].get<std::size_t>()]["count"] = 2;
          },
          "its channel 1 has 3 times but 2 values"},
         {"unordered",
