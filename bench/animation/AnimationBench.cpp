@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "bench/signals/AllocationCounter.h"
 
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/AnimationSystem.h"
