@@ -19,6 +19,38 @@ float SafeDivide(float value, float by) {
 
 } // namespace
 
+// ---- local placement ----
+
+void Transform::SetLocalPosition(const Vector3& value) {
+    if (value != _localPosition) {
+        _localPosition = value;
+        NoteHierarchyChanged();
+    }
+}
+
+void Transform::SetLocalRotation(const Quaternion& value) {
+    const Quaternion normalized = value.normalized();
+    if (!(normalized == _localRotation)) {
+        _localRotation = normalized;
+        NoteHierarchyChanged();
+    }
+}
+
+void Transform::SetLocalScale(const Vector3& value) {
+    if (value != _localScale) {
+        _localScale = value;
+        NoteHierarchyChanged();
+    }
+}
+
+void Transform::NoteHierarchyChanged() {
+    ++_hierarchyRevision;
+    for (SceneObject* up = sceneObject() != nullptr ? sceneObject()->_parent : nullptr; up != nullptr;
+         up = up->_parent) {
+        ++up->_transform->_hierarchyRevision;
+    }
+}
+
 // ---- world placement ----
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -38,7 +70,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& value) {
     Transform* up = parent();
-    _localPosition = up != nullptr ? up->InverseTransformPoint(value) : value;
+    SetLocalPosition(up != nullptr ? up->InverseTransformPoint(value) : value);
 }
 
 Quaternion Transform::rotation() const {
@@ -48,8 +80,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& value) {
     Transform* up = parent();
-    _localRotation =
-        up != nullptr ? (Quaternion::Inverse(up->rotation()) * value).normalized() : value.normalized();
+    SetLocalRotation(up != nullptr ? Quaternion::Inverse(up->rotation()) * value : value);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -212,9 +243,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         Vector3 parentScale = newParent != nullptr ? newParent->lossyScale() : Vector3(1.0f);
-        _localScale =
-            Vector3(SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                    SafeDivide(worldScale.z, parentScale.z));
+        SetLocalScale(Vector3(SafeDivide(worldScale.x, parentScale.x),
+                              SafeDivide(worldScale.y, parentScale.y),
+                              SafeDivide(worldScale.z, parentScale.z)));
     }
     world.OnHierarchyChanged(object);
 }
@@ -235,9 +266,13 @@ void Transform::SetSiblingIndex(std::size_t index) {
     auto& siblings = object._parent != nullptr ? object._parent->_children : object._scene->_roots;
     std::size_t from = GetSiblingIndex();
     std::size_t to = std::min(index, siblings.size() - 1);
+    if (from == to) {
+        return;
+    }
     std::unique_ptr<SceneObject> moving = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(moving));
+    NoteHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {

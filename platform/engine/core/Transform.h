@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/engine/core/Component.h"
@@ -17,13 +18,13 @@ enum class Space { World, Self };
 class Transform final : public Component {
 public:
     const Vector3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& value) { _localPosition = value; }
+    void SetLocalPosition(const Vector3& value);
     const Quaternion& localRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& value) { _localRotation = value.normalized(); }
+    void SetLocalRotation(const Quaternion& value);
     const Vector3& localScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& value) { _localScale = value; }
+    void SetLocalScale(const Vector3& value);
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     Vector3 position() const;
     void SetPosition(const Vector3& value);
@@ -85,6 +86,16 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
 
+    // Counts the changes at and below this transform: a local position, rotation or scale set to a
+    // new value, children coming, going or changing order, and components below it turning on or
+    // off (objects turning active or inactive, added and destroyed ones included). A reader that
+    // keeps what it derived from a hierarchy compares it to know nothing there changed; what lies
+    // above the transform (its parents' placement) it checks itself.
+    std::uint64_t hierarchyRevision() const { return _hierarchyRevision; }
+    // Counts a change here, for this transform and every one above it; for components whose own
+    // values shape what the hierarchy shows (a rect's size, say).
+    void NoteHierarchyChanged();
+
 protected:
     bool canBeDisabled() const override { return false; }
 
@@ -92,6 +103,7 @@ private:
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation;
     Vector3 _localScale{1.0f};
+    std::uint64_t _hierarchyRevision = 0;
 };
 
 } // namespace Engine

@@ -598,6 +598,9 @@ std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
     }
     std::unique_ptr<SceneObject> owned = std::move(*found);
     siblings.erase(found);
+    if (object._parent != nullptr) {
+        object._parent->_transform->NoteHierarchyChanged();
+    }
     object._parent = nullptr;
     object._scene = nullptr;
     return owned;
@@ -609,6 +612,7 @@ void World::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, Sce
         attached._parent = parent;
         attached._scene = nullptr;
         parent->_children.push_back(std::move(object));
+        parent->_transform->NoteHierarchyChanged();
     } else {
         attached._parent = nullptr;
         attached._scene = scene;
@@ -762,6 +766,7 @@ void World::EnableComponent(Component& component) {
             _pendingStart.emplace_back(behaviour);
         }
     }
+    component._owner->_transform->NoteHierarchyChanged();
     Guarded("OnEnable", &component, [&] { component.OnEnable(); });
 }
 
@@ -774,6 +779,7 @@ void World::DisableComponent(Component& component) {
             _updateListHasGaps = true;
         }
     }
+    component._owner->_transform->NoteHierarchyChanged();
     Guarded("OnDisable", &component, [&] { component.OnDisable(); });
 }
 
