@@ -60,17 +60,6 @@ void PaintChecks(Engine::Texture2D& texture) {
 
 } // namespace
 
-struct UiSystem::Batch {
-    Canvas* canvas;
-    Canvas* root;
-    bool overlay;
-    float alpha;
-    bool blocked;
-    std::shared_ptr<const std::vector<ClipRect>> clips;
-    std::vector<Visit> visits;
-    std::vector<std::shared_ptr<const std::vector<ClipRect>>> clipStore;
-};
-
 UiSystem::UiSystem(Engine::World& world)
     : _world(world) {
     PaintChecks(_missingTexture);
@@ -164,7 +153,7 @@ void UiSystem::PlaceRootCanvases() {
 
 // ---- the walk ----
 
-const std::vector<UiNode*>& UiSystem::NodesOf(const Engine::SceneObject& object) {
+const UiSystem::ObjectNodes& UiSystem::NodesOf(const Engine::SceneObject& object) {
     ObjectNodes& entry = _nodeCache[&object];
     const std::size_t count = object.componentCount();
     bool same = entry.components.size() == count;
@@ -174,167 +163,298 @@ const std::vector<UiNode*>& UiSystem::NodesOf(const Engine::SceneObject& object)
     if (!same) {
         entry.components.clear();
         entry.nodes.clear();
+        entry.rect = nullptr;
         for (std::size_t c = 0; c < count; ++c) {
             Engine::Component* component = object.GetComponentAt(c);
             entry.components.emplace_back(component);
+            if (component == object.transform()) {
+                continue;
+            }
             if (auto* node = dynamic_cast<UiNode*>(component)) {
                 entry.nodes.push_back(node);
+            } else if (auto* rect = dynamic_cast<RectTransform*>(component); rect != nullptr && !entry.rect) {
+                entry.rect = rect;
             }
         }
     }
-    return entry.nodes;
+    return entry;
 }
 
-void UiSystem::WalkGraphics(const std::function<void(const Visit&)>& visit, const Canvas* onlyRoot) {
-    std::vector<std::unique_ptr<Batch>> batches;
-    for (Canvas* canvas : canvases()) {
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas() &&
-            (onlyRoot == nullptr || onlyRoot == canvas)) {
-            batches.push_back(std::make_unique<Batch>(
-                Batch{canvas, canvas, DrawsAsOverlay(*canvas), 1.0f, false, nullptr, {}, {}}));
-        }
-    }
+// One walk over the canvases: each batch (a root canvas, or a nested one sorting by itself) from
+// its canvas's object down, in hierarchy order.
+struct UiSystem::Walker {
     struct State {
         float alpha;
         bool blocked;
-        std::shared_ptr<const std::vector<ClipRect>> clips;
+        const std::vector<ClipRect>* clips;
     };
+
+    UiSystem& system;
+    Walk& walk;
+    Kept* kept;
+    std::vector<std::unique_ptr<Batch>> batches;
     std::size_t visited = 0;
+
+    void Object(Batch& batch, Engine::SceneObject& object, const Matrix4x4& toCanvas, const Rect& parentRect,
+                State state);
+};
+
+struct UiSystem::Batch {
+    Canvas* canvas;
+    Canvas* root;
+    bool overlay;
+    float alpha;
+    bool blocked;
+    const std::vector<ClipRect>* clips;
+    Matrix4x4 rootToWorld{1.0f};
+    std::vector<Visit> visits;
+};
+
+void UiSystem::Walker::Object(Batch& batch, Engine::SceneObject& object, const Matrix4x4& toCanvas,
+                              const Rect& parentRect, State state) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    // The object's UI components, found with one type check each; groups apply first, then a
+    // nested canvas, then the graphics and masks in component order.
+    ++visited;
+    const ObjectNodes& found = system.NodesOf(object);
+    const Rect rect = found.rect == nullptr                    ? Rect{}
+                      : &object == batch.canvas->sceneObject() ? found.rect->rect()
+                                                               : found.rect->RectWithin(parentRect);
+    UiNode* nodes[16];
+    std::size_t nodeCount = 0;
+    for (UiNode* node : found.nodes) {
+        if (node->enabled() && nodeCount < 16) {
+            nodes[nodeCount++] = node;
+        }
+    }
+    for (std::size_t n = 0; n < nodeCount; ++n) {
+        if (nodes[n]->uiKind() != UiNode::Kind::CanvasGroup) {
+            continue;
+        }
+        auto* group = static_cast<CanvasGroup*>(nodes[n]);
+        const float alpha = std::clamp(group->alpha, 0.0f, 1.0f);
+        state.alpha = group->ignoreParentGroups ? alpha : state.alpha * alpha;
+        state.blocked = (group->ignoreParentGroups ? false : state.blocked) || !group->blocksRaycasts;
+        if (kept != nullptr) {
+            kept->groups.push_back({group, group->alpha, group->ignoreParentGroups, group->blocksRaycasts});
+        }
+    }
+    if (&object != batch.canvas->sceneObject()) {
+        for (std::size_t n = 0; n < nodeCount; ++n) {
+            if (nodes[n]->uiKind() != UiNode::Kind::Canvas) {
+                continue;
+            }
+            auto* nested = static_cast<Canvas*>(nodes[n]);
+            if (kept != nullptr) {
+                kept->canvases.push_back({nested, nested->overrideSorting, nested->sortingOrder});
+            }
+            if (nested->overrideSorting) {
+                batches.push_back(std::make_unique<Batch>(Batch{
+                    nested, batch.root, batch.overlay, state.alpha, state.blocked, state.clips, {}, {}}));
+                return;
+            }
+            break;
+        }
+    }
+    for (std::size_t n = 0; n < nodeCount; ++n) {
+        if (nodes[n]->uiKind() == UiNode::Kind::Graphic) {
+            batch.visits.push_back({static_cast<Graphic*>(nodes[n]), batch.canvas, batch.root,
+                                    batch.rootToWorld, toCanvas, state.alpha, state.blocked, state.clips,
+                                    rect});
+            continue;
+        }
+        if (nodes[n]->uiKind() != UiNode::Kind::Mask) {
+            continue;
+        }
+        auto clips = std::make_unique<std::vector<ClipRect>>();
+        if (state.clips != nullptr) {
+            *clips = *state.clips;
+        }
+        clips->push_back({Bounds(RectOf(object).GetLocalCorners(), toCanvas),
+                          static_cast<RectMask2D*>(nodes[n])->inverted()});
+        state.clips = clips.get();
+        walk.clips.push_back(std::move(clips));
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        Engine::SceneObject& child = *object.GetChildObject(i);
+        const Engine::Transform& placed = *child.transform();
+        Object(batch, child,
+               toCanvas * Engine::TRS(placed.localPosition(), placed.localRotation(), placed.localScale()),
+               rect, state);
+    }
+}
+
+void UiSystem::CollectVisits(Walk& walk, const Canvas* onlyRoot, Kept* kept) {
+    walk.visits.clear();
+    walk.clips.clear();
+    Walker walker{*this, walk, kept, {}, 0};
+    for (Canvas* canvas : canvases()) {
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas() &&
+            (onlyRoot == nullptr || onlyRoot == canvas)) {
+            walker.batches.push_back(std::make_unique<Batch>(
+                Batch{canvas, canvas, DrawsAsOverlay(*canvas), 1.0f, false, nullptr, {}, {}}));
+        }
+    }
     // Batches found while walking are appended and walked in turn.
-    for (std::size_t index = 0; index < batches.size(); ++index) {
-        Batch& batch = *batches[index];
-        const Matrix4x4 rootToWorld = batch.root->transform()->localToWorldMatrix();
-        const Matrix4x4 rootFromWorld = glm::inverse(rootToWorld);
-        std::function<void(Engine::SceneObject&, const Matrix4x4&, State)> walk =
-            [&](Engine::SceneObject& object, const Matrix4x4& toCanvas, State state) {
-                if (!object.activeInHierarchy()) {
-                    return;
-                }
-                // The object's UI components, found with one type check each; groups apply first,
-                // then a nested canvas, then the graphics and masks in component order.
-                ++visited;
-                UiNode* nodes[16];
-                std::size_t nodeCount = 0;
-                for (UiNode* node : NodesOf(object)) {
-                    if (node->enabled() && nodeCount < 16) {
-                        nodes[nodeCount++] = node;
-                    }
-                }
-                for (std::size_t n = 0; n < nodeCount; ++n) {
-                    if (nodes[n]->uiKind() != UiNode::Kind::CanvasGroup) {
-                        continue;
-                    }
-                    auto* group = static_cast<CanvasGroup*>(nodes[n]);
-                    const float alpha = std::clamp(group->alpha, 0.0f, 1.0f);
-                    state.alpha = group->ignoreParentGroups ? alpha : state.alpha * alpha;
-                    state.blocked =
-                        (group->ignoreParentGroups ? false : state.blocked) || !group->blocksRaycasts;
-                }
-                if (&object != batch.canvas->sceneObject()) {
-                    for (std::size_t n = 0; n < nodeCount; ++n) {
-                        if (nodes[n]->uiKind() != UiNode::Kind::Canvas) {
-                            continue;
-                        }
-                        auto* nested = static_cast<Canvas*>(nodes[n]);
-                        if (nested->overrideSorting) {
-                            batches.push_back(std::make_unique<Batch>(Batch{nested,
-                                                                            batch.root,
-                                                                            batch.overlay,
-                                                                            state.alpha,
-                                                                            state.blocked,
-                                                                            state.clips,
-                                                                            {},
-                                                                            {}}));
-                            return;
-                        }
-                        break;
-                    }
-                }
-                for (std::size_t n = 0; n < nodeCount; ++n) {
-                    if (nodes[n]->uiKind() == UiNode::Kind::Graphic) {
-                        batch.visits.push_back({static_cast<Graphic*>(nodes[n]), batch.canvas, batch.root,
-                                                rootToWorld, toCanvas, state.alpha, state.blocked,
-                                                state.clips.get()});
-                        continue;
-                    }
-                    if (nodes[n]->uiKind() != UiNode::Kind::Mask) {
-                        continue;
-                    }
-                    auto* mask = static_cast<RectMask2D*>(nodes[n]);
-                    auto clips = std::make_shared<std::vector<ClipRect>>();
-                    if (state.clips) {
-                        *clips = *state.clips;
-                    }
-                    const RectTransform& rect = RectOf(object);
-                    clips->push_back({Bounds(rect.GetLocalCorners(), toCanvas), mask->inverted()});
-                    batch.clipStore.push_back(clips);
-                    state.clips = clips;
-                }
-                for (std::size_t i = 0; i < object.childCount(); ++i) {
-                    Engine::SceneObject& child = *object.GetChildObject(i);
-                    const Engine::Transform& placed = *child.transform();
-                    walk(child,
-                         toCanvas *
-                             Engine::TRS(placed.localPosition(), placed.localRotation(), placed.localScale()),
-                         state);
-                }
-            };
+    for (std::size_t index = 0; index < walker.batches.size(); ++index) {
+        Batch& batch = *walker.batches[index];
+        batch.rootToWorld = batch.root->transform()->localToWorldMatrix();
+        if (kept != nullptr && batch.canvas == batch.root) {
+            Canvas& root = *batch.root;
+            kept->roots.push_back({Engine::Ref<Canvas>(&root), root.transform()->hierarchyRevision(),
+                                   batch.rootToWorld, root.scaleFactor(), batch.overlay,
+                                   root.worldCamera.get(), root.sortingOrder});
+        }
+        const Matrix4x4 rootFromWorld = glm::inverse(batch.rootToWorld);
         Engine::SceneObject& start = *batch.canvas->sceneObject();
-        walk(start, rootFromWorld * start.transform()->localToWorldMatrix(),
-             State{batch.alpha, batch.blocked, batch.clips});
+        walker.Object(batch, start, rootFromWorld * start.transform()->localToWorldMatrix(), Rect{},
+                      Walker::State{batch.alpha, batch.blocked, batch.clips});
     }
     // Objects that are gone leave entries behind; start afresh when they outnumber the living.
-    if (onlyRoot == nullptr && _nodeCache.size() > 2 * visited + 64) {
+    if (onlyRoot == nullptr && _nodeCache.size() > 2 * walker.visited + 64) {
         _nodeCache.clear();
     }
-    std::stable_sort(batches.begin(), batches.end(), [](const auto& a, const auto& b) {
+    std::stable_sort(walker.batches.begin(), walker.batches.end(), [](const auto& a, const auto& b) {
         if (a->overlay != b->overlay) {
             return !a->overlay;
         }
         return a->canvas->sortingOrder < b->canvas->sortingOrder;
     });
-    for (const auto& batch : batches) {
-        for (const Visit& each : batch->visits) {
-            visit(each);
+    for (const auto& batch : walker.batches) {
+        walk.visits.insert(walk.visits.end(), batch->visits.begin(), batch->visits.end());
+    }
+}
+
+bool UiSystem::KeptStillHolds() {
+    if (!_kept.valid) {
+        return false;
+    }
+    // The same root canvases in the same order, nothing below them changed, placed and scaled as
+    // before; a canvas that turns on or off below a root changes that root's revision.
+    std::size_t next = 0;
+    for (const auto& known : _canvases) {
+        Canvas* canvas = known.get();
+        if (canvas == nullptr) {
+            return false;
         }
+        if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) {
+            continue;
+        }
+        if (next == _kept.roots.size()) {
+            return false;
+        }
+        const KeptRoot& root = _kept.roots[next++];
+        if (root.canvas.get() != canvas || root.revision != canvas->transform()->hierarchyRevision() ||
+            root.scaleFactor != canvas->scaleFactor() || root.overlay != DrawsAsOverlay(*canvas) ||
+            root.camera != canvas->worldCamera.get() || root.sortingOrder != canvas->sortingOrder ||
+            root.toWorld != canvas->transform()->localToWorldMatrix()) {
+            return false;
+        }
+    }
+    if (next != _kept.roots.size()) {
+        return false;
+    }
+    // The fields that are set without telling anyone.
+    for (const KeptCanvas& nested : _kept.canvases) {
+        if (nested.canvas->overrideSorting != nested.overrideSorting ||
+            nested.canvas->sortingOrder != nested.sortingOrder) {
+            return false;
+        }
+    }
+    for (const KeptGroup& kept : _kept.groups) {
+        if (kept.group->alpha != kept.alpha || kept.group->ignoreParentGroups != kept.ignoreParentGroups ||
+            kept.group->blocksRaycasts != kept.blocksRaycasts) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void UiSystem::WalkGraphics(const std::function<void(const Visit&)>& visit, const Canvas* onlyRoot) {
+    if (KeptStillHolds()) {
+        for (const Visit& each : _kept.walk.visits) {
+            if (onlyRoot == nullptr || each.rootCanvas == onlyRoot) {
+                visit(each);
+            }
+        }
+        return;
+    }
+    Walk walk;
+    CollectVisits(walk, onlyRoot, nullptr);
+    for (const Visit& each : walk.visits) {
+        visit(each);
     }
 }
 
 // ---- draw list ----
 
 void UiSystem::BuildDrawList() {
-    // Each graphic's draw data is made again only when something it depends on changed; when
-    // nothing did and the same graphics draw in the same order, last frame's list stands.
-    _frame.clear();
-    bool unchanged = _drawListBuilt;
-    std::size_t position = 0;
-    WalkGraphics([&](const Visit& visit) {
-        const Drawn drawn{visit.graphic, visit.sortingCanvas, Prepare(visit, unchanged)};
-        unchanged = unchanged && position < _lastFrame.size() && _lastFrame[position] == drawn;
-        ++position;
-        _frame.push_back(drawn);
-    });
-    if (unchanged && position == _lastFrame.size()) {
-        return;
+    // The last walk's graphics stand while nothing they rest on changed. Each graphic's draw data is
+    // made again only when something it depends on changed; the list keeps what stayed and takes
+    // in what changed in place, or is made again from the first graphic that came, went or changed
+    // its commands.
+    if (!KeptStillHolds()) {
+        _kept.valid = false;
+        _kept.prepared = false;
+        _kept.roots.clear();
+        _kept.canvases.clear();
+        _kept.groups.clear();
+        CollectVisits(_kept.walk, nullptr, &_kept);
+        _kept.valid = true;
     }
-    _drawList.Clear();
-    ++_drawList.revision;
-    for (const Drawn& drawn : _frame) {
-        if (drawn.draws) {
-            Append(drawn.graphic->drawCache(), drawn.sortingCanvas);
+    _frame.clear();
+    _rebuilt.clear();
+    for (const Visit& visit : _kept.walk.visits) {
+        bool rebuilt = false;
+        _frame.push_back({visit.graphic, visit.sortingCanvas, Prepare(visit, _kept.prepared, rebuilt)});
+        if (rebuilt) {
+            _rebuilt.push_back(_frame.size() - 1);
         }
     }
+    _kept.prepared = true;
+    FontService* fonts = _world.FindService<FontService>();
+    const Engine::Texture2D* whitePage = fonts != nullptr ? fonts->AnyAtlasPage() : nullptr;
+    std::size_t from = 0;
+    bool patched = false;
+    if (_drawListBuilt && whitePage == _whitePage) {
+        const std::size_t common = std::min(_frame.size(), _lastFrame.size());
+        while (from < common && _frame[from] == _lastFrame[from]) {
+            ++from;
+        }
+        std::size_t moves = 0;
+        for (const std::size_t position : _rebuilt) {
+            if (position >= from) {
+                break;
+            }
+            if (!_frame[position].draws) {
+                continue;
+            }
+            if (!Patch(position, moves)) {
+                from = position;
+                break;
+            }
+            patched = true;
+        }
+        if (!patched && from == _frame.size() && from == _lastFrame.size()) {
+            return;
+        }
+    }
+    ++_drawList.revision;
+    AppendFrom(from);
     _lastFrame.swap(_frame);
     _drawListBuilt = true;
+    _whitePage = whitePage;
 }
 
-bool UiSystem::Prepare(const Visit& visit, bool& unchanged) {
+bool UiSystem::Prepare(const Visit& visit, bool placed, bool& rebuilt) {
     if (visit.alpha <= 0.0f) {
         return false;
     }
     Graphic& graphic = *visit.graphic;
     Canvas& root = *visit.rootCanvas;
-    const MeshBuilder& mesh = graphic.mesh(root.scaleFactor());
+    const MeshBuilder& mesh = graphic.mesh(visit.rect, root.scaleFactor());
     if (mesh.indices.empty()) {
         return false;
     }
@@ -346,10 +466,11 @@ bool UiSystem::Prepare(const Visit& visit, bool& unchanged) {
     static const std::vector<ClipRect> kNoClips;
     const std::vector<ClipRect>& clips = visit.clips != nullptr ? *visit.clips : kNoClips;
     const Engine::Camera* camera = overlay ? nullptr : root.worldCamera.get();
-    if (!cache.valid || cache.meshRevision != graphic.meshRevision() || cache.toCanvas != visit.toCanvas ||
-        cache.toOutput != toOutput || cache.alpha != visit.alpha || !(cache.tint == tint) ||
-        cache.mainTexture != mainTexture || cache.material != graphic.material || cache.camera != camera ||
-        cache.overlay != overlay || !SameClips(cache.clips, clips)) {
+    if (!cache.valid || cache.meshRevision != graphic.meshRevision() || !(cache.tint == tint) ||
+        cache.mainTexture != mainTexture || cache.material != graphic.material ||
+        (!placed &&
+         (cache.toCanvas != visit.toCanvas || cache.toOutput != toOutput || cache.alpha != visit.alpha ||
+          cache.camera != camera || cache.overlay != overlay || !SameClips(cache.clips, clips)))) {
         cache.meshRevision = graphic.meshRevision();
         cache.toCanvas = visit.toCanvas;
         cache.toOutput = toOutput;
@@ -362,7 +483,7 @@ bool UiSystem::Prepare(const Visit& visit, bool& unchanged) {
         cache.clips = clips;
         Build(cache, mesh, graphic, overlay, camera);
         cache.valid = true;
-        unchanged = false;
+        rebuilt = true;
     }
     return true;
 }
@@ -476,20 +597,58 @@ void UiSystem::Build(GraphicDrawCache& cache, const MeshBuilder& mesh, const Gra
     }
 }
 
-void UiSystem::Append(const GraphicDrawCache& cache, const Canvas* sortingCanvas) {
+void UiSystem::AppendFrom(std::size_t position) {
+    if (position < _placed.size()) {
+        const Placed& at = _placed[position];
+        _drawList.vertices.resize(at.vertexBegin);
+        _drawList.indices.resize(at.indexBegin);
+        _drawList.commands.resize(at.commandsBefore);
+        // The command before may have taken in indices of the graphics cut away.
+        if (!_drawList.commands.empty()) {
+            DrawCommand& last = _drawList.commands.back();
+            last.indexCount = at.indexBegin - last.firstIndex;
+        }
+        _slots.resize(at.slotBegin);
+        _placed.resize(position);
+    } else if (position == 0) {
+        _drawList.Clear();
+        _slots.clear();
+        _placed.clear();
+    }
+    for (std::size_t p = position; p < _frame.size(); ++p) {
+        Append(p);
+    }
+}
+
+void UiSystem::Append(std::size_t position) {
     const auto base = static_cast<std::uint32_t>(_drawList.vertices.size());
     const auto indexBase = static_cast<std::uint32_t>(_drawList.indices.size());
+    Placed placed{base,
+                  0,
+                  indexBase,
+                  0,
+                  static_cast<std::uint32_t>(_drawList.commands.size()),
+                  static_cast<std::uint32_t>(_slots.size()),
+                  0};
+    const Drawn& drawn = _frame[position];
+    if (!drawn.draws) {
+        _placed.push_back(placed);
+        return;
+    }
+    GraphicDrawCache& cache = drawn.graphic->drawCache();
     _drawList.vertices.insert(_drawList.vertices.end(), cache.vertices.begin(), cache.vertices.end());
-    _drawList.indices.reserve(_drawList.indices.size() + cache.indices.size());
-    for (const std::uint32_t index : cache.indices) {
-        _drawList.indices.push_back(base + index);
+    _drawList.indices.resize(indexBase + cache.indices.size());
+    std::uint32_t* indices = _drawList.indices.data() + indexBase;
+    for (std::size_t i = 0; i < cache.indices.size(); ++i) {
+        indices[i] = base + cache.indices[i];
     }
     for (DrawCommand command : cache.commands) {
-        command.canvas = sortingCanvas;
+        command.canvas = drawn.sortingCanvas;
         command.firstIndex += indexBase;
         if (command.texture == nullptr && command.mode == DrawMode::Textured) {
             command.texture = WhiteSource();
         }
+        bool merged = false;
         if (!_drawList.commands.empty()) {
             DrawCommand& last = _drawList.commands.back();
             if (last.texture == command.texture && last.material == command.material &&
@@ -498,11 +657,95 @@ void UiSystem::Append(const GraphicDrawCache& cache, const Canvas* sortingCanvas
                 last.firstIndex + last.indexCount == command.firstIndex && last.mode == command.mode &&
                 (command.mode != DrawMode::Shape || last.shape == command.shape)) {
                 last.indexCount += command.indexCount;
-                continue;
+                merged = true;
             }
         }
-        _drawList.commands.push_back(command);
+        if (!merged) {
+            _drawList.commands.push_back(command);
+        }
+        _slots.push_back(static_cast<std::uint32_t>(_drawList.commands.size() - 1));
     }
+    placed.vertexCount = static_cast<std::uint32_t>(cache.vertices.size());
+    placed.indexCount = static_cast<std::uint32_t>(cache.indices.size());
+    placed.slotCount = static_cast<std::uint32_t>(cache.commands.size());
+    _placed.push_back(placed);
+    cache.listedCommands = cache.commands;
+}
+
+bool UiSystem::Patch(std::size_t position, std::size_t& moves) {
+    // A graphic whose size changes moves everything after it; past a few of those, the list is
+    // made again from there instead.
+    constexpr std::size_t kMostMoves = 8;
+    Placed& at = _placed[position];
+    GraphicDrawCache& cache = _frame[position].graphic->drawCache();
+    if (cache.commands.size() != at.slotCount || cache.listedCommands.size() != at.slotCount) {
+        return false;
+    }
+    for (std::size_t k = 0; k < cache.commands.size(); ++k) {
+        const DrawCommand& now = cache.commands[k];
+        const DrawCommand& was = cache.listedCommands[k];
+        if (now.texture != was.texture || now.material != was.material || now.clipped != was.clipped ||
+            (now.clipped && !(now.clip == was.clip)) || now.camera != was.camera || now.mode != was.mode ||
+            (now.mode == DrawMode::Shape && !(now.shape == was.shape))) {
+            return false;
+        }
+    }
+    const auto vertexCount = static_cast<std::uint32_t>(cache.vertices.size());
+    const auto indexCount = static_cast<std::uint32_t>(cache.indices.size());
+    const bool resized = vertexCount != at.vertexCount || indexCount != at.indexCount;
+    if (resized && ++moves > kMostMoves) {
+        return false;
+    }
+    // The vertices, the room resized first.
+    auto& vertices = _drawList.vertices;
+    const auto vertexAt = vertices.begin() + at.vertexBegin;
+    if (vertexCount > at.vertexCount) {
+        vertices.insert(vertexAt + at.vertexCount, vertexCount - at.vertexCount, UiVertex{});
+    } else if (vertexCount < at.vertexCount) {
+        vertices.erase(vertexAt + vertexCount, vertexAt + at.vertexCount);
+    }
+    std::copy(cache.vertices.begin(), cache.vertices.end(), vertices.begin() + at.vertexBegin);
+    // The indices, then those after them following their moved vertices.
+    auto& indices = _drawList.indices;
+    const auto indexAt = indices.begin() + at.indexBegin;
+    if (indexCount > at.indexCount) {
+        indices.insert(indexAt + at.indexCount, indexCount - at.indexCount, 0u);
+    } else if (indexCount < at.indexCount) {
+        indices.erase(indexAt + indexCount, indexAt + at.indexCount);
+    }
+    std::uint32_t* own = indices.data() + at.indexBegin;
+    for (std::size_t i = 0; i < cache.indices.size(); ++i) {
+        own[i] = at.vertexBegin + cache.indices[i];
+    }
+    const std::uint32_t vertexShift = vertexCount - at.vertexCount;
+    const std::uint32_t indexShift = indexCount - at.indexCount;
+    if (vertexShift != 0) {
+        for (std::size_t i = at.indexBegin + indexCount; i < indices.size(); ++i) {
+            indices[i] += vertexShift;
+        }
+    }
+    // The commands it went to take its new counts; those after start where the one before ends.
+    auto& commands = _drawList.commands;
+    for (std::size_t k = 0; k < cache.commands.size(); ++k) {
+        DrawCommand& listed = commands[_slots[at.slotBegin + k]];
+        listed.indexCount =
+            listed.indexCount - cache.listedCommands[k].indexCount + cache.commands[k].indexCount;
+    }
+    if (indexShift != 0 && at.slotCount > 0) {
+        for (std::size_t c = _slots[at.slotBegin] + 1; c < commands.size(); ++c) {
+            commands[c].firstIndex = commands[c - 1].firstIndex + commands[c - 1].indexCount;
+        }
+    }
+    if (resized) {
+        for (std::size_t p = position + 1; p < _placed.size(); ++p) {
+            _placed[p].vertexBegin += vertexShift;
+            _placed[p].indexBegin += indexShift;
+        }
+    }
+    at.vertexCount = vertexCount;
+    at.indexCount = indexCount;
+    cache.listedCommands = cache.commands;
+    return true;
 }
 
 const Engine::Texture2D* UiSystem::WhiteSource() const {

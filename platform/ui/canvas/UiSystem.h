@@ -24,9 +24,11 @@ class SceneObject;
 namespace UI {
 
 class Canvas;
+class CanvasGroup;
 class Graphic;
 class UiNode;
 class MeshBuilder;
+class RectTransform;
 
 // The UI of one world (a world service): its enabled canvases and, in the frame's Layout phase,
 // the placement of the root canvases (their scalers first), the layout of dirty rects and then the
@@ -72,23 +74,70 @@ public:
         float alpha;
         bool raycastBlocked;
         const std::vector<ClipRect>* clips;
+        // The graphic's rect in its own space.
+        Rect rect;
     };
     // Every enabled graphic on an active object below an enabled canvas, in drawing order (sorting
     // canvases by order, then hierarchy order); with onlyRoot, only those below that root canvas.
+    // The visit must leave the UI as it is.
     void WalkGraphics(const std::function<void(const Visit&)>& visit, const Canvas* onlyRoot = nullptr);
 
 private:
     struct Batch;
-    // An object's components as last seen and the UI nodes among them, in component order.
+    struct Walker;
+    // An object's components as last seen, the UI nodes among them in component order and its rect.
     struct ObjectNodes {
         std::vector<Engine::Ref<Engine::Component>> components;
         std::vector<UiNode*> nodes;
+        RectTransform* rect = nullptr;
     };
     // The UI nodes of the object, found again only when its components changed.
-    const std::vector<UiNode*>& NodesOf(const Engine::SceneObject& object);
-    // Brings the graphic's draw data up to date (clearing unchanged when it had to be made again);
-    // false when it draws nothing.
-    bool Prepare(const Visit& visit, bool& unchanged);
+    const ObjectNodes& NodesOf(const Engine::SceneObject& object);
+    // The graphics a walk met, in drawing order, and the clips they refer to.
+    struct Walk {
+        std::vector<Visit> visits;
+        std::vector<std::unique_ptr<std::vector<ClipRect>>> clips;
+    };
+    // What the visits of the last walk rest on besides the objects below the root canvases, whose
+    // transforms' revisions say whether they changed.
+    struct KeptRoot {
+        Engine::Ref<Canvas> canvas;
+        std::uint64_t revision;
+        Engine::Matrix4x4 toWorld;
+        float scaleFactor;
+        bool overlay;
+        const Engine::Camera* camera;
+        int sortingOrder;
+    };
+    struct KeptCanvas {
+        Canvas* canvas;
+        bool overrideSorting;
+        int sortingOrder;
+    };
+    struct KeptGroup {
+        CanvasGroup* group;
+        float alpha;
+        bool ignoreParentGroups;
+        bool blocksRaycasts;
+    };
+    struct Kept {
+        bool valid = false;
+        // Set once the graphics were prepared with these visits: their draw data was made for
+        // where the visits place them.
+        bool prepared = false;
+        std::vector<KeptRoot> roots;
+        std::vector<KeptCanvas> canvases;
+        std::vector<KeptGroup> groups;
+        Walk walk;
+    };
+    // Walks the canvases (only the one root canvas when given), noting in kept what the walk rests on.
+    void CollectVisits(Walk& walk, const Canvas* onlyRoot, Kept* kept);
+    // Whether the last walk would find the same graphics the same way now.
+    bool KeptStillHolds();
+    // Brings the graphic's draw data up to date (setting rebuilt when it had to be made again);
+    // false when it draws nothing. With placed, the draw data is known to be made for the visit's
+    // placement, alpha and clips, and only the graphic's own inputs are compared.
+    bool Prepare(const Visit& visit, bool placed, bool& rebuilt);
     // A graphic of a frame's draw list, in order.
     struct Drawn {
         Graphic* graphic;
@@ -100,8 +149,25 @@ private:
     // Makes the graphic's draw data from its triangles and the inputs noted in the cache.
     void Build(GraphicDrawCache& cache, const MeshBuilder& mesh, const Graphic& graphic, bool overlay,
                const Engine::Camera* camera);
-    // Adds a graphic's draw data to the draw list, merging commands where they allow.
-    void Append(const GraphicDrawCache& cache, const Canvas* sortingCanvas);
+    // Where a graphic of the frame sits in the draw list: its vertices, its indices, the number of
+    // commands before it and, in _slots, the list command each of its commands went to.
+    struct Placed {
+        std::uint32_t vertexBegin;
+        std::uint32_t vertexCount;
+        std::uint32_t indexBegin;
+        std::uint32_t indexCount;
+        std::uint32_t commandsBefore;
+        std::uint32_t slotBegin;
+        std::uint32_t slotCount;
+    };
+    // Cuts the draw list back to what comes before the frame's graphic at the position and adds that
+    // graphic and those after it again.
+    void AppendFrom(std::size_t position);
+    // Adds the frame's graphic at the position to the draw list, merging commands where they allow.
+    void Append(std::size_t position);
+    // Puts the graphic's new draw data in place of its old in the list, moving what follows when
+    // the size changed (counted in moves); false when its commands differ in more than their size.
+    bool Patch(std::size_t position, std::size_t& moves);
     // The texture plain white draws with: an atlas page (the last command's when it is one), or
     // nullptr while no font has a page.
     const Engine::Texture2D* WhiteSource() const;
@@ -114,8 +180,15 @@ private:
     Engine::FrameHook _layoutHook;
     Engine::Texture2D _missingTexture;
     std::unordered_map<const Engine::SceneObject*, ObjectNodes> _nodeCache;
+    Kept _kept;
     std::vector<Drawn> _frame;
     std::vector<Drawn> _lastFrame;
+    // The positions in the frame whose draw data was made again.
+    std::vector<std::size_t> _rebuilt;
+    std::vector<Placed> _placed;
+    std::vector<std::uint32_t> _slots;
+    // What plain white drew from when the list was made.
+    const Engine::Texture2D* _whitePage = nullptr;
     // Build's scratch, kept between graphics and frames: each mesh vertex's copy in the run built.
     std::vector<std::uint32_t> _mapped;
     bool _drawListBuilt = false;

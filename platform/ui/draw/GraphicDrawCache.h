@@ -31,6 +31,9 @@ struct GraphicDrawCache {
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<DrawCommand> commands;
+    // The commands as the draw list last took them in: while the new ones have the same textures,
+    // materials, clips and modes, the list's copy is patched in place instead of made again.
+    std::vector<DrawCommand> listedCommands;
 };
 
 } // namespace UI

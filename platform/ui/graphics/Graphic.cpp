@@ -32,10 +32,13 @@ void Graphic::PopulateMesh(MeshBuilder& mesh, const Rect& rect) {
 }
 
 const MeshBuilder& Graphic::mesh(float canvasScale) {
+    return mesh(rectTransform().rect(), canvasScale);
+}
+
+const MeshBuilder& Graphic::mesh(const Rect& rect, float canvasScale) {
     if (canvasScale > 0.0f) {
         _drawScale = canvasScale;
     }
-    const Rect rect = rectTransform().rect();
     if (_dirty || !(rect == _builtRect) || MeshOutdated()) {
         _mesh.Clear();
         PopulateMesh(_mesh, rect);

@@ -57,6 +57,8 @@ public:
     // The triangles in its rect space, made again first when needed; the UI system passes the scale
     // of the canvas it draws on.
     const MeshBuilder& mesh(float canvasScale = 0.0f);
+    // The same for the rect its rect transform has now, when the caller knows it already.
+    const MeshBuilder& mesh(const Rect& rect, float canvasScale);
     void SetVerticesDirty() { _dirty = true; }
     // Counts the times the triangles were made.
     std::uint64_t meshRevision() const { return _meshRevision; }

@@ -6,6 +6,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/ui/canvas/UiSystem.h"
+#include "platform/ui/layout/LayoutParts.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/layout/LayoutUtility.h"
 #include "platform/ui/rect/RectTransform.h"
@@ -44,15 +45,13 @@ std::vector<RectTransform*> LayoutGroup::CollectChildren() const {
         if (!child.activeInHierarchy()) {
             continue;
         }
-        auto* rect = child.GetComponent<RectTransform>();
+        auto* rect = FindRect(child);
         if (rect == nullptr) {
             continue;
         }
         bool ignored = false;
-        for (std::size_t c = 0; c < child.componentCount(); ++c) {
-            Engine::Component* component = child.GetComponentAt(c);
-            if (auto* ignorer = dynamic_cast<ILayoutIgnorer*>(component);
-                ignorer != nullptr && component->enabled() && ignorer->ignoreLayout()) {
+        for (const LayoutParts::Ignorer& ignorer : rect->layoutParts().ignorers) {
+            if (ignorer.component->enabled() && ignorer.ignorer->ignoreLayout()) {
                 ignored = true;
             }
         }
@@ -73,8 +72,12 @@ bool LayoutGroup::ChangedSinceLayout() const {
         return true;
     }
     // Children coming, going, turning on or off or gaining or losing components change what is laid
-    // out; a layout element's own changes mark the group dirty themselves.
+    // out; a layout element's own changes mark the group dirty themselves. Nothing of that happened
+    // while the hierarchy's revision stayed.
     const Engine::Transform& parent = *transform();
+    if (parent.hierarchyRevision() == _revisionSeen) {
+        return false;
+    }
     if (parent.childCount() != _childrenSeen.size()) {
         return true;
     }
@@ -86,6 +89,7 @@ bool LayoutGroup::ChangedSinceLayout() const {
             return true;
         }
     }
+    _revisionSeen = parent.hierarchyRevision();
     return false;
 }
 
@@ -98,6 +102,7 @@ void LayoutGroup::NoteLaidOut() {
         _childrenSeen.push_back(
             {Engine::Ref<Engine::SceneObject>(child), child->activeInHierarchy(), child->componentCount()});
     }
+    _revisionSeen = parent.hierarchyRevision();
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {

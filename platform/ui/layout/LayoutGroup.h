@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/assets/FieldTable.h"
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/core/Component.h"
@@ -97,6 +98,8 @@ private:
         std::size_t components = 0;
     };
     std::vector<ChildSeen> _childrenSeen;
+    // The hierarchy revision when the children were last found as seen.
+    mutable std::uint64_t _revisionSeen = UINT64_MAX;
     Engine::Vector2 _laidOutSize{-1.0f};
 };
 

@@ -8,74 +8,70 @@
 #include "platform/ui/canvas/UiSystem.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "platform/ui/layout/LayoutInterfaces.h"
+#include "platform/ui/layout/LayoutParts.h"
 #include "platform/ui/rect/RectTransform.h"
 
 namespace UI {
 
 namespace {
 
-template <typename Interface>
-std::vector<Interface*> Enabled(const Engine::SceneObject& object) {
-    std::vector<Interface*> found;
-    for (Engine::Component* component : object.GetComponents<Engine::Component>()) {
-        if (auto* match = dynamic_cast<Interface*>(component); match != nullptr && component->enabled()) {
-            found.push_back(match);
-        }
-    }
-    return found;
-}
-
-// Asked for every rect marked for a rebuild and each parent up to the layout root, so it collects
-// nothing.
-bool HasLayoutGroup(const Engine::SceneObject& object) {
-    for (std::size_t index = 0; index < object.componentCount(); ++index) {
-        Engine::Component* component = object.GetComponentAt(index);
-        if (component->enabled() && dynamic_cast<ILayoutGroup*>(component) != nullptr) {
-            return true;
-        }
-    }
-    return false;
+// Asked for every rect marked for a rebuild and each parent up to the layout root.
+bool HasLayoutGroup(const RectTransform& rect) {
+    return rect.layoutParts().HasEnabledGroup();
 }
 
 void CalculateInputs(Engine::SceneObject& object, int axis) {
-    if (!object.activeInHierarchy() || object.GetComponent<RectTransform>() == nullptr) {
+    const RectTransform* rect = object.activeInHierarchy() ? FindRect(object) : nullptr;
+    if (rect == nullptr) {
         return;
     }
-    const std::vector<ILayoutElement*> elements = Enabled<ILayoutElement>(object);
-    if (elements.empty() && !HasLayoutGroup(object)) {
+    const LayoutParts& parts = rect->layoutParts();
+    bool anyElement = false;
+    for (const LayoutParts::Element& element : parts.elements) {
+        anyElement = anyElement || element.component->enabled();
+    }
+    if (!anyElement && !parts.HasEnabledGroup()) {
         return;
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         CalculateInputs(*object.GetChildObject(i), axis);
     }
-    for (ILayoutElement* element : elements) {
+    // The parts are looked at again: the children's passes may have changed the object.
+    for (const LayoutParts::Element& element : rect->layoutParts().elements) {
+        if (!element.component->enabled()) {
+            continue;
+        }
         if (axis == 0) {
-            element->CalculateLayoutInputHorizontal();
+            element.element->CalculateLayoutInputHorizontal();
         } else {
-            element->CalculateLayoutInputVertical();
+            element.element->CalculateLayoutInputVertical();
         }
     }
 }
 
 void Control(Engine::SceneObject& object, int axis) {
-    if (!object.activeInHierarchy() || object.GetComponent<RectTransform>() == nullptr) {
+    const RectTransform* rect = object.activeInHierarchy() ? FindRect(object) : nullptr;
+    if (rect == nullptr) {
         return;
     }
-    const std::vector<ILayoutController*> controllers = Enabled<ILayoutController>(object);
-    if (controllers.empty()) {
+    const LayoutParts& parts = rect->layoutParts();
+    bool anyController = false;
+    for (const LayoutParts::Controller& controller : parts.controllers) {
+        anyController = anyController || controller.component->enabled();
+    }
+    if (!anyController) {
         return;
     }
     // Self controllers first: a fitter sizes the rect its group then fills.
     for (int pass = 0; pass < 2; ++pass) {
-        for (ILayoutController* controller : controllers) {
-            const bool self = dynamic_cast<ILayoutSelfController*>(controller) != nullptr;
-            if (self != (pass == 0)) {
+        for (const LayoutParts::Controller& controller : rect->layoutParts().controllers) {
+            if (!controller.component->enabled() || controller.self != (pass == 0)) {
                 continue;
             }
             if (axis == 0) {
-                controller->SetLayoutHorizontal();
+                controller.controller->SetLayoutHorizontal();
             } else {
-                controller->SetLayoutVertical();
+                controller.controller->SetLayoutVertical();
             }
         }
     }
@@ -88,9 +84,17 @@ void NoteLaidOut(Engine::SceneObject& object) {
     if (!object.activeInHierarchy()) {
         return;
     }
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
-        if (group->enabled()) {
-            group->NoteLaidOut();
+    if (const RectTransform* rect = FindRect(object)) {
+        for (LayoutGroup* group : rect->layoutParts().groups) {
+            if (group->enabled()) {
+                group->NoteLaidOut();
+            }
+        }
+    } else {
+        for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
+            if (group->enabled()) {
+                group->NoteLaidOut();
+            }
         }
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
@@ -107,7 +111,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     }
     RectTransform* root = &rect;
     while (RectTransform* up = root->parentRect()) {
-        if (!HasLayoutGroup(*up->sceneObject())) {
+        if (!HasLayoutGroup(*up)) {
             break;
         }
         root = up;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/ui/layout/LayoutInterfaces.h"
+#include "platform/ui/layout/LayoutParts.h"
 #include "platform/ui/rect/RectTransform.h"
 
 namespace UI::LayoutUtility {
@@ -14,11 +15,11 @@ template <typename Property>
 float LayoutProperty(const RectTransform& rect, Property&& property) {
     float best = 0.0f;
     int bestPriority = -2147483647;
-    for (Engine::Component* component : rect.GetComponents<Engine::Component>()) {
-        auto* element = dynamic_cast<ILayoutElement*>(component);
-        if (element == nullptr || !component->enabled()) {
+    for (const LayoutParts::Element& part : rect.layoutParts().elements) {
+        if (!part.component->enabled()) {
             continue;
         }
+        const ILayoutElement* element = part.element;
         const float value = property(*element);
         if (value < 0.0f) {
             continue;

@@ -6,6 +6,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/log/Log.h"
+#include "platform/ui/layout/LayoutParts.h"
 
 namespace UI {
 
@@ -13,7 +14,36 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 RectTransform& RectOf(Engine::SceneObject& object) {
-    return *object.GetOrAddComponent<RectTransform>();
+    if (RectTransform* found = FindRect(object)) {
+        return *found;
+    }
+    return *object.AddComponent<RectTransform>();
+}
+
+RectTransform* FindRect(const Engine::SceneObject& object) {
+    // Past the object's transform, which never is one.
+    for (std::size_t c = 0; c < object.componentCount(); ++c) {
+        Engine::Component* component = object.GetComponentAt(c);
+        if (component == object.transform()) {
+            continue;
+        }
+        if (auto* rect = dynamic_cast<RectTransform*>(component)) {
+            return rect;
+        }
+    }
+    return nullptr;
+}
+
+RectTransform::RectTransform() = default;
+
+RectTransform::~RectTransform() = default;
+
+const LayoutParts& RectTransform::layoutParts() const {
+    if (_layoutParts == nullptr) {
+        _layoutParts = std::make_unique<LayoutParts>();
+    }
+    _layoutParts->Refresh(*sceneObject());
+    return *_layoutParts;
 }
 
 // ---- placement ----
@@ -29,7 +59,7 @@ RectTransform* RectTransform::parentRect() const {
             return known;
         }
     }
-    RectTransform* found = up->sceneObject()->GetComponent<RectTransform>();
+    RectTransform* found = FindRect(*up->sceneObject());
     _parentSeen = up;
     _parentRect = found;
     return found;
@@ -78,7 +108,7 @@ void RectTransform::Reapply() {
     _written = point;
     Engine::Transform* own = transform();
     for (std::size_t i = 0; i < own->childCount(); ++i) {
-        if (auto* child = own->GetChild(i)->sceneObject()->GetComponent<RectTransform>()) {
+        if (auto* child = FindRect(*own->GetChild(i)->sceneObject())) {
             child->Reapply();
         }
     }
@@ -120,6 +150,9 @@ void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
         return;
     }
     SyncFromTransform();
+    if (min != _anchorMin || max != _anchorMax) {
+        transform()->NoteHierarchyChanged();
+    }
     _anchorMin = min;
     _anchorMax = max;
     Reapply();
@@ -130,6 +163,9 @@ void RectTransform::SetPivot(const Vector2& value) {
         return;
     }
     SyncFromTransform();
+    if (value != _pivot) {
+        transform()->NoteHierarchyChanged();
+    }
     _pivot = value;
     Reapply();
 }
@@ -156,6 +192,9 @@ void RectTransform::SetSizeDelta(const Vector2& value) {
         return;
     }
     SyncFromTransform();
+    if (value != _sizeDelta) {
+        transform()->NoteHierarchyChanged();
+    }
     _sizeDelta = value;
     Reapply();
 }
@@ -173,6 +212,9 @@ void RectTransform::SetOffsetMin(const Vector2& value) {
         return;
     }
     const Vector2 offset = value - offsetMin();
+    if (offset != Vector2(0.0f)) {
+        transform()->NoteHierarchyChanged();
+    }
     _sizeDelta -= offset;
     _anchoredPosition += offset * (Vector2(1.0f) - _pivot);
     Reapply();
@@ -183,13 +225,20 @@ void RectTransform::SetOffsetMax(const Vector2& value) {
         return;
     }
     const Vector2 offset = value - offsetMax();
+    if (offset != Vector2(0.0f)) {
+        transform()->NoteHierarchyChanged();
+    }
     _sizeDelta += offset;
     _anchoredPosition += offset * _pivot;
     Reapply();
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 size = Size(ParentRect());
+    return RectWithin(ParentRect());
+}
+
+Rect RectTransform::RectWithin(const Rect& parentRect) const {
+    const Vector2 size = Size(parentRect);
     return {-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y};
 }
 

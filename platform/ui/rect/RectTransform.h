@@ -3,6 +3,7 @@
 #include "platform/engine/assets/FieldTable.h"
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 #include "platform/engine/core/Component.h"
@@ -10,6 +11,8 @@
 #include "platform/engine/math/Vector.h"
 
 namespace UI {
+
+struct LayoutParts;
 
 // An axis-aligned rectangle: position of its lower-left corner and its size.
 struct Rect {
@@ -53,6 +56,9 @@ class RectTransform final : public Engine::Component {
 public:
     static void DescribeFields(Engine::FieldTable<RectTransform>& table);
 
+    RectTransform();
+    ~RectTransform() override;
+
     const Engine::Vector2& anchorMin() const { return _anchorMin; }
     const Engine::Vector2& anchorMax() const { return _anchorMax; }
     const Engine::Vector2& pivot() const { return _pivot; }
@@ -76,6 +82,8 @@ public:
 
     // The rect in the object's own space (the pivot at the origin).
     Rect rect() const;
+    // The rect it has within a parent rect (what rect() gives with the parent's rect as found).
+    Rect RectWithin(const Rect& parentRect) const;
     float width() const { return rect().width; }
     float height() const { return rect().height; }
     // Sets the size along one axis from the anchors' distance (sizeDelta follows).
@@ -93,6 +101,9 @@ public:
     // Writes the local position from the anchored values and re-places the children (whose anchors
     // follow this rect). Called by every setter; code that changed a parent's Transform calls it.
     void Reapply();
+
+    // The layout components of its object, brought up to date, for the layout passes.
+    const LayoutParts& layoutParts() const;
 
 protected:
     void Awake() override;
@@ -116,9 +127,12 @@ private:
     // The parent's rect as last found, while the object keeps that parent.
     mutable const Engine::Transform* _parentSeen = nullptr;
     mutable Engine::Ref<RectTransform> _parentRect;
+    mutable std::unique_ptr<LayoutParts> _layoutParts;
 };
 
 // The rect transform of the object, added when it has none.
 RectTransform& RectOf(Engine::SceneObject& object);
+// The rect transform of the object, or nullptr.
+RectTransform* FindRect(const Engine::SceneObject& object);
 
 } // namespace UI

@@ -243,7 +243,10 @@ const Engine::Texture2D* FontService::AnyAtlasPage() const {
 }
 
 Font& FontService::defaultFont() {
-    return Load(_defaultFile);
+    if (_defaultFont == nullptr) {
+        _defaultFont = &Load(_defaultFile);
+    }
+    return *_defaultFont;
 }
 
 } // namespace UI

@@ -109,6 +109,8 @@ private:
     void* _library = nullptr; // FT_Library
     std::map<std::string, std::unique_ptr<Font>> _fonts;
     std::string _defaultFile;
+    // The default font once loaded (fonts stay loaded while the service lives).
+    Font* _defaultFont = nullptr;
 };
 
 } // namespace UI
