@@ -272,7 +272,9 @@ void Transform::SetSiblingIndex(std::size_t index) {
     std::unique_ptr<SceneObject> moving = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(moving));
-    NoteHierarchyChanged();
+    if (object._parent != nullptr) {
+        object._parent->_transform->NoteHierarchyChanged();
+    }
 }
 
 void Transform::SetAsLastSibling() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine/test_support/VectorExpectations.h"
 
 #include "platform/engine/core/Behaviour.h"
@@ -175,3 +177,79 @@ TEST_F(EngineTransform, LayersByNameAndMask) {
 }
 
 } // namespace
+
+TEST_F(EngineTransform, HierarchyRevisionRisesAtTheChangeAndAboveOnly) {
+    // root - parent - child, and root - sibling.
+    struct Tree {
+        Transform* root;
+        Transform* parent;
+        Transform* child;
+        Transform* sibling;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Tree&)> change;
+        bool root, parent, child, sibling;
+    };
+    const Case cases[] = {
+        {"a new local position",
+         [](Tree& t) {
+             t.child->SetLocalPosition({1, 0, 0});
+         },
+         true, true, true, false},
+        {"the same local position",
+         [](Tree& t) {
+             t.child->SetLocalPosition({0, 0, 0});
+         },
+         false, false, false, false},
+        {"the same world values",
+         [](Tree& t) {
+             t.child->SetPositionAndRotation(t.child->position(), t.child->rotation());
+             t.child->SetLocalScale({1, 1, 1});
+         },
+         false, false, false, false},
+        {"a parent turned",
+         [](Tree& t) {
+             t.parent->SetLocalEulerAngles({0, 90, 0});
+         },
+         true, true, false, false},
+        {"a parent scaled",
+         [](Tree& t) {
+             t.parent->SetLocalScale({2, 2, 2});
+         },
+         true, true, false, false},
+        {"a child moved to another parent", [](Tree& t) { t.child->SetParent(t.sibling, false); }, true, true,
+         false, true},
+        {"a child created", [](Tree& t) { SceneObject::Create("New", t.sibling); }, true, false, false, true},
+        {"a child destroyed", [](Tree& t) { Engine::DestroyImmediate(t.child->sceneObject()); }, true, true,
+         false, false},
+        {"children reordered", [](Tree& t) { t.sibling->SetAsFirstSibling(); }, true, false, false, false},
+        {"a child switched off", [](Tree& t) { t.child->sceneObject()->SetActive(false); }, true, true, true,
+         false},
+        {"a component added", [](Tree& t) { t.child->sceneObject()->AddComponent<Marker>(); }, true, true,
+         true, false},
+        {"a component disabled",
+         [](Tree& t) { t.child->sceneObject()->GetComponent<Marker>()->SetEnabled(false); }, true, true, true,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tree tree;
+        tree.root = SceneObject::Create("Root")->transform();
+        tree.parent = SceneObject::Create("Parent", tree.root)->transform();
+        tree.child = SceneObject::Create("Child", tree.parent)->transform();
+        tree.sibling = SceneObject::Create("Sibling", tree.root)->transform();
+        tree.child->sceneObject()->AddComponent<Marker>();
+        const std::uint64_t before[] = {tree.root->hierarchyRevision(), tree.parent->hierarchyRevision(),
+                                        tree.child->hierarchyRevision(), tree.sibling->hierarchyRevision()};
+        const Engine::Ref<SceneObject> child(tree.child->sceneObject());
+        c.change(tree);
+        EXPECT_EQ(c.root, tree.root->hierarchyRevision() != before[0]);
+        EXPECT_EQ(c.parent, tree.parent->hierarchyRevision() != before[1]);
+        if (child != nullptr) {
+            EXPECT_EQ(c.child, tree.child->hierarchyRevision() != before[2]);
+        }
+        EXPECT_EQ(c.sibling, tree.sibling->hierarchyRevision() != before[3]);
+        Engine::DestroyImmediate(tree.root->sceneObject());
+    }
+}
