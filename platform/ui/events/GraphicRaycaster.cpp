@@ -79,8 +79,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
             }
             const glm::vec4 local = glm::inverse(visit.toCanvas) * glm::vec4(point, 0.0f, 1.0f);
             const Vector2 localPoint(local.x, local.y);
-            if (!graphic.rectTransform().rect().Contains(localPoint) ||
-                !graphic.IsRaycastLocationValid(localPoint)) {
+            if (!visit.rect.Contains(localPoint) || !graphic.IsRaycastLocationValid(localPoint)) {
                 return;
             }
             RaycastResult hit;

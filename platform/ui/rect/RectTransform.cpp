@@ -1,6 +1,7 @@
 #include "platform/ui/rect/RectTransform.h"
 
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/engine/core/SceneObject.h"
@@ -21,14 +22,11 @@ RectTransform& RectOf(Engine::SceneObject& object) {
 }
 
 RectTransform* FindRect(const Engine::SceneObject& object) {
-    // Past the object's transform, which never is one.
+    // Past the object's transform, which never is one; the class is final, so its type says it all.
     for (std::size_t c = 0; c < object.componentCount(); ++c) {
         Engine::Component* component = object.GetComponentAt(c);
-        if (component == object.transform()) {
-            continue;
-        }
-        if (auto* rect = dynamic_cast<RectTransform*>(component)) {
-            return rect;
+        if (component != object.transform() && typeid(*component) == typeid(RectTransform)) {
+            return static_cast<RectTransform*>(component);
         }
     }
     return nullptr;
