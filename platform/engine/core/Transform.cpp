@@ -29,8 +29,9 @@ void Transform::SetLocalPosition(const Vector3& value) {
 }
 
 void Transform::SetLocalRotation(const Quaternion& value) {
+    // Compared exactly: a rotation's own == forgives small turns.
     const Quaternion normalized = value.normalized();
-    if (!(normalized == _localRotation)) {
+    if (normalized.value != _localRotation.value) {
         _localRotation = normalized;
         NoteHierarchyChanged();
     }

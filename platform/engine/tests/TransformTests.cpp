@@ -208,6 +208,11 @@ TEST_F(EngineTransform, HierarchyRevisionRisesAtTheChangeAndAboveOnly) {
              t.child->SetLocalScale({1, 1, 1});
          },
          false, false, false, false},
+        {"a small turn",
+         [](Tree& t) {
+             t.child->SetLocalEulerAngles({0, 0.01f, 0});
+         },
+         true, true, true, false},
         {"a parent turned",
          [](Tree& t) {
              t.parent->SetLocalEulerAngles({0, 90, 0});
