@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -50,6 +52,28 @@ void ResolveSingletonThroughThreeLevels(benchmark::State& state) {
     }
 }
 BENCHMARK(ResolveSingletonThroughThreeLevels);
+
+// The peer: the same walk as three maps keyed by type, the first two missing, the third holding it.
+void ThreeChainedTypeIndexLookups(benchmark::State& state) {
+    Service service;
+    using Level = std::unordered_map<std::type_index, IService*>;
+    Level project{{typeid(IService), &service}, {typeid(Piece), nullptr}};
+    Level scene;
+    Level room;
+    const Level* const chain[] = {&room, &scene, &project};
+    for (auto _ : state) {
+        IService* found = nullptr;
+        for (const Level* level : chain) {
+            const auto entry = level->find(typeid(IService));
+            if (entry != level->end()) {
+                found = entry->second;
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(ThreeChainedTypeIndexLookups);
 
 void ResolveTransientThroughThreeLevels(benchmark::State& state) {
     auto chain = std::make_unique<ContextChain>();

@@ -105,7 +105,46 @@ Container::Resolved Container::ResolveOne(TypeId contract, std::string (*contrac
     if (contract == TypeIdOf<Container>()) {
         return {this, _life, false};
     }
+    const Serving serving = FindServing(contract, contractName, id, context);
+    if (serving.binding == nullptr) {
+        return {};
+    }
+    Resolved resolved = serving.container->ObjectOf(*serving.binding);
+    if (resolved.object != nullptr) {
+        resolved.object = serving.binding->FindContract(contract)->cast(resolved.object);
+    }
+    return resolved;
+}
+
+void* Container::ResolveObject(TypeId contract, std::string (*contractName)(), std::string_view id,
+                               const InjectContext& context) {
+    if (contract == TypeIdOf<Container>()) {
+        return this;
+    }
+    const Serving serving = FindServing(contract, contractName, id, context);
+    if (serving.binding == nullptr) {
+        return nullptr;
+    }
+    Binding& binding = *serving.binding;
+    // A plain shared object already made lives as long as its container: no record of its life to
+    // hand out.
+    void* concrete =
+        binding.scope == Scope::Single && binding.singleLife == nullptr ? binding.single : nullptr;
+    if (concrete == nullptr) {
+        concrete = serving.container->ObjectOf(binding).object;
+        if (concrete == nullptr) {
+            return nullptr;
+        }
+    }
+    return binding.FindContract(contract)->cast(concrete);
+}
+
+Container::Serving Container::FindServing(TypeId contract, std::string (*contractName)(), std::string_view id,
+                                          const InjectContext& context) {
     for (Container* container = this; container != nullptr; container = container->_parent) {
+        if (container->_bindingsByContract.empty()) {
+            continue; // a context that binds nothing, as many object contexts do
+        }
         const auto found = container->_bindingsByContract.find(contract);
         if (found == container->_bindingsByContract.end()) {
             continue;
@@ -122,11 +161,7 @@ Container::Resolved Container::ResolveOne(TypeId contract, std::string (*contrac
             chosen = binding;
         }
         if (chosen != nullptr) {
-            Resolved resolved = container->ObjectOf(*chosen);
-            if (resolved.object != nullptr) {
-                resolved.object = chosen->FindContract(contract)->cast(resolved.object);
-            }
-            return resolved;
+            return {container, chosen};
         }
     }
     return {};

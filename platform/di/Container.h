@@ -164,8 +164,18 @@ private:
     // supplies it.
     Resolved ResolveOne(TypeId contract, std::string (*contractName)(), std::string_view id,
                         const InjectContext& context);
+    // As ResolveOne, the object alone.
+    void* ResolveObject(TypeId contract, std::string (*contractName)(), std::string_view id,
+                        const InjectContext& context);
     void ResolveMany(TypeId contract, std::string_view id, const InjectContext& context,
                      std::vector<Resolved>& objects);
+    // The binding that serves the request and the container that holds it; none when no binding does.
+    struct Serving {
+        Container* container = nullptr;
+        Binding* binding = nullptr;
+    };
+    Serving FindServing(TypeId contract, std::string (*contractName)(), std::string_view id,
+                        const InjectContext& context);
     [[noreturn]] void ThrowMissing(std::string (*contractName)(), std::string_view id,
                                    const InjectContext& context) const;
     [[noreturn]] void ThrowEngineObjectAsPointer(std::string (*contractName)(),
@@ -200,7 +210,7 @@ private:
 
 template <typename T>
 T* Container::TryResolve(std::string_view id) {
-    return static_cast<T*>(ResolveOne(TypeIdOf<T>(), &TypeName<T>, id, InjectContext{}).object);
+    return static_cast<T*>(ResolveObject(TypeIdOf<T>(), &TypeName<T>, id, InjectContext{}));
 }
 
 template <typename T>
@@ -327,7 +337,7 @@ void Container::InjectMember(const InjectedMember<Owner, Member>& member, T& obj
             ThrowMissing(&TypeName<Pointee>, id, context);
         }
     } else {
-        void* found = ResolveOne(TypeIdOf<Member>(), &TypeName<Member>, id, context).object;
+        void* found = ResolveObject(TypeIdOf<Member>(), &TypeName<Member>, id, context);
         if (found != nullptr) {
             target = *static_cast<Member*>(found);
         } else if (!member.optional) {
