@@ -106,6 +106,13 @@ private:
     // The signal's calls, ready to change: a copy when dispatches walk them.
     std::vector<Call>& WritableCalls();
     void ClearCalls();
+    // Frees what the dispatches that ended kept alive. Taken out of the signal first: a handler's
+    // captured state may use the signal while it is destroyed.
+    void ReleaseKept() {
+        _keptForDispatch = false;
+        auto former = std::move(_formerCalls);
+        auto released = std::move(_released);
+    }
     // Writes the handle's state into its entries: the signal's own, and those of the arrays that
     // dispatches still walk when it now has steps to take.
     void RefreshCall(const Callback& callback);
@@ -117,6 +124,7 @@ private:
     // elements where they are), freed when the outermost dispatch ends.
     std::vector<std::vector<Call>> _formerCalls;
     std::vector<CallbackPtr> _released; // removed while a dispatch runs, freed when it ends
+    bool _keptForDispatch = false;      // _formerCalls or _released hold something
     Callback* _handles = nullptr;       // every live handle of the signal, subscribed or not
     ActiveCalls _activeCalls;           // the dispatches running now
     bool _hasSpent = false;             // a subscription may have reached countdown 0
@@ -223,11 +231,8 @@ public:
             return;
         }
         _signal._callsWalked = false;
-        if (!_signal._formerCalls.empty()) {
-            auto former = std::move(_signal._formerCalls);
-        }
-        if (!_signal._released.empty()) {
-            auto released = std::move(_signal._released);
+        if (_signal._keptForDispatch) [[unlikely]] {
+            _signal.ReleaseKept();
         }
     }
     DispatchScope(const DispatchScope&) = delete;
@@ -385,6 +390,7 @@ void ABaseSignal<THandler>::OffAll() {
     if (_activeCalls.running()) {
         _released.insert(_released.end(), std::make_move_iterator(removed.begin()),
                          std::make_move_iterator(removed.end()));
+        _keptForDispatch = true;
     }
 }
 
@@ -425,8 +431,10 @@ bool ABaseSignal<THandler>::RunSubscribers(const Args&... args) {
             return false;
         }
     }
-    scope.EndWalk();
-    RemoveSpent();
+    if (_hasSpent) [[unlikely]] {
+        scope.EndWalk();
+        RemoveSpent();
+    }
     return true;
 }
 
@@ -527,6 +535,7 @@ void ABaseSignal<THandler>::RemoveAt(std::size_t index) {
     callback->SetAdded(false);
     if (_activeCalls.running()) {
         _released.push_back(std::move(callback));
+        _keptForDispatch = true;
     }
 }
 
@@ -572,6 +581,7 @@ auto ABaseSignal<THandler>::WritableCalls() -> std::vector<Call>& {
         _formerCalls.reserve(_formerCalls.size() + 1);
         std::vector<Call> copy(_calls);
         _formerCalls.push_back(std::move(_calls));
+        _keptForDispatch = true;
         _calls = std::move(copy);
         _callsWalked = false;
     }
@@ -583,6 +593,7 @@ void ABaseSignal<THandler>::ClearCalls() {
     if (_callsWalked) {
         _formerCalls.reserve(_formerCalls.size() + 1);
         _formerCalls.push_back(std::move(_calls));
+        _keptForDispatch = true;
         _callsWalked = false;
     }
     _calls.clear();

@@ -153,7 +153,9 @@ struct MemberSignature<Result (Class::*)(Params...) const noexcept>
 // Member function pointers as the Itanium C++ ABI lays them out (GCC and Clang on Linux and
 // Android): the function's address, or for a virtual function its offset in the table plus one, and
 // the adjustment of the object pointer. On ARM the virtual mark is the adjustment's low bit instead.
-// Elsewhere members are called through the handler's own function.
+// The configuration tries this reading on the compiler it is given and stops where it does not hold
+// (cmake/MemberPointerLayout.cmake); member pointers of another size are called through the
+// handler's own function.
 #if defined(__GXX_ABI_VERSION) && (defined(__x86_64__) || defined(__aarch64__))
 inline constexpr bool itaniumMembers = true;
 #else

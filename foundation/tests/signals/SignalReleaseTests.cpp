@@ -35,4 +35,35 @@ TEST(SignalRelease, OffAllKeepsTheListSoundWhenReleasedHandlersSubscribeAgain) {
     signal.OffAll();
 }
 
+// What a dispatch keeps alive for itself (handles removed and lists replaced while it runs) is
+// freed when the outermost dispatch ends, not held until the signal changes again.
+TEST(SignalRelease, HandlesRemovedDuringADispatchAreFreedWhenItEnds) {
+    enum class Removal { ByItsOwnHandle, ByOffAll, InANestedDispatch };
+    for (const Removal removal : {Removal::ByItsOwnHandle, Removal::ByOffAll, Removal::InANestedDispatch}) {
+        SCOPED_TRACE(static_cast<int>(removal));
+        OrvelSignals::TheSignal<> signal;
+        auto state = std::make_shared<int>(0);
+        const std::weak_ptr<int> watched = state;
+        OrvelSignals::TheSignal<>::Callback* own = nullptr; // the signal holds the only reference
+        bool nested = false;
+        own = signal
+                  .On([state, &signal, &own, &nested, removal] {
+                      if (removal == Removal::ByItsOwnHandle) {
+                          own->Off();
+                      } else if (removal == Removal::ByOffAll) {
+                          signal.OffAll();
+                      } else if (!nested) {
+                          nested = true;
+                          signal.Dispatch();
+                          own->Off();
+                      }
+                  })
+                  .get();
+        state.reset();
+        signal.Dispatch();
+        EXPECT_TRUE(watched.expired());
+        EXPECT_EQ(signal.count(), 0);
+    }
+}
+
 } // namespace
