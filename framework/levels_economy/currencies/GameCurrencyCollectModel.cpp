@@ -153,11 +153,13 @@ void GameCurrencyCollectModel::Collect(double amount, const std::string& resourc
     } else {
         _collectedSaveProperty->SetValue(std::max(StoredCollected() + amount, 0.0));
     }
+    ClampHolds(); // a negative amount may have taken part of what was held
+    // Recorded before the new hold hides the amount: what is held was collected in this level too.
+    _collectedDuringLevel = collected();
     if (!dispatchChangeImmediately) {
         _collectedHold += amount;
     }
     ClampHolds();
-    _collectedDuringLevel = collected();
     if (dispatchChangeImmediately) {
         DispatchChange(CollectCode);
     }

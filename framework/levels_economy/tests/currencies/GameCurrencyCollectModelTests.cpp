@@ -254,7 +254,7 @@ TEST_F(GameCurrencyCollectModelTest, ASplitModelCollectsApartAndFoldsTheLevelsAm
     EXPECT_EQ(model.total(), 15);
     model.Collect(2, "Pick", "C", false);
     EXPECT_EQ(model.collected(), 5) << "held";
-    EXPECT_EQ(model.collectedDuringLevel(), 5);
+    EXPECT_EQ(model.collectedDuringLevel(), 7) << "what is held was collected all the same";
     model.ReleaseCollected(2);
     EXPECT_EQ(model.collected(), 7);
     model.Collect(-20, "Fix", "D");
@@ -268,6 +268,21 @@ TEST_F(GameCurrencyCollectModelTest, ASplitModelCollectsApartAndFoldsTheLevelsAm
     EXPECT_EQ(model.collected(), 0);
     EXPECT_EQ(model.collectedDuringLevel(), 2) << "keeps its value";
     EXPECT_EQ(observed.changes, (std::vector<unsigned int>{1, 1, 0, 1, 0}));
+}
+
+// A pick-up flies to the counter: its amount is held until it lands, and the level ends after that.
+TEST_F(GameCurrencyCollectModelTest, CoinsHeldDuringTheLevelAreEarnedWhenItEnds) {
+    Observed observed(analytics, 10, true);
+    TestCurrency& model = observed.model;
+    model.Collect(3, "Pick", "A");
+    model.Collect(4, "Pick", "B", false);
+    EXPECT_EQ(model.collected(), 3);
+    model.ReleaseCollected(4);
+    EXPECT_EQ(model.collected(), 7);
+    EXPECT_EQ(model.collectedDuringLevel(), 7);
+    model.AccumulateCollectedToEarn();
+    EXPECT_EQ(observed.Stored(), 17);
+    EXPECT_EQ(model.total(), 17);
 }
 
 TEST_F(GameCurrencyCollectModelTest, TheMultipliedLevelAmountRoundsHalvesToEven) {
