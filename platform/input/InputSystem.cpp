@@ -208,6 +208,8 @@ void InputSystem::BeginTouch(Source source, Engine::Vector2 position) {
     touch.fingerId = source.mouse ? 0 : LowestFreeFingerId();
     touch.position = position;
     touch.phase = TouchPhase::Began;
+    // On a phone every press is a touch: one that begins is a pointer going down.
+    _anyKeyDown = true;
     _touches.push_back(touch);
     _slots.push_back(TouchSlot{source});
 }

@@ -53,7 +53,7 @@ public:
     bool GetKey(KeyCode key) const;
     bool GetKeyDown(KeyCode key) const;
     bool GetKeyUp(KeyCode key) const;
-    // Whether any key or mouse button went down this frame.
+    // Whether any key or mouse button went down, or any touch began, this frame.
     bool anyKeyDown() const { return _anyKeyDown; }
 
     // "Horizontal" (left or A: -1, right or D: 1) and "Vertical" (down or S: -1, up or W: 1); both

@@ -207,6 +207,12 @@ TEST_F(InputTests, KeysAndButtonsHeldDownAndUp) {
     Frame({MouseButton{1, false, {0, 200}}});
     EXPECT_TRUE(input.GetMouseButtonUp(1));
     EXPECT_FALSE(input.GetMouseButton(1));
+
+    // A finger that touches is a pointer going down too; held or moved, it is not.
+    Frame({FingerDown{3, {5, 5}}});
+    EXPECT_TRUE(input.anyKeyDown());
+    Frame({FingerMove{3, {6, 6}}});
+    EXPECT_FALSE(input.anyKeyDown());
 }
 
 TEST_F(InputTests, FocusLossReleasesKeysAndButtons) {

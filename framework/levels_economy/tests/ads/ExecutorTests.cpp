@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,10 +42,11 @@ protected:
         const auto shows = Sdk().RecordsNamed("ShowInterstitial");
         return shows.empty() ? "" : std::get<std::string>(*shows.back().Find("placementName"));
     }
-    void Click() {
-        Input::Enqueue(Input::MouseButton{0, true, {}});
+    void Click() { Press(Input::MouseButton{0, true, {}}, Input::MouseButton{0, false, {}}); }
+    void Press(const Input::InputEvent& down, const Input::InputEvent& up) {
+        Input::Enqueue(down);
         world.RunFrames(1);
-        Input::Enqueue(Input::MouseButton{0, false, {}});
+        Input::Enqueue(up);
     }
 
     LevelEndInterstitialExecutor levelEnd;
@@ -80,6 +82,22 @@ TEST_F(ExecutorTest, NoTouchWaitsForItsTimeoutWithoutInputOrWindowAndStopsAtPlay
     level->Play();
     EXPECT_FALSE(noTouch.running());
     world.RunFor(60.0f);
+    EXPECT_EQ(Shows(), 1u);
+}
+
+TEST_F(ExecutorTest, ATouchOrAKeyRestartsTheNoTouchCountdownAsAClickDoes) {
+    Start(std::string("{") + quick + R"(, "noTouchTimeout": {"_commonValue": 30}})", {&manual, &noTouch});
+    const std::pair<Input::InputEvent, Input::InputEvent> presses[] = {
+        {Input::FingerDown{4, {10, 10}}, Input::FingerUp{4, {10, 10}}},
+        {Input::Key{Input::KeyCode::Space, true}, Input::Key{Input::KeyCode::Space, false}},
+        {Input::FingerDown{5, {20, 20}}, Input::FingerUp{5, {20, 20}}},
+    };
+    for (const auto& [down, up] : presses) {
+        world.RunFor(20.0f);
+        Press(down, up);
+    }
+    EXPECT_EQ(Shows(), 0u) << "every press restarts the countdown";
+    world.RunFor(31.0f);
     EXPECT_EQ(Shows(), 1u);
 }
 
