@@ -48,7 +48,7 @@ private:
 };
 
 std::optional<std::string> WriteFile(const fs::path& file, std::span<const std::uint8_t> bytes, bool fsync) {
-    Descriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    Descriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!out.valid()) {
         return SystemError("cannot create", file);
     }
@@ -117,9 +117,15 @@ std::string Timestamp() {
 
 ReadResult ReadAll(const fs::path& file) {
     ReadResult result;
-    // Non-blocking, so that a FIFO at the path cannot hold the open; only regular files are read.
-    Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    // Non-blocking, so that a FIFO at the path cannot hold the open; only regular files are read, and
+    // a link is not followed (a save never leaves its folder).
+    Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
     if (!in.valid()) {
+        if (errno == ELOOP) {
+            result.status = ReadResult::Status::NotAFile;
+            result.error = Log::Format("{0} is a symbolic link", file.string());
+            return result;
+        }
         result.status =
             errno == ENOENT || errno == ENOTDIR ? ReadResult::Status::Absent : ReadResult::Status::Failed;
         result.error = SystemError("cannot open", file);
@@ -208,13 +214,14 @@ std::optional<std::string> WriteAtomically(const fs::path& target, std::span<con
 
 std::optional<std::string> InPlaceFile::Write(std::span<const std::uint8_t> bytes, bool fsync) {
     if (_descriptor < 0) {
-        _descriptor = ::open(_path.c_str(), O_WRONLY | O_CLOEXEC);
+        // A link at the path is not followed: the write fails rather than land outside the folder.
+        _descriptor = ::open(_path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
         if (_descriptor < 0 && errno == ENOENT) {
             std::error_code error;
             if (_path.has_parent_path()) {
                 fs::create_directories(_path.parent_path(), error);
             }
-            _descriptor = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            _descriptor = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
             // The new name is durable only once its folder is flushed too.
             _folderUnsynced = _descriptor >= 0;
         }

@@ -15,15 +15,17 @@ namespace SaveFile::Disk {
 constexpr std::size_t maxFileSize = 64u << 20;
 
 struct ReadResult {
-    // NotAFile: something other than a regular file of at most maxFileSize bytes is at the path; it
-    // counts as a damaged file. Failed: the file could not be read (the disk refused).
+    // NotAFile: something other than a regular file of at most maxFileSize bytes (a FIFO, a folder, a
+    // symbolic link, whatever it points to) is at the path; it counts as a damaged file. Failed: the
+    // file could not be read (the disk refused).
     enum class Status { Read, Absent, NotAFile, Failed };
     Status status = Status::Absent;
     std::vector<std::uint8_t> bytes;
     std::string error;
 };
 
-// Reads a regular file whole; never blocks on a FIFO and never reads more than maxFileSize bytes.
+// Reads a regular file whole; never follows a link, never blocks on a FIFO and never reads more than
+// maxFileSize bytes.
 ReadResult ReadAll(const std::filesystem::path& file);
 
 // The name a write is prepared under before it replaces its target.
@@ -39,7 +41,8 @@ std::optional<std::string> WriteAtomically(const std::filesystem::path& target,
 
 // A file rewritten in place from its first byte: one pwrite and one fdatasync per write. The descriptor
 // stays open between writes; a file that does not exist yet is created, and then its folder is
-// flushed too. A write that fails closes the descriptor, so the next one starts afresh.
+// flushed too. A link at the path is never followed (the write fails). A write that fails closes the
+// descriptor, so the next one starts afresh.
 class InPlaceFile {
 public:
     explicit InPlaceFile(std::filesystem::path path)

@@ -266,8 +266,10 @@ bool Store::RestorePrevious(File& file, const fs::path& path) {
 std::optional<Store::Decoded> Store::Decode(const fs::path& path, File& file, bool& absent,
                                             std::string& error) {
     const Disk::ReadResult read = Disk::ReadAll(path);
-    absent = read.status == Disk::ReadResult::Status::Absent;
-    if (read.status != Disk::ReadResult::Status::Read) {
+    // A slot created but never written (the run ended between the two) holds nothing yet.
+    absent = read.status == Disk::ReadResult::Status::Absent ||
+             (read.status == Disk::ReadResult::Status::Read && read.bytes.empty());
+    if (read.status != Disk::ReadResult::Status::Read || absent) {
         error = read.error;
         return std::nullopt;
     }

@@ -106,7 +106,6 @@ TEST_P(DamagedFileTest, IsKeptAsideAndTheOtherSlotIsUsed) {
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedFileTest,
                          ::testing::Values(Damage{"Truncated", [](Bytes& b) { b.resize(b.size() / 2); }},
                                            Damage{"TruncatedToHeader", [](Bytes& b) { b.resize(20); }},
-                                           Damage{"Empty", [](Bytes& b) { b.clear(); }},
                                            Damage{"CipherTextFlipped",
                                                   [](Bytes& b) { b[b.size() / 2 + 20] ^= 0x01; }},
                                            Damage{"TagFlipped", [](Bytes& b) { b.back() ^= 0x80; }},
@@ -314,6 +313,36 @@ TEST_F(FileSafetyTest, AMissingFileWithALastGoodCopyLoadsThatCopy) {
     EXPECT_EQ(SaveFile::Load("level", 0), 6);
 }
 
+// The run ended between creating a slot file and its first write: the empty file is no damage.
+TEST_F(FileSafetyTest, ASlotFileCreatedButNeverWrittenIsAnAbsentSlot) {
+    struct Case {
+        const char* emptySlot;
+        int saved; // what the other slot holds, 0 for nothing
+    };
+    for (const Case& c : {Case{"SaveFile.data", 0}, Case{"SaveFile.data.2", 10}}) {
+        SCOPED_TRACE(c.emptySlot);
+        std::filesystem::remove_all(base);
+        std::filesystem::create_directories(base);
+        Restart();
+        if (c.saved != 0) {
+            SaveFile::Save("coins", c.saved);
+        }
+        WriteBytes(PathOf(c.emptySlot), {});
+
+        Log::Capture log;
+        Restart();
+        EXPECT_EQ(SaveFile::Load("coins", 0), c.saved);
+        EXPECT_EQ(log.Count(Log::Level::Error), 0u);
+        EXPECT_EQ(log.Count(Log::Level::Warning), 0u);
+        EXPECT_TRUE(FilesBeside(PathOf(c.emptySlot), ".damaged-").empty());
+        SaveFile::Save("coins", 12);
+        SaveFile::Save("level", 2);
+        Restart();
+        EXPECT_EQ(SaveFile::Load("coins", 0), 12);
+        EXPECT_EQ(SaveFile::Load("level", 0), 2);
+    }
+}
+
 struct OddFile {
     const char* name;
     std::function<void(const std::filesystem::path&)> make;
@@ -325,7 +354,8 @@ void PrintTo(const OddFile& odd, std::ostream* out) {
 
 class OddFileTest : public SaveFileFixture, public ::testing::WithParamInterface<OddFile> {};
 
-// Loading must neither block on the FIFO nor read the device until memory runs out.
+// Loading must neither block on the FIFO nor read the device until memory runs out, and no save may
+// follow a link out of its folder.
 TEST_P(OddFileTest, IsTakenAsDamagedAndKeptAside) {
     const std::filesystem::path file = PathOf("Saves/App.data");
     std::filesystem::create_directories(file.parent_path());
@@ -338,6 +368,7 @@ TEST_P(OddFileTest, IsTakenAsDamagedAndKeptAside) {
     SaveFile::Save("coins", 3, SaveFile::FileSettings("Saves/App.data"));
     Restart();
     EXPECT_EQ(SaveFile::Load("coins", 0, SaveFile::FileSettings("Saves/App.data")), 3);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("Elsewhere/App.data")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -346,7 +377,17 @@ INSTANTIATE_TEST_SUITE_P(
         OddFile{"Fifo", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
         OddFile{"LinkToDevZero",
                 [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
-        OddFile{"Folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }}),
+        OddFile{"Folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        OddFile{"DanglingLinkIntoAnotherFolder",
+                [](const std::filesystem::path& p) {
+                    const std::filesystem::path elsewhere = p.parent_path().parent_path() / "Elsewhere";
+                    std::filesystem::create_directory(elsewhere);
+                    std::filesystem::create_symlink(elsewhere / "App.data", p);
+                }},
+        OddFile{"DanglingLinkIntoNothing",
+                [](const std::filesystem::path& p) {
+                    std::filesystem::create_symlink("/nonexistent/App.data", p);
+                }}),
     [](const ::testing::TestParamInfo<OddFile>& odd) { return odd.param.name; });
 
 TEST_F(FileSafetyTest, AFileDeletedFromOutsideIsForgotten) {
