@@ -161,7 +161,8 @@ std::string WriteText(const std::map<std::string, Value, std::less<>>& values) {
             document[key] = {{stringTag, std::get<std::string>(value)}};
         }
     }
-    // Text that is not UTF-8 is stored with replacement characters rather than failing every save.
+    // Set refuses text that is not UTF-8; should any come through, it is written with replacement
+    // characters rather than fail every save.
     return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -209,7 +210,42 @@ std::optional<T> Get(std::string_view key) {
     return std::nullopt;
 }
 
+bool IsUtf8(std::string_view text) {
+    try {
+        (void)nlohmann::json(text).dump();
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+}
+
+// The text as a message can show it: bytes that are not UTF-8 become replacement characters.
+std::string Printable(std::string_view text) {
+    const std::string quoted =
+        nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+// The file holds JSON, which has no form for bytes that are not UTF-8: such a key or text is refused
+// here rather than stored changed.
+bool Refused(std::string_view key, const Value& value) {
+    if (!IsUtf8(key)) {
+        Log::Error(Log::Format("Preferences key \"{0}\" is not set: it is not valid UTF-8", Printable(key)));
+        return true;
+    }
+    const std::string* text = std::get_if<std::string>(&value);
+    if (text != nullptr && !IsUtf8(*text)) {
+        Log::Error(Log::Format("Preferences key \"{0}\" is not set: its text \"{1}\" is not valid UTF-8", key,
+                               Printable(*text)));
+        return true;
+    }
+    return false;
+}
+
 void Set(std::string_view key, Value value) {
+    if (Refused(key, value)) {
+        return;
+    }
     Store& store = Loaded();
     const auto found = store.values.find(key);
     if (found != store.values.end()) {

@@ -191,17 +191,26 @@ TEST_F(PreferencesTest, APersistentFolderChangeReadsThatFolder) {
     EXPECT_EQ(Preferences::GetInt("here"), 1);
 }
 
-// Text that is not valid UTF-8 can't go into the JSON file as it is; it must not stop the store
-// from saving everything else.
-TEST_F(PreferencesTest, TextThatIsNotUtf8NeitherThrowsNorBlocksLaterSaves) {
+// JSON has no form for bytes that are not UTF-8: a key or text holding them is refused with an error
+// naming it, rather than stored changed (two keys differing only there would become one), and the
+// store goes on saving everything else.
+TEST_F(PreferencesTest, KeysAndTextsThatAreNotUtf8AreRefused) {
+    Log::Capture log;
     EXPECT_NO_THROW(Preferences::SetString("Name", "Cast\xff"
                                                    "away"));
-    EXPECT_EQ(Preferences::GetString("Name"), "Cast\xff"
-                                              "away");
+    EXPECT_NO_THROW(Preferences::SetInt("level-\xff", 3));
+    EXPECT_NO_THROW(Preferences::SetFloat("level-\xfe", 0.5f));
+    EXPECT_TRUE(log.Contains(Log::Level::Error,
+                             "Preferences key \"Name\" is not set: its text \"Cast\xef\xbf\xbd"
+                             "away\" is not valid UTF-8"));
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Preferences key \"level-\xef\xbf\xbd\" is not set"));
+    EXPECT_EQ(log.Count(Log::Level::Error), 3u);
+    EXPECT_FALSE(Preferences::HasKey("Name"));
+    EXPECT_FALSE(Preferences::HasKey("level-\xff"));
     EXPECT_NO_THROW(Preferences::SetInt("Coins", 7));
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("Coins"), 7);
-    EXPECT_TRUE(Preferences::HasKey("Name"));
+    EXPECT_FALSE(Preferences::HasKey("Name"));
 }
 
 TEST_F(PreferencesTest, AFloatTooLargeForAFloatIsADamagedEntry) {
