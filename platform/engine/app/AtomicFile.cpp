@@ -8,8 +8,6 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,31 +79,39 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        return std::nullopt;
+    RegularFileContent read = ReadRegularFile(file, maxAuthoredFileSize);
+    if (read.status == RegularFileContent::Status::Read) {
+        return std::move(read.content);
     }
-    std::ostringstream content;
-    content << stream.rdbuf();
-    if (stream.bad()) {
-        return std::nullopt;
+    if (read.status != RegularFileContent::Status::Absent) {
+        Log::Error(Log::Format("Can't read file {0}: {1}", file.string(), read.problem));
     }
-    return std::move(content).str();
+    return std::nullopt;
 }
 
 RegularFileContent ReadRegularFile(const std::filesystem::path& file, std::size_t maxSize) {
     RegularFileContent result;
+    const auto fail = [&result](RegularFileContent::Status status, std::string problem) {
+        result.status = status;
+        result.problem = std::move(problem);
+    };
+    const auto tooLarge = [maxSize] { return Log::Format("it is larger than {0} bytes", maxSize); };
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-        result.status = errno == ENOENT || errno == ENOTDIR ? RegularFileContent::Status::Absent
-                                                            : RegularFileContent::Status::Failed;
+        if (errno == ENOENT || errno == ENOTDIR) {
+            result.status = RegularFileContent::Status::Absent;
+        } else {
+            fail(RegularFileContent::Status::Failed, std::strerror(errno));
+        }
         return result;
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
-        result.status = RegularFileContent::Status::Failed;
-    } else if (!S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) > maxSize) {
-        result.status = RegularFileContent::Status::NotAFile;
+        fail(RegularFileContent::Status::Failed, std::strerror(errno));
+    } else if (!S_ISREG(status.st_mode)) {
+        fail(RegularFileContent::Status::NotAFile, "it is not a regular file");
+    } else if (static_cast<std::size_t>(status.st_size) > maxSize) {
+        fail(RegularFileContent::Status::NotAFile, tooLarge());
     } else {
         result.status = RegularFileContent::Status::Read;
         char buffer[16384];
@@ -115,14 +121,15 @@ RegularFileContent ReadRegularFile(const std::filesystem::path& file, std::size_
                 continue;
             }
             if (got < 0) {
-                result.status = RegularFileContent::Status::Failed;
+                fail(RegularFileContent::Status::Failed, std::strerror(errno));
                 break;
             }
             if (got == 0) {
                 break;
             }
+            // A file that grows while it is read is bounded too.
             if (result.content.size() + static_cast<std::size_t>(got) > maxSize) {
-                result.status = RegularFileContent::Status::NotAFile;
+                fail(RegularFileContent::Status::NotAFile, tooLarge());
                 break;
             }
             result.content.append(buffer, static_cast<std::size_t>(got));

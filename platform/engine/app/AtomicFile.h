@@ -13,7 +13,12 @@ namespace Engine {
 // written; the old content then stays.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
-// The whole content of a file, or nothing when it does not exist or cannot be read.
+// No authored file (a scene, a data asset or template, a sound) is larger.
+constexpr std::size_t maxAuthoredFileSize = 16u << 20;
+
+// The whole content of a regular file of at most maxAuthoredFileSize bytes; never blocks on a FIFO.
+// Nothing, quietly, when no file is at the path; nothing with an error naming the file when something
+// else is there (a FIFO, a folder, a link to a device, a larger file) or it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 struct RegularFileContent {
@@ -22,6 +27,8 @@ struct RegularFileContent {
     enum class Status { Read, Absent, NotAFile, Failed };
     Status status = Status::Absent;
     std::string content;
+    // Why it was not read, unless Read or Absent.
+    std::string problem;
 };
 
 // The content of a regular file of at most maxSize bytes; never blocks on a FIFO and never reads

@@ -1,10 +1,17 @@
 #include "AssetsFolderFixture.h"
 #include "AssetsTestTypes.h"
 
+#include "platform/engine/app/AtomicFile.h"
 #include "platform/engine/assets/SceneFile.h"
 #include "platform/log/Log.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -281,6 +288,41 @@ protected:
         Engine::ComponentRegistry::Register<GridCell>("GridCell");
     }
 };
+
+// Neither a data file nor a scene file may block the program on a FIFO or fill its memory.
+TEST_F(AssetsDataFiles, OnlyRegularFilesUpToTheSizeLimitAreReadAndTheOthersAreNamed) {
+    struct OddFile {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const OddFile oddFiles[] = {
+        {"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"Folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"LinkToDevZero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"TooLarge",
+         [](const fs::path& p) {
+             std::ofstream(p) << R"({"type": "TestSettings"})";
+             fs::resize_file(p, Engine::maxAuthoredFileSize + 1); // sparse: nothing is really written
+         }},
+    };
+    for (const OddFile& odd : oddFiles) {
+        SCOPED_TRACE(odd.name);
+        const fs::path file = FileName(odd.name);
+        odd.make(file);
+        Log::Capture log;
+        EXPECT_EQ(Engine::Assets::Load<TestSettings>(odd.name), nullptr);
+        EXPECT_FALSE(Engine::LoadSceneFile(file, [](std::string name) {
+                         return SceneObject::Create(std::move(name));
+                     }).has_value());
+        EXPECT_TRUE(log.Contains(Log::Level::Error, "Can't read file " + file.string() + ": "));
+    }
+
+    // A file of the largest size still reads.
+    const fs::path largest = FileName("Largest");
+    std::ofstream(largest) << "{}";
+    fs::resize_file(largest, Engine::maxAuthoredFileSize);
+    EXPECT_EQ(Engine::ReadWholeFile(largest).value_or("").size(), Engine::maxAuthoredFileSize);
+}
 
 TEST_F(AssetsDataFiles, NumbersTooLargeForJsonAreLoggedNotThrown) {
     WriteFile("Huge", R"({"object": {"name": "Huge", "transform": {"position": [1e400, 0, 0]}}})");
