@@ -7,6 +7,7 @@
 #include "platform/di/Container.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/engine/app/Application.h"
+#include "platform/engine/app/AtomicFile.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/SceneObject.h"
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -97,15 +99,64 @@ TEST_F(StartUpTest, TheProgramComposesItsContextsFromTheAuthoredData) {
     EXPECT_EQ(log.Count(Log::Level::Error), 0u);
 }
 
-TEST_F(StartUpTest, AFailedCompositionIsLoggedAndReported) {
+// A broken context template: the file, what it holds instead of the authored content (nothing: a
+// folder stands there) and what the error names.
+struct BrokenTemplate {
+    const char* name;
+    const char* file;
+    std::function<std::string(const std::string& authored)> content;
+    const char* named;
+};
+
+void PrintTo(const BrokenTemplate& broken, std::ostream* out) {
+    *out << broken.name;
+}
+
+class BrokenTemplateTest : public StartUpTest, public ::testing::WithParamInterface<BrokenTemplate> {};
+
+// A context template that is there and cannot be read fails the start; only a missing one means an
+// empty context.
+TEST_P(BrokenTemplateTest, FailsTheCompositionWhichIsLoggedAndReported) {
     const fs::path copy = _data / "GameCore";
     fs::create_directories(copy);
     fs::copy(GameCore::AuthoredDataFolder() / "Resources", copy / "Resources", fs::copy_options::recursive);
-    std::ofstream(copy / "Resources" / "ProjectContext.json") << R"({"object": {"name": "NoContextHere"}})";
+    const fs::path file = copy / "Resources" / GetParam().file;
+    if (GetParam().content) {
+        const std::string authored = Engine::ReadWholeFile(file).value_or("");
+        std::ofstream(file, std::ios::trunc) << GetParam().content(authored);
+    } else {
+        fs::remove(file);
+        fs::create_directory(file);
+    }
     EXPECT_FALSE(GameCore::StartUp(copy));
     EXPECT_TRUE(log.Contains(Log::Level::Error, "The game's composition failed"));
-    EXPECT_TRUE(log.Contains(Log::Level::Error, "\"ProjectContext\""));
+    EXPECT_TRUE(log.Contains(Log::Level::Error, GetParam().named));
 }
+
+std::string Truncated(const std::string& authored) {
+    return authored.substr(0, authored.size() / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, BrokenTemplateTest,
+    ::testing::Values(BrokenTemplate{"NoContextOnTheRoot", "ProjectContext.json",
+                                     [](const std::string&) {
+                                         return std::string(R"({"object": {"name": "NoContextHere"}})");
+                                     },
+                                     "\"ProjectContext\""},
+                      BrokenTemplate{"ProjectTemplateTruncated", "ProjectContext.json", Truncated,
+                                     "template at resources path \"ProjectContext\" can't be read"},
+                      BrokenTemplate{"ProjectTemplateAFolder", "ProjectContext.json", nullptr,
+                                     "template at resources path \"ProjectContext\" can't be read"},
+                      BrokenTemplate{"PreProjectTemplateTruncated", "PreProjectContext.json", Truncated,
+                                     "template at resources path \"PreProjectContext\" can't be read"},
+                      BrokenTemplate{"PreProjectTemplateOfAnotherClass", "PreProjectContext.json",
+                                     [](const std::string&) {
+                                         return std::string(
+                                             R"({"type": "GameCoreStartupSettings", "fields": {}})");
+                                     },
+                                     "template at resources path \"PreProjectContext\" can't be read"}),
+    [](const ::testing::TestParamInfo<BrokenTemplate>& broken) { return std::string(broken.param.name); });
 
 } // namespace
 

@@ -40,6 +40,11 @@ ProjectContext& ProjectContext::instance() {
         Engine::World::ActivationBatch batch(Engine::World::current());
         const Engine::AssetRef<Engine::Template> authored =
             Engine::Resources::Load<Engine::Template>(resourcePath);
+        // Only a missing template means a bare context; one that is there must be read.
+        if (authored == nullptr && Engine::Resources::Exists(resourcePath)) {
+            throw std::logic_error(std::string("The project context template at resources path \"") +
+                                   resourcePath + "\" can't be read");
+        }
         Engine::SceneObject* object = authored != nullptr ? Engine::Instantiate(*authored)
                                                           : Engine::SceneObject::Create("ProjectContext");
         if (object == nullptr) {

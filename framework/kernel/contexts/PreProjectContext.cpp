@@ -70,11 +70,20 @@ PreProjectContext& PreProjectContext::Create() {
     if (!world.FindObjectsOfType<PreProjectContext>(true).empty()) {
         throw std::logic_error("Tried to create multiple instances of PreProjectContext!");
     }
-    std::string path = ResourcePath;
-    Engine::AssetRef<Engine::Template> authored = Engine::Resources::Load<Engine::Template>(path);
-    if (authored == nullptr) {
-        path = ResourcePathOld;
+    // The template under its name, else under its former name; only a missing one means a bare
+    // context, one that is there must be read.
+    Engine::AssetRef<Engine::Template> authored;
+    std::string path;
+    for (const char* candidate : {ResourcePath, ResourcePathOld}) {
+        path = candidate;
         authored = Engine::Resources::Load<Engine::Template>(path);
+        if (authored == nullptr && Engine::Resources::Exists(path)) {
+            throw std::logic_error("The pre-project context template at resources path \"" + path +
+                                   "\" can't be read");
+        }
+        if (authored != nullptr) {
+            break;
+        }
     }
 
     PreProjectContext* context = nullptr;

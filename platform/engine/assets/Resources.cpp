@@ -31,6 +31,16 @@ void Resources::SetRoot(fs::path root) {
     }
 }
 
+bool Resources::Exists(std::string_view path) {
+    fs::path file = root() / fs::path(path);
+    if (!file.has_extension() || !Assets::HasLoader(file.extension().string())) {
+        file += ".json";
+    }
+    std::error_code error;
+    // A path that cannot even be looked at counts as there: only a sure absence is missing.
+    return fs::symlink_status(file, error).type() != fs::file_type::not_found;
+}
+
 std::vector<AssetRef<Asset>> Resources::LoadAllIn(std::string_view folder, std::type_index expected) {
     const fs::path base = fs::absolute(root()).lexically_normal();
     const fs::path relativeFolder(folder);

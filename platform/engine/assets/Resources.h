@@ -24,6 +24,10 @@ public:
         return AssetRef<T>(Assets::Cast<T>(Assets::LoadFrom(root(), path, typeid(T)).get(), path));
     }
 
+    // Whether anything is at the file the resources path names (readable or not): tells a missing
+    // asset, which Load gives as null quietly, from one that is there and cannot be loaded.
+    static bool Exists(std::string_view path);
+
     // Every asset that is a T in the folder and its sub-folders (files of every extension that has a
     // loader), in path order; files of other classes are passed over.
     template <typename T>
