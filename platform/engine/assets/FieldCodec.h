@@ -178,7 +178,8 @@ struct FieldCodec<V> {
 //     template <> struct EnumNames<Ease> {
 //         static constexpr std::pair<Ease, std::string_view> values[] = {{Ease::Linear, "Linear"}, ...};
 //     };
-// Named enumerations read a name or a number and write the name; others are numbers.
+// Named enumerations read a name, the number of one of their values or 0, and write the name; others
+// are numbers.
 template <typename E>
 struct EnumNames;
 
@@ -206,6 +207,16 @@ struct FieldCodec<V> {
         Underlying number{};
         if (!FieldCodec<Underlying>::Read(json, number, context)) {
             return false;
+        }
+        if constexpr (NamedEnum<V>) {
+            // Zero is taken too: it is what a field holds when nothing was chosen for it.
+            bool known = number == 0;
+            for (const auto& [candidate, name] : EnumNames<V>::values) {
+                known = known || candidate == static_cast<V>(number);
+            }
+            if (!known) {
+                return FieldCodecDetail::Mismatch(context, "one of the values", json);
+            }
         }
         value = static_cast<V>(number);
         return true;

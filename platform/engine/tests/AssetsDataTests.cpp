@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 
@@ -173,6 +174,37 @@ TEST_F(AssetsData, AFileWithoutTypeLoadsAsTheClassAskedFor) {
     auto derived = Resources::Load<DerivedTestSettings>("Settings/Untyped");
     ASSERT_NE(derived, nullptr);
     EXPECT_EQ(derived->count, 11);
+}
+
+TEST_F(AssetsData, AnEnumerationTakesOnlyItsOwnValuesByNameOrNumber) {
+    struct Case {
+        const char* fields;
+        Weather read;
+        const char* error; // none when read
+    };
+    const Case cases[] = {
+        {R"({"weather": "Storm"})", Weather::Storm, nullptr},
+        {R"({"weather": 1})", Weather::Storm, nullptr},
+        {R"({"weather": 0})", Weather::Calm, nullptr},
+        {R"({"weather": 7})", Weather::Calm,
+         "Storm.json: field \"weather\": expected one of the values, found 7"},
+        {R"({"weather": -1})", Weather::Calm,
+         "Storm.json: field \"weather\": expected one of the values, found -1"},
+        {R"({"weather": 2})", Weather::Calm,
+         "Storm.json: field \"weather\": expected one of the values, found 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        Log::Capture log;
+        auto settings = std::make_unique<TestSettings>();
+        Engine::ReadContext context("Storm.json");
+        Engine::FieldsOf<TestSettings>().Read(Engine::Json::Parse(c.fields), *settings, context);
+        EXPECT_EQ(settings->weather, c.read);
+        EXPECT_EQ(context.errorCount(), c.error == nullptr ? 0 : 1);
+        if (c.error != nullptr) {
+            EXPECT_TRUE(log.Contains(Log::Level::Error, c.error));
+        }
+    }
 }
 
 TEST_F(AssetsData, LoadAllTakesTheFolderAndItsSubFoldersInPathOrderOfOneClass) {

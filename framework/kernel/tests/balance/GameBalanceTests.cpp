@@ -237,11 +237,23 @@ TEST(GameBalancePropertyConfig, ReadsAuthoredFieldsWithTheirFormerNames) {
     EXPECT_EQ(config.measuringUnit, "m/s");
 
     const OrvelCore::Game::Configs::AuthoredRecord<GameBalancePropertyConfig> numbers(
+        Engine::Json::Parse(R"({"formula": 2, "round": 20, "start": 4})"), "Upgrade.json");
+    const GameBalancePropertyConfig byNumber = numbers.Make();
+    EXPECT_EQ(byNumber.formula, GameBalanceFormula::Plus);
+    EXPECT_EQ(byNumber.round, Round::Nearest5_10);
+
+    // Numbers that are none of the values are named and leave the defaults: no formula, no rounding.
+    Log::Capture log;
+    const OrvelCore::Game::Configs::AuthoredRecord<GameBalancePropertyConfig> unknown(
         Engine::Json::Parse(R"({"formula": 7, "round": 7, "start": 4})"), "Upgrade.json");
-    const GameBalancePropertyConfig kept = numbers.Make();
-    EXPECT_EQ(static_cast<int>(kept.formula), 7);
-    EXPECT_EQ(static_cast<int>(kept.round), 7);
+    const GameBalancePropertyConfig kept = unknown.Make();
+    EXPECT_EQ(static_cast<int>(kept.formula), 0);
+    EXPECT_EQ(kept.round, Round::None);
     EXPECT_DOUBLE_EQ(kept.Calculate(1), 4);
+    EXPECT_TRUE(log.Contains(Log::Level::Error,
+                             "Upgrade.json: field \"formula\": expected one of the values, found 7"));
+    EXPECT_TRUE(log.Contains(Log::Level::Error,
+                             "Upgrade.json: field \"round\": expected one of the values, found 7"));
 }
 
 } // namespace

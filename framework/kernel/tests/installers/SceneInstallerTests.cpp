@@ -460,7 +460,8 @@ TEST_F(SceneInstallerTest, TapCatcherTypeChoosesTheCastCatcher) {
         {R"({"enableCast": true, "type": "Ray"})", Cast::Ray, 0.0f, false},
         {R"({"enableCast": true, "type": "Sphere", "radius": 0.5})", Cast::Sphere, 0.5f, false},
         {R"({"enableCast": true, "type": "Sphere"})", Cast::Sphere, 0.2f, false},
-        {R"({"enableCast": true, "type": 2, "enableSwipe": true})", Cast::None, 0.0f, true},
+        // A type that is none of the values is refused when read: the default stays.
+        {R"({"enableCast": true, "type": 2, "enableSwipe": true})", Cast::Ray, 0.0f, true},
         {R"({"enableCast": false, "type": "Ray"})", Cast::None, 0.0f, false},
     };
     for (const Case& c : cases) {
