@@ -7,31 +7,26 @@
 #include "framework/ui/UiFrameworkTypes.h"
 #include "framework/ui/overlays/ProgressOverlayScreen.h"
 #include "framework/ui/popups/PopUpViews.h"
-#include "platform/engine/app/Screen.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Resources.h"
-#include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/render/Texture2D.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/render/test_support/OffscreenView.h"
 #include "platform/tween/Runner.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/rect/RectTransform.h"
 #include "platform/ui/serialization/UiTypes.h"
-#include "platform/window/GameWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,19 +47,14 @@ protected:
     static constexpr int kWidth = 540;
     static constexpr int kHeight = 960;
 
-    AuthoredUiPicture()
-        : window(Options()) {
+    AuthoredUiPicture() {
         ::UI::RegisterUiTypes();
         Views::RegisterUiFrameworkTypes();
         GameSettings::EnsureSettingsTypesRegistered();
         Engine::Assets::SetRoot(GameCore::AuthoredDataFolder());
         Engine::Resources::SetRoot({});
-        renderer = std::make_unique<Render::SceneRenderer>(world);
-        Engine::SceneObject* eye = Engine::SceneObject::Create("Main Camera");
-        eye->SetTag("MainCamera");
-        auto* camera = eye->AddComponent<Engine::Camera>();
-        camera->clearFlags = Engine::CameraClearFlags::SolidColor;
-        camera->backgroundColor = kSea;
+        offscreen.cameraObject->SetName("Main Camera");
+        offscreen.cameraObject->SetTag("MainCamera");
         Engine::SceneObject* root = Engine::SceneObject::Create("SceneUI");
         root->AddComponent<::UI::Canvas>();
         auto* scaler = root->AddComponent<::UI::CanvasScaler>();
@@ -76,19 +66,10 @@ protected:
     }
     ~AuthoredUiPicture() override {
         world.Shutdown();
-        renderer.reset();
+        offscreen.renderer.reset();
         Tween::Runner::shared().KillAll();
         Engine::Assets::UnloadAll();
         Engine::Assets::SetRoot({});
-        Engine::Screen::Reset();
-    }
-
-    static Window::WindowOptions Options() {
-        Window::WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.offscreen = true;
-        return options;
     }
 
     // A copy of the template under the canvas, anchored to the canvas point (canvas units from the
@@ -107,15 +88,7 @@ protected:
     }
 
     // Draws a frame and keeps the screen's pixels; written as a PNG when asked.
-    void Draw(const std::string& name) {
-        world.Step(1.0f / 60.0f);
-        picture = renderer->ReadScreenPixels();
-        if (const char* folder = std::getenv("OV_UI_PICTURES")) {
-            const std::vector<std::uint8_t> png = picture->EncodeToPNG();
-            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
-    }
+    void Draw(const std::string& name) { picture = offscreen.Draw(name); }
     // The pixel at a canvas point (canvas units from the bottom left).
     Color At(Vector2 canvasPoint) const {
         return picture->GetPixel(static_cast<int>(canvasPoint.x / 2.0f),
@@ -127,9 +100,8 @@ protected:
 
     inline static const Color kSea{0.1f, 0.45f, 0.6f, 1.0f};
 
-    Window::GameWindow window;
     Engine::World world;
-    std::unique_ptr<Render::SceneRenderer> renderer;
+    RenderTesting::OffscreenView offscreen{world, kWidth, kHeight, kSea};
     Engine::SceneObject* canvas = nullptr;
     GameSettings::GameCoreNewSettings* central = nullptr;
     std::unique_ptr<Engine::Texture2D> picture;

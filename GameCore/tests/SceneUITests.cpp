@@ -12,13 +12,12 @@
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/Template.h"
-#include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/render/Texture2D.h"
 #include "platform/log/Log.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/render/test_support/OffscreenView.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasScaler.h"
@@ -28,16 +27,13 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/rect/RectTransform.h"
 #include "platform/ui/serialization/UiTypes.h"
-#include "platform/window/GameWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,35 +231,12 @@ TEST_F(SceneUITest, BlockersAreInvisibleFullScreenTargetsThatTakeTouchesOnlyWhil
 // colour; with OV_UI_PICTURES set to a folder the picture is also written there as a PNG.
 class SceneUIPicture : public SceneUITest {
 protected:
-    SceneUIPicture()
-        : window(Options()) {
-        renderer = std::make_unique<Render::SceneRenderer>(world);
-        auto* camera = SceneObject::Create("Main Camera")->AddComponent<Engine::Camera>();
-        camera->clearFlags = Engine::CameraClearFlags::SolidColor;
-        camera->backgroundColor = kSea;
-    }
-    ~SceneUIPicture() override {
-        world.Shutdown();
-        renderer.reset();
-    }
-
-    static Window::WindowOptions Options() {
-        Window::WindowOptions options;
-        options.width = 540;
-        options.height = 960;
-        options.offscreen = true;
-        return options;
-    }
+    SceneUIPicture() { offscreen.cameraObject->SetName("Main Camera"); }
+    ~SceneUIPicture() override { world.Shutdown(); }
 
     // Draws a frame; the pixels that differ from the clear colour, as canvas points.
     std::vector<Vector2> Draw(const std::string& name) {
-        world.Step(1.0f / 60.0f);
-        picture = renderer->ReadScreenPixels();
-        if (const char* folder = std::getenv("OV_UI_PICTURES")) {
-            const std::vector<std::uint8_t> png = picture->EncodeToPNG();
-            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
+        picture = offscreen.Draw(name);
         std::vector<Vector2> drawn;
         for (int y = 0; y < picture->height(); ++y) {
             for (int x = 0; x < picture->width(); ++x) {
@@ -284,8 +257,7 @@ protected:
 
     inline static const Engine::Color kSea{0.1f, 0.45f, 0.6f, 1.0f};
 
-    Window::GameWindow window;
-    std::unique_ptr<Render::SceneRenderer> renderer;
+    RenderTesting::OffscreenView offscreen{world, 540, 960, kSea};
     std::unique_ptr<Engine::Texture2D> picture;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/test_support/OffscreenWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -57,16 +58,8 @@ protected:
     Log::ScopedSink sink{[this](const Log::Entry& entry) { logged.push_back(entry.message); }};
 };
 
-Window::WindowOptions Offscreen() {
-    Window::WindowOptions options;
-    options.width = 64;
-    options.height = 64;
-    options.offscreen = true;
-    return options;
-}
-
 TEST_F(Capture, ACameraIsCapturedThroughATemporaryTargetAndDrawsIntoItsOwnAgain) {
-    Window::GameWindow window(Offscreen());
+    Window::GameWindow window(WindowTesting::Offscreen(64, 64));
     Render::SceneRenderer renderer(world);
     const std::unique_ptr<Engine::Texture2D> shot = Textures::RenderTextureToTexture2D(*camera, target);
     ASSERT_EQ(48, shot->width());

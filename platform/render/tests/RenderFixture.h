@@ -8,17 +8,17 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/app/Screen.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/Renderer.h"
-#include "platform/engine/render/Texture2D.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/test_support/OffscreenView.h"
 #include "platform/window/GameWindow.h"
 
 namespace RenderTests {
@@ -30,27 +30,6 @@ using Pixel = std::array<int, 4>;
 class RenderFixture : public ::testing::Test {
 protected:
     static constexpr int kSize = 64;
-
-    RenderFixture()
-        : window(Options()) {
-        renderer = std::make_unique<Render::SceneRenderer>(world);
-        cameraObject = Engine::SceneObject::Create("Camera");
-        camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->clearFlags = Engine::CameraClearFlags::SolidColor;
-        camera->backgroundColor = Engine::Color::black();
-    }
-    ~RenderFixture() override {
-        renderer.reset();
-        Engine::Screen::Reset();
-    }
-
-    static Window::WindowOptions Options() {
-        Window::WindowOptions options;
-        options.width = kSize;
-        options.height = kSize;
-        options.offscreen = true;
-        return options;
-    }
 
     // A square of side `size` facing the camera (normal -z), centred on its object.
     Engine::Mesh& Quad(float size = 1.0f) {
@@ -97,8 +76,7 @@ protected:
         return Read(x, y);
     }
     Pixel Read(int x, int y) {
-        const auto screen = renderer->ReadScreenPixels();
-        const Engine::Color c = screen->GetPixel(x, y);
+        const Engine::Color c = offscreen.Pixel(x, y);
         return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
     }
     Pixel ReadAt(const Engine::Vector3& worldPoint) {
@@ -107,11 +85,12 @@ protected:
     }
     static int Byte(float channel) { return static_cast<int>(channel * 255.0f + 0.5f); }
 
-    Window::GameWindow window;
     Engine::World world;
-    std::unique_ptr<Render::SceneRenderer> renderer;
-    Engine::SceneObject* cameraObject = nullptr;
-    Engine::Camera* camera = nullptr;
+    RenderTesting::OffscreenView offscreen{world, kSize, kSize, Engine::Color::black()};
+    Window::GameWindow& window = offscreen.window;
+    std::unique_ptr<Render::SceneRenderer>& renderer = offscreen.renderer;
+    Engine::SceneObject* cameraObject = offscreen.cameraObject;
+    Engine::Camera* camera = offscreen.camera;
     std::vector<std::unique_ptr<Engine::Mesh>> meshes;
     std::vector<std::unique_ptr<Engine::Material>> materials;
 };

@@ -12,15 +12,12 @@
 #include "platform/input/InputSystem.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/WindowError.h"
+#include "platform/window/test_support/OffscreenWindow.h"
 
 namespace {
 
 Window::WindowOptions Offscreen(int width = 64, int height = 32) {
-    Window::WindowOptions options;
-    options.width = width;
-    options.height = height;
-    options.offscreen = true;
-    return options;
+    return WindowTesting::Offscreen(width, height);
 }
 
 std::array<unsigned char, 4> PixelAt(int x, int y) {

@@ -24,6 +24,7 @@
 #include "platform/ui/rect/RectTransform.h"
 #include "platform/ui/serialization/UiTypes.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/test_support/OffscreenWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -297,16 +298,8 @@ TEST_F(ShootBoxTest, AnAuthoredBoxReadsItsFields) {
               built->transform()->Find("Picture")->GetComponent<::UI::RawImage>());
 }
 
-Window::WindowOptions Offscreen() {
-    Window::WindowOptions options;
-    options.width = 64;
-    options.height = 64;
-    options.offscreen = true;
-    return options;
-}
-
 TEST_F(ShootBoxTest, AnOffScreenCaptureShowsTheFramedObjectInTheRawImage) {
-    Window::GameWindow window(Offscreen());
+    Window::GameWindow window(WindowTesting::Offscreen(64, 64));
     Render::SceneRenderer renderer(world);
     material.SetColor(Color::red());
     // The picture over the whole screen, which no camera draws.
