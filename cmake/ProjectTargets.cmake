@@ -7,7 +7,9 @@
 # A library's test_support/ folder holds header-only helpers its tests share with the tests of the
 # layers above it: the target <target>_test_support, linked to the library's own test executables and
 # named in the TEST_DEPS of a higher library whose tests use it. Its headers include the library, its
-# DEPS and the test support it names in TEST_DEPS, never a test folder.
+# DEPS and the test support it names in TEST_DEPS, never a test folder. A benchmark may name it in its
+# DEPS too (it exists in a build with benchmarks and without tests): there only the headers that do not
+# include GoogleTest are usable.
 #
 #   ov_add_library(<target> [DEPS <targets...>] [TEST_DEPS <targets...>] [GPU_TESTS])
 #
@@ -72,16 +74,20 @@ function(ov_add_library target)
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
 
+  set(test_support "")
+  if((OV_BUILD_TESTS OR OV_BUILD_BENCHMARKS) AND IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/test_support)
+    set(test_support ${target}_test_support)
+    set(lower_support ${ARG_TEST_DEPS})
+    list(FILTER lower_support INCLUDE REGEX "_test_support$")
+    ov_require_targets(${test_support} ${lower_support})
+    add_library(${test_support} INTERFACE)
+    target_link_libraries(${test_support} INTERFACE ${target} ${lower_support})
+    if(OV_BUILD_TESTS)
+      target_link_libraries(${test_support} INTERFACE GTest::gtest)
+    endif()
+  endif()
   if(OV_BUILD_TESTS)
     ov_require_targets(${target}_tests ${ARG_TEST_DEPS})
-    set(test_support "")
-    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/test_support)
-      set(test_support ${target}_test_support)
-      set(lower_support ${ARG_TEST_DEPS})
-      list(FILTER lower_support INCLUDE REGEX "_test_support$")
-      add_library(${test_support} INTERFACE)
-      target_link_libraries(${test_support} INTERFACE ${target} ${lower_support} GTest::gtest)
-    endif()
     ov_add_test_executable(${target}_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests ${target} ${test_support}
       ${ARG_TEST_DEPS})
     file(GLOB subsystem_tests LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/tests)

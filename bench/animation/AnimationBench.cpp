@@ -1,4 +1,4 @@
-#include "bench/signals/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/AnimationSystem.h"

@@ -3,7 +3,7 @@
 // search that floods the raft for a target it cannot reach, each against Boost's astar_search on a
 // compressed sparse row graph of the same links with the same costs and heuristic; and a frame's
 // update of walking agents.
-#include "bench/signals/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"

@@ -1,4 +1,4 @@
-#include "bench/signals/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/reactive/ScopedSubscription.h"

@@ -1,6 +1,6 @@
 // One physics step of a 300-tile raft (1 x 1 tiles, a few of them a step higher) with N walkers
 // walking in circles on it; the walkers' share is the time beyond the step with none.
-#include "bench/signals/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"

@@ -3,8 +3,8 @@
 // first frame draws it. Dear ImGui opening a modal with the same content in one frame is measured in
 // the same binary for a ratio: it keeps its windows' state after their first opening, so it measures
 // a reopening, while the game makes a new copy of the template each time.
-#include "AllocationCounter.h"
 #include "BenchScene.h"
+#include "bench/support/AllocationCounter.h"
 
 #include "framework/ui/windows/UIDialogWindow.h"
 #include "platform/engine/core/SceneObject.h"

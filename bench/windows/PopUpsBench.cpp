@@ -2,8 +2,8 @@
 // The flying pop-ups are measured in the same binary against Dear ImGui drawing the same faded labels
 // at the same projected points, and against the floor of that arithmetic as plain GLM arrays. The
 // pool's cycle has no peer: its figures are its time and its heap allocations.
-#include "AllocationCounter.h"
 #include "BenchScene.h"
+#include "bench/support/AllocationCounter.h"
 
 #include "framework/ui/popups/PopUpViews.h"
 #include "framework/ui/views/WorldSpaceToCanvasSpaceConverter.h"

@@ -1,43 +1,25 @@
 #pragma once
 
-#include "foundation/cameras/CameraReferenceTypes.h"
 #include "foundation/declarations/OVSgnl.h"
-#include "foundation/event_catchers/EventCatcherTypes.h"
-#include "framework/kernel/config/DataConfigTypes.h"
-#include "framework/kernel/installers/InstallerTypes.h"
-#include "framework/kernel/installers/OrvelCoreProjectInstaller.h"
-#include "framework/kernel/installers/OrvelCoreSceneInstaller.h"
-#include "framework/kernel/settings/Settings.h"
-#include "framework/kernel/states/StateTypes.h"
-#include "framework/levels_economy/cameras/CameraTypes.h"
 #include "framework/levels_economy/levels/Level.h"
 #include "framework/levels_economy/levels/LevelManager.h"
-#include "framework/levels_economy/levels/LevelTypes.h"
-#include "framework/ui/UiFrameworkTypes.h"
+#include "framework/test_support/LevelsScene.h"
 #include "framework/ui/transition/TransitionOverlay.h"
 #include "framework/ui/transition/TransitionOverlayManager.h"
 #include "platform/assets/AssetLoader.h"
-#include "platform/camera_rig/CameraRigTypes.h"
-#include "platform/di/Container.h"
-#include "platform/di/ContextTypes.h"
-#include "platform/di/ProjectContext.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/assets/Resources.h"
-#include "platform/engine/assets/TypeRegistry.h"
-#include "platform/engine/camera/CameraTypes.h"
 #include "platform/engine/core/FrameHook.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/prefs/Preferences.h"
-#include "platform/engine/scenes/SceneFiles.h"
 #include "platform/engine/scenes/SceneManager.h"
 #include "platform/savefile/LayerSettings.h"
 #include "platform/savefile/SaveFile.h"
-#include "platform/tween/Runner.h"
-#include "platform/ui/serialization/UiTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +33,8 @@
 #include <vector>
 
 namespace LevelsTest {
+
+using FrameworkTesting::TestSceneInstaller;
 
 // An overlay that covers and uncovers in _duration seconds of unscaled time.
 class TestTransitionOverlay : public OrvelCore::Game::UI::TransitionOverlay {
@@ -113,16 +97,6 @@ private:
     std::vector<std::shared_ptr<Engine::FrameHook>> _pending;
 };
 
-// The game scene's installer as the tests' scenes hold it.
-class TestSceneInstaller : public OrvelCore::Game::Installers::SceneContext::OrvelCoreSceneInstaller {
-public:
-    static void DescribeFields(Engine::FieldTable<TestSceneInstaller>&) {}
-
-protected:
-    std::string currSceneName() const override { return "GameScene"; }
-    void BindSeasonStepProgressDisplayBuilder(Di::Container&) override {}
-};
-
 inline std::filesystem::path SourceFolder() {
     const char* source = std::getenv("OV_TEST_SOURCE_DIR");
     return std::filesystem::path(source != nullptr ? source : ".");
@@ -141,12 +115,7 @@ protected:
             std::filesystem::temp_directory_path() / ("ov-levels-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
-        std::filesystem::copy(SourceFolder() / "framework/levels_economy/tests/data/Assets", root / "Assets",
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(root / "Assets" / "UI");
-        std::filesystem::copy_file(SourceFolder() / "GameCore/UI/SceneUI.json",
-                                   root / "Assets/UI/SceneUI.json");
-        std::filesystem::create_directories(root / "Saves");
+        FrameworkTesting::CopyLevelsData(SourceFolder(), root);
         Engine::Application::SetDataPaths(root / "Saves", root / "Cache");
         Engine::Preferences::Reload();
         saveSettings =
@@ -167,24 +136,7 @@ protected:
         std::filesystem::remove_all(root, error);
     }
 
-    static void RegisterTypes() {
-        OrvelCore::Game::GameSettings::EnsureSettingsTypesRegistered();
-        OrvelCore::Game::Configs::DataConfigs::RegisterDataConfigTypes();
-        OrvelCore::Game::Installers::RegisterInstallerTypes();
-        OrvelCore::Game::States::RegisterStateTypes();
-        OrvelCore::Game::Levels::RegisterLevelTypes();
-        Di::RegisterContextTypes();
-        // What the scenes place: the scene UI and the cameras.
-        Engine::RegisterCameraTypes();
-        CameraRig::RegisterCameraRigTypes();
-        UI::RegisterUiTypes();
-        OrvelCore::Game::UI::RegisterUiFrameworkTypes();
-        OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
-        OrvelCore::Game::Cameras::RegisterVirtualCameraTypes();
-        OrvelCore::Game::Tools::EventCatcherService::RegisterEventCatcherTypes();
-        Engine::ComponentRegistry::Register<TestTransitionOverlay>("TestTransitionOverlay");
-        Engine::ComponentRegistry::Register<TestSceneInstaller>("TestSceneInstaller");
-    }
+    static void RegisterTypes() { FrameworkTesting::RegisterLevelsSceneTypes<TestTransitionOverlay>(); }
 
     // A new run over the same files: a new world, root container and manager; the save files are
     // read again.
@@ -192,31 +144,10 @@ protected:
         EndWorld();
         SaveFile::Configure(saveSettings);
         Engine::Preferences::Reload();
-        Di::Container::ResetRoot();
-        OrvelCore::Game::Levels::LevelManager::ResetInstance();
-        Engine::Assets::SetRoot(root / "Assets");
-        Engine::Resources::SetRoot(root / "Assets" / resources);
-        world = std::make_unique<Engine::World>();
-        Di::ProjectContext::SetSetUp([](Di::ProjectContext& project) {
-            auto* installer =
-                project.sceneObject()
-                    ->AddComponent<OrvelCore::Game::Installers::ProjectContext::OrvelCoreProjectInstaller>();
-            project.AddInstaller(*installer);
-        });
-        Engine::SceneManager::UseSceneFiles(root / "Assets" / "Scenes");
+        world = FrameworkTesting::StartLevelsWorld(root, resources);
     }
 
-    void EndWorld() {
-        if (world == nullptr) {
-            return;
-        }
-        Tween::Runner::shared().KillAll();
-        world->Shutdown();
-        world.reset();
-        Di::ProjectContext::SetSetUp(nullptr);
-        OrvelCore::Game::Levels::LevelManager::ResetInstance();
-        Di::Container::ResetRoot();
-    }
+    void EndWorld() { FrameworkTesting::EndLevelsWorld(world); }
 
     // Writes an authored file below the assets root (".json" added).
     void Write(const std::string& assetPath, const std::string& content) {
@@ -241,19 +172,7 @@ protected:
     // Runs frames until a level other than previous (which must have gone) is ready.
     OrvelCore::Game::Levels::Level* RunUntilReady(float seconds = 2.0f,
                                                   Engine::Ref<OrvelCore::Game::Levels::Level> previous = {}) {
-        const float step = 1.0f / 60.0f;
-        for (float passed = 0.0f; passed < seconds; passed += step) {
-            world->Step(step);
-            OrvelCore::Game::Levels::Level* level =
-                OrvelCore::Game::Levels::LevelManager::initialized() ? manager().level() : nullptr;
-            if (level != nullptr && level->started() && previous.get() == nullptr) {
-                return level;
-            }
-            if (Engine::Application::isQuitRequested()) {
-                return nullptr;
-            }
-        }
-        return nullptr;
+        return FrameworkTesting::RunUntilLevelReady(*world, seconds, previous);
     }
 
     TestTransitionOverlay* overlay() {
