@@ -2,13 +2,13 @@
 #include "foundation/animation/AnimatorParameterApplier.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/AnimatorGraph.h"
-#include "platform/engine/assets/Json.h"
 #include "platform/engine/assets/ObjectTreeReader.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/routines/Routine.h"
+#include "platform/json/Json.h"
 #include "platform/tween/Runner.h"
 
 #include <gtest/gtest.h>

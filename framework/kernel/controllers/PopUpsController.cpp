@@ -4,11 +4,11 @@
 #include "platform/di/SceneInjection.h"
 #include "platform/engine/assets/FieldContext.h"
 #include "platform/engine/assets/Instantiate.h"
-#include "platform/engine/assets/Json.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Tweens.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/Json.h"
+#include "platform/json/Json.h"
 
 #include <cstddef>
 #include <functional>

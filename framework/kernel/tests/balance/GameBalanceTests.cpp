@@ -1,7 +1,7 @@
 #include "framework/kernel/balance/GameBalancePropertyConfig.h"
 #include "framework/kernel/balance/GameBalanceValueCalculator.h"
 #include "framework/kernel/config/AuthoredRecord.h"
-#include "platform/engine/assets/Json.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 
 #include <gtest/gtest.h>

@@ -6,10 +6,10 @@
 #include "framework/kernel/models/UpgradePropertyModel.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
-#include "platform/engine/assets/Json.h"
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 
 #include <gtest/gtest.h>

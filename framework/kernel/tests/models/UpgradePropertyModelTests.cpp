@@ -1,7 +1,7 @@
 #include "framework/kernel/tests/save/SaveTestFixture.h"
 
 #include "framework/kernel/models/UpgradePropertyModel.h"
-#include "platform/engine/assets/Json.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 
 #include <gtest/gtest.h>

@@ -8,12 +8,12 @@
 #include "platform/di/Container.h"
 #include "platform/engine/assets/AuthoredCalls.h"
 #include "platform/engine/assets/Instantiate.h"
-#include "platform/engine/assets/Json.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 
 #include <gmock/gmock.h>

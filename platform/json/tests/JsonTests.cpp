@@ -1,4 +1,4 @@
-#include "platform/engine/assets/Json.h"
+#include "platform/json/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +62,27 @@ TEST(JsonTest, NestingIsLimitedWhileParsing) {
     EXPECT_FALSE(Json::TryParse(Lists(20000, "this is not JSON"), &error).has_value());
     EXPECT_EQ(error, "nested more than 512 levels deep");
     EXPECT_THROW(Json::Parse(beyond), Engine::JsonError);
+}
+
+TEST(JsonTest, AReaderMaySetALowerLimitOfNesting) {
+    std::string error;
+    EXPECT_TRUE(Json::TryParse("[[1]]", &error, 2).has_value()) << error;
+    EXPECT_FALSE(Json::TryParse(R"([{"a": 1}])", &error, 1).has_value());
+    EXPECT_EQ(error, "nested more than 1 levels deep");
+}
+
+// Dump shows broken text with replacement characters; TryDump, for writers that must keep what they
+// were given, refuses it wherever it stands.
+TEST(JsonTest, TextThatIsNotUtf8IsRefusedByTheExactDump) {
+    const Json good{{"caf\xc3\xa9", {"\xf0\x9f\x9a\xa3", "\"\\\n\x01"}}};
+    EXPECT_EQ(good.TryDump(), good.Dump());
+    EXPECT_EQ(good.Dump(), "{\"caf\xc3\xa9\":[\"\xf0\x9f\x9a\xa3\",\"\\\"\\\\\\n\\u0001\"]}");
+    const Json broken[] = {Json("\xff"), Json::MakeArray({1, "a\xc3"}), Json{{"k\xff", 1}},
+                           Json{{"k", {{"deep", Json::MakeArray({"\xed\xa0\x80"})}}}}};
+    for (const Json& value : broken) {
+        EXPECT_FALSE(value.TryDump().has_value()) << value;
+        EXPECT_NE(value.Dump().find("\xef\xbf\xbd"), std::string::npos) << value;
+    }
 }
 
 TEST(JsonTest, SyntaxErrorsSayWhereTheyAre) {

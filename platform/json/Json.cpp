@@ -1,4 +1,4 @@
-#include "platform/engine/assets/Json.h"
+#include "platform/json/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,9 +32,13 @@ void SortMembers(std::vector<Json::Member>& members) {
 } // namespace
 
 // Builds the value straight from the parser's events and stops the parse at the first list or object
-// that nests one level too deep, so a hostile document costs no more than its first maxJsonDepth levels.
+// that nests one level deeper than the reader's limit, so a hostile document costs no more than its
+// levels up to that limit.
 class JsonReader : public nlohmann::json_sax<nlohmann::json> {
 public:
+    explicit JsonReader(std::size_t maxDepth)
+        : _maxDepth(maxDepth) {}
+
     Json result;
     std::string error;
 
@@ -86,8 +90,8 @@ private:
         return true;
     }
     bool Open(Json container) {
-        if (_open.size() + 1 > maxJsonDepth) {
-            error = "nested more than " + std::to_string(maxJsonDepth) + " levels deep";
+        if (_open.size() + 1 > _maxDepth) {
+            error = "nested more than " + std::to_string(_maxDepth) + " levels deep";
             return false;
         }
         _open.push_back(Place(std::move(container)));
@@ -100,6 +104,7 @@ private:
         return true;
     }
 
+    std::size_t _maxDepth;
     // The lists and objects being filled, outermost first, with the name of each object's next member.
     std::vector<Json*> _open;
     std::vector<std::string> _keys;
@@ -172,8 +177,8 @@ Json Json::MakeObject() {
     return object;
 }
 
-std::optional<Json> Json::TryParse(std::string_view text, std::string* error) {
-    JsonReader builder;
+std::optional<Json> Json::TryParse(std::string_view text, std::string* error, std::size_t maxDepth) {
+    JsonReader builder(maxDepth);
     const bool parsed = nlohmann::json::sax_parse(text, &builder);
     if (!parsed) {
         if (error != nullptr) {
@@ -195,6 +200,14 @@ Json Json::Parse(std::string_view text) {
 
 std::string Json::Dump(int indent) const {
     return ToText(*this).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<std::string> Json::TryDump() const {
+    try {
+        return ToText(*this).dump();
+    } catch (const nlohmann::json::type_error&) {
+        return std::nullopt;
+    }
 }
 
 std::size_t Json::size() const {

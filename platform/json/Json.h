@@ -26,9 +26,9 @@ public:
 // as soon as it meets the level too many, so nothing that walks a document can run out of stack.
 inline constexpr std::size_t maxJsonDepth = 512;
 
-// One value of an authored document, in JSON's data model: null, true or false, a whole number (signed
-// or unsigned), a real number, a text, a list of values, or an object of named values. Objects keep
-// their members sorted by name, one per name (the last one of a name in a document wins), so they are
+// One value of an authored document or of a save file, in JSON's data model: null, true or false, a whole
+// number (signed or unsigned), a real number, a text, a list of values, or an object of named values. Objects
+// keep their members sorted by name, one per name (the last one of a name in a document wins), so they are
 // read in name order. The text form (parsing and printing) lives in one implementation file; nothing
 // that includes this header sees the parser.
 //
@@ -70,12 +70,17 @@ public:
     // maxJsonDepth levels deep.
     static Json Parse(std::string_view text);
     // The same without throwing: nothing, with the reason in *error ("not valid JSON: ..." or
-    // "nested more than 512 levels deep") when given.
-    static std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr);
+    // "nested more than 512 levels deep") when given. A reader of smaller documents may set a lower
+    // limit of nesting.
+    static std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr,
+                                        std::size_t maxDepth = maxJsonDepth);
 
     // The compact JSON text (indented by that many spaces a level when indent >= 0). Text that is not
     // valid UTF-8 is printed with replacement characters.
     std::string Dump(int indent = -1) const;
+    // The compact JSON text, or nothing when a text in the value (a member name too) is not valid
+    // UTF-8: for writers that must store exactly what they were given.
+    std::optional<std::string> TryDump() const;
 
     Kind kind() const { return static_cast<Kind>(_value.index()); }
     bool isNull() const { return kind() == Kind::Null; }
