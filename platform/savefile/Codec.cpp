@@ -8,7 +8,7 @@ constexpr const char* positiveInfinity = "Infinity";
 constexpr const char* negativeInfinity = "-Infinity";
 } // namespace
 
-nlohmann::json EncodeReal(double value) {
+Json EncodeReal(double value) {
     if (std::isnan(value)) {
         return notANumber;
     }
@@ -18,12 +18,12 @@ nlohmann::json EncodeReal(double value) {
     return value;
 }
 
-double DecodeReal(const nlohmann::json& json) {
-    if (json.is_number()) {
+double DecodeReal(const Json& json) {
+    if (json.isNumber()) {
         return json.get<double>();
     }
-    if (json.is_string()) {
-        const auto& text = json.get_ref<const std::string&>();
+    if (json.isString()) {
+        const std::string text = json.get<std::string>();
         if (text == notANumber) {
             return std::numeric_limits<double>::quiet_NaN();
         }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/json/Json.h"
 #include "platform/savefile/Errors.h"
-
-#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cmath>
@@ -20,6 +19,8 @@
 namespace SaveFile {
 
 using DateTime = std::chrono::system_clock::time_point;
+// A stored value in JSON's data model; the file's text is made and read in the implementation.
+using Json = Engine::Json;
 
 // Marks one stored field of a record type: its name in the file and the member that holds it.
 template <typename Owner, typename Member>
@@ -47,9 +48,9 @@ struct Codec;
 template <>
 struct Codec<bool> {
     static std::string Tag() { return "bool"; }
-    static nlohmann::json Encode(bool value) { return value; }
-    static bool Decode(const nlohmann::json& json) {
-        if (!json.is_boolean()) {
+    static Json Encode(bool value) { return value; }
+    static bool Decode(const Json& json) {
+        if (!json.isBool()) {
             throw FormatError("not a bool");
         }
         return json.get<bool>();
@@ -59,14 +60,14 @@ struct Codec<bool> {
 template <>
 struct Codec<int> {
     static std::string Tag() { return "int"; }
-    static nlohmann::json Encode(int value) { return value; }
-    static int Decode(const nlohmann::json& json) {
-        if (json.is_number_unsigned()) {
+    static Json Encode(int value) { return value; }
+    static int Decode(const Json& json) {
+        if (json.isUnsigned()) {
             const auto value = json.get<std::uint64_t>();
             if (value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
                 return static_cast<int>(value);
             }
-        } else if (json.is_number_integer()) {
+        } else if (json.isInteger()) {
             const auto value = json.get<std::int64_t>();
             if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
                 return static_cast<int>(value);
@@ -78,22 +79,22 @@ struct Codec<int> {
 
 // Non-finite numbers have no JSON form; they are stored as text so they survive a round trip.
 namespace Detail {
-nlohmann::json EncodeReal(double value);
-double DecodeReal(const nlohmann::json& json);
+Json EncodeReal(double value);
+double DecodeReal(const Json& json);
 } // namespace Detail
 
 template <>
 struct Codec<double> {
     static std::string Tag() { return "double"; }
-    static nlohmann::json Encode(double value) { return Detail::EncodeReal(value); }
-    static double Decode(const nlohmann::json& json) { return Detail::DecodeReal(json); }
+    static Json Encode(double value) { return Detail::EncodeReal(value); }
+    static double Decode(const Json& json) { return Detail::DecodeReal(json); }
 };
 
 template <>
 struct Codec<float> {
     static std::string Tag() { return "float"; }
-    static nlohmann::json Encode(float value) { return Detail::EncodeReal(value); }
-    static float Decode(const nlohmann::json& json) {
+    static Json Encode(float value) { return Detail::EncodeReal(value); }
+    static float Decode(const Json& json) {
         const double value = Detail::DecodeReal(json);
         if (std::isfinite(value) &&
             std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
@@ -106,9 +107,9 @@ struct Codec<float> {
 template <>
 struct Codec<std::string> {
     static std::string Tag() { return "string"; }
-    static nlohmann::json Encode(const std::string& value) { return value; }
-    static std::string Decode(const nlohmann::json& json) {
-        if (!json.is_string()) {
+    static Json Encode(const std::string& value) { return value; }
+    static std::string Decode(const Json& json) {
+        if (!json.isString()) {
             throw FormatError("not a string");
         }
         return json.get<std::string>();
@@ -119,14 +120,11 @@ struct Codec<std::string> {
 template <>
 struct Codec<DateTime> {
     static std::string Tag() { return "datetime"; }
-    static nlohmann::json Encode(DateTime value) {
-        return static_cast<std::int64_t>(value.time_since_epoch().count());
-    }
-    static DateTime Decode(const nlohmann::json& json) {
-        if (!json.is_number_integer() ||
-            (json.is_number_unsigned() &&
-             json.get<std::uint64_t>() >
-                 static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))) {
+    static Json Encode(DateTime value) { return static_cast<std::int64_t>(value.time_since_epoch().count()); }
+    static DateTime Decode(const Json& json) {
+        if (!json.isInteger() ||
+            (json.isUnsigned() && json.get<std::uint64_t>() >
+                                      static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))) {
             throw FormatError("not a date-time");
         }
         return DateTime(DateTime::duration(static_cast<DateTime::rep>(json.get<std::int64_t>())));
@@ -135,29 +133,29 @@ struct Codec<DateTime> {
 
 // An untyped value, kept as the JSON it is.
 template <>
-struct Codec<nlohmann::json> {
+struct Codec<Json> {
     static std::string Tag() { return "any"; }
-    static nlohmann::json Encode(const nlohmann::json& value) { return value; }
-    static nlohmann::json Decode(const nlohmann::json& json) { return json; }
+    static Json Encode(const Json& value) { return value; }
+    static Json Decode(const Json& json) { return json; }
 };
 
 template <typename Item>
 struct Codec<std::vector<Item>> {
     static std::string Tag() { return "list<" + Codec<Item>::Tag() + ">"; }
-    static nlohmann::json Encode(const std::vector<Item>& items) {
-        nlohmann::json json = nlohmann::json::array();
+    static Json Encode(const std::vector<Item>& items) {
+        Json json = Json::MakeArray();
         for (const Item& item : items) {
-            json.push_back(Codec<Item>::Encode(item));
+            json.PushBack(Codec<Item>::Encode(item));
         }
         return json;
     }
-    static std::vector<Item> Decode(const nlohmann::json& json) {
-        if (!json.is_array()) {
+    static std::vector<Item> Decode(const Json& json) {
+        if (!json.isArray()) {
             throw FormatError("not a list");
         }
         std::vector<Item> items;
         items.reserve(json.size());
-        for (const nlohmann::json& item : json) {
+        for (const Json& item : json) {
             items.push_back(Codec<Item>::Decode(item));
         }
         return items;
@@ -167,19 +165,19 @@ struct Codec<std::vector<Item>> {
 template <typename Item>
 struct Codec<std::map<std::string, Item>> {
     static std::string Tag() { return "map<" + Codec<Item>::Tag() + ">"; }
-    static nlohmann::json Encode(const std::map<std::string, Item>& items) {
-        nlohmann::json json = nlohmann::json::object();
+    static Json Encode(const std::map<std::string, Item>& items) {
+        Json json = Json::MakeObject();
         for (const auto& [name, item] : items) {
             json[name] = Codec<Item>::Encode(item);
         }
         return json;
     }
-    static std::map<std::string, Item> Decode(const nlohmann::json& json) {
-        if (!json.is_object()) {
+    static std::map<std::string, Item> Decode(const Json& json) {
+        if (!json.isObject()) {
             throw FormatError("not a map");
         }
         std::map<std::string, Item> items;
-        for (const auto& [name, item] : json.items()) {
+        for (const auto& [name, item] : json.members()) {
             items.emplace(name, Codec<Item>::Decode(item));
         }
         return items;
@@ -190,11 +188,11 @@ struct Codec<std::map<std::string, Item>> {
 template <typename Item>
 struct Codec<std::optional<Item>> {
     static std::string Tag() { return Codec<Item>::Tag(); }
-    static nlohmann::json Encode(const std::optional<Item>& item) {
-        return item ? Codec<Item>::Encode(*item) : nlohmann::json(nullptr);
+    static Json Encode(const std::optional<Item>& item) {
+        return item ? Codec<Item>::Encode(*item) : Json(nullptr);
     }
-    static std::optional<Item> Decode(const nlohmann::json& json) {
-        if (json.is_null()) {
+    static std::optional<Item> Decode(const Json& json) {
+        if (json.isNull()) {
             return std::nullopt;
         }
         return Codec<Item>::Decode(json);
@@ -205,11 +203,11 @@ struct Codec<std::optional<Item>> {
 template <typename Item>
 struct Codec<std::shared_ptr<Item>> {
     static std::string Tag() { return Codec<Item>::Tag(); }
-    static nlohmann::json Encode(const std::shared_ptr<Item>& item) {
-        return item ? Codec<Item>::Encode(*item) : nlohmann::json(nullptr);
+    static Json Encode(const std::shared_ptr<Item>& item) {
+        return item ? Codec<Item>::Encode(*item) : Json(nullptr);
     }
-    static std::shared_ptr<Item> Decode(const nlohmann::json& json) {
-        if (json.is_null()) {
+    static std::shared_ptr<Item> Decode(const Json& json) {
+        if (json.isNull()) {
             return nullptr;
         }
         return std::make_shared<Item>(Codec<Item>::Decode(json));
@@ -219,14 +217,14 @@ struct Codec<std::shared_ptr<Item>> {
 template <Record T>
 struct Codec<T> {
     static std::string Tag() { return "record"; }
-    static nlohmann::json Encode(const T& record) {
-        nlohmann::json json = nlohmann::json::object();
+    static Json Encode(const T& record) {
+        Json json = Json::MakeObject();
         std::apply([&](const auto&... fields) { (EncodeField(json, record, fields), ...); },
                    T::StoredFields());
         return json;
     }
-    static T Decode(const nlohmann::json& json) {
-        if (!json.is_object()) {
+    static T Decode(const Json& json) {
+        if (!json.isObject()) {
             throw FormatError("not a record");
         }
         T record;
@@ -237,13 +235,12 @@ struct Codec<T> {
 
 private:
     template <typename Owner, typename Member>
-    static void EncodeField(nlohmann::json& json, const T& record, const StoredField<Owner, Member>& field) {
+    static void EncodeField(Json& json, const T& record, const StoredField<Owner, Member>& field) {
         json[field.name] = Codec<Member>::Encode(record.*field.member);
     }
     template <typename Owner, typename Member>
-    static void DecodeField(const nlohmann::json& json, T& record, const StoredField<Owner, Member>& field) {
-        const auto found = json.find(field.name);
-        if (found != json.end()) {
+    static void DecodeField(const Json& json, T& record, const StoredField<Owner, Member>& field) {
+        if (const Json* found = json.Find(field.name)) {
             record.*field.member = Codec<Member>::Decode(*found);
         }
     }

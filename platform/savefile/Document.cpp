@@ -3,39 +3,34 @@
 #include "platform/log/Log.h"
 #include "platform/savefile/Errors.h"
 
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <utility>
+
 namespace SaveFile::Document {
 
 namespace {
 
 constexpr const char* typeField = "type";
 constexpr const char* valueField = "value";
-// Far deeper than any record nests; keeps hostile input from exhausting the stack.
-constexpr int maxDepth = 64;
+// Far deeper than any record nests (the document and its entries count as two levels); keeps hostile
+// input from exhausting the stack.
+constexpr std::size_t maxDepth = 65;
 
-nlohmann::json ParseJson(std::string_view text) {
-    const nlohmann::json::parser_callback_t limitDepth = [](int depth, nlohmann::json::parse_event_t,
-                                                            nlohmann::json&) {
-        if (depth > maxDepth) {
-            throw FormatError("save document nests too deeply");
-        }
-        return true;
-    };
-    try {
-        return nlohmann::json::parse(text.begin(), text.end(), limitDepth);
-    } catch (const nlohmann::json::exception& error) {
-        throw FormatError(Log::Format("save document is not valid JSON: {0}", error.what()));
+// Gives the entry's value as text; throws FormatError when it is not storable.
+std::string DumpValue(const Entry& entry) {
+    std::optional<std::string> text = entry.value.TryDump();
+    if (!text) {
+        throw FormatError("a text in the value is not valid UTF-8");
     }
+    return std::move(*text);
 }
 
 } // namespace
 
 bool IsStorable(const Entry& entry) {
-    try {
-        (void)entry.value.dump();
-        return true;
-    } catch (const nlohmann::json::exception&) {
-        return false;
-    }
+    return entry.value.TryDump().has_value();
 }
 
 bool IsStorableKey(std::string_view key) {
@@ -74,7 +69,7 @@ std::string EncodeEntry(const std::string& key, const Entry& entry) {
     text += ",\"";
     text += valueField;
     text += "\":";
-    text += entry.value.dump();
+    text += DumpValue(entry);
     text += '}';
     return text;
 }
@@ -92,18 +87,22 @@ void Join(const std::map<std::string, std::string>& encodedEntries, std::string&
 }
 
 Entries Parse(std::string_view text) {
-    const nlohmann::json document = ParseJson(text);
-    if (!document.is_object()) {
+    std::string error;
+    std::optional<Engine::Json> document = Engine::Json::TryParse(text, &error, maxDepth);
+    if (!document) {
+        throw FormatError(Log::Format("save document is {0}", error));
+    }
+    if (!document->isObject()) {
         throw FormatError("save document is not an object");
     }
     Entries entries;
-    for (const auto& [key, item] : document.items()) {
-        if (!item.is_object()) {
+    for (const auto& [key, item] : document->members()) {
+        if (!item.isObject()) {
             throw FormatError(Log::Format("entry \"{0}\" is not an object", key));
         }
-        const auto type = item.find(typeField);
-        const auto value = item.find(valueField);
-        if (type == item.end() || !type->is_string() || value == item.end()) {
+        const Engine::Json* type = item.Find(typeField);
+        const Engine::Json* value = item.Find(valueField);
+        if (type == nullptr || !type->isString() || value == nullptr) {
             throw FormatError(Log::Format("entry \"{0}\" has no type or no value", key));
         }
         entries.emplace(key, Entry{type->get<std::string>(), *value});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
 
 #include <map>
 #include <string>
@@ -12,7 +12,7 @@ namespace SaveFile::Document {
 
 struct Entry {
     std::string type;
-    nlohmann::json value;
+    Engine::Json value;
 
     bool operator==(const Entry&) const = default;
 };
@@ -27,7 +27,7 @@ bool IsStorableKey(std::string_view key);
 std::string Printable(std::string_view key);
 std::string Serialize(const Entries& entries);
 // One entry as it stands in the serialised document: "key":{"type":...,"value":...}. Throws
-// nlohmann::json::exception when the entry is not storable.
+// FormatError when the entry is not storable.
 std::string EncodeEntry(const std::string& key, const Entry& entry);
 // The document made of entries encoded by EncodeEntry, in key order, into `out` (its storage is
 // reused); the same text as Serialize gives for those entries.

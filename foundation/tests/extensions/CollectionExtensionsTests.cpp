@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -180,12 +181,20 @@ struct Cloned {
     std::vector<int> items{1, 2, 3}; // made by the constructor: a copy must replace, not append
     std::string name;
 };
-void to_json(nlohmann::json& json, const Cloned& value) {
-    json = {{"items", value.items}, {"name", value.name}};
+Engine::Json ToJson(const Cloned& value) {
+    Engine::Json items = Engine::Json::MakeArray();
+    for (const int item : value.items) {
+        items.PushBack(item);
+    }
+    return Engine::Json{{"items", items}, {"name", value.name}};
 }
-void from_json(const nlohmann::json& json, Cloned& value) {
-    json.at("items").get_to(value.items);
-    json.at("name").get_to(value.name);
+void FromJson(const Engine::Json& json, Cloned& value) {
+    std::vector<int> items;
+    for (const Engine::Json& item : json["items"]) {
+        items.push_back(item.get<int>());
+    }
+    value.items = std::move(items);
+    value.name = json["name"].get<std::string>();
 }
 
 TEST(CloneUtils, DeepCopyReplacesConstructorMadeMembers) {

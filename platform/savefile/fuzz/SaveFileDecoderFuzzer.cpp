@@ -28,7 +28,7 @@ struct Sample {
 };
 
 template <typename T>
-void TryDecode(const nlohmann::json& value) {
+void TryDecode(const Engine::Json& value) {
     try {
         (void)SaveFile::Codec<T>::Decode(value);
     } catch (const SaveFile::FormatError&) {

@@ -1,5 +1,7 @@
 #include "platform/savefile/tests/SaveFileFixture.h"
 
+#include <cstring>
+
 namespace SaveFileTests {
 namespace {
 

@@ -2,8 +2,12 @@
 
 #include "platform/savefile/Envelope.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
+#include <string>
 
 namespace SaveFileTests {
 namespace {
@@ -99,14 +103,60 @@ TEST_F(ValueTest, SharedRecordsAndUntypedValuesComeBack) {
     auto shared = std::make_shared<Inner>(Inner{2, "two"});
     SaveFile::Save("shared", shared);
     SaveFile::Save("none", std::shared_ptr<Inner>());
-    SaveFile::Save("any", nlohmann::json{{"speed", 2.5}, {"tags", {"a", "b"}}});
+    SaveFile::Save("any", Engine::Json{{"speed", 2.5}, {"tags", {"a", "b"}}});
     Restart();
     const auto loaded = SaveFile::Load("shared", std::shared_ptr<Inner>());
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(*loaded, *shared);
     EXPECT_EQ(SaveFile::Load("none", shared), nullptr);
-    EXPECT_EQ(SaveFile::Load("any", nlohmann::json()),
-              (nlohmann::json{{"speed", 2.5}, {"tags", {"a", "b"}}}));
+    EXPECT_EQ(SaveFile::Load("any", Engine::Json()), (Engine::Json{{"speed", 2.5}, {"tags", {"a", "b"}}}));
+}
+
+// What a JSON value could lose on the way to the disk and back: the last digits of big whole numbers or
+// whether they were signed, the last bits or the sign of a real number, escaped or non-ASCII text (in
+// member names too), and deep nesting.
+TEST_F(ValueTest, NumbersTextsAndNestingComeBackExactly) {
+    const double reals[] = {0.1,
+                            -0.0,
+                            1.0 / 3.0,
+                            5e-324,
+                            2.2250738585072014e-308,
+                            std::numeric_limits<double>::max(),
+                            -std::numeric_limits<double>::max(),
+                            1e16,
+                            123456.789,
+                            9007199254740993.0};
+    for (std::size_t i = 0; i < std::size(reals); ++i) {
+        SaveFile::Save("real" + std::to_string(i), reals[i]);
+    }
+    Engine::Json nested = Engine::Json::MakeArray({"bottom"});
+    for (int level = 0; level < 60; ++level) {
+        nested = Engine::Json{{"level", nested}, {"n", level}};
+    }
+    const Engine::Json any{
+        {"whole", Engine::Json::MakeArray({std::numeric_limits<std::uint64_t>::max(),
+                                           std::numeric_limits<std::int64_t>::min(),
+                                           std::numeric_limits<std::int64_t>::max(), 0, -1})},
+        {"real", Engine::Json::MakeArray({0.1, -0.0, 1e300, 2.0})},
+        {"caf\xc3\xa9 \"\\\n\x01\x7f", "\xf0\x9f\x9a\xa3 \t\b\f\r/ \xe2\x82\xac"},
+        {"nested", nested}};
+    SaveFile::Save("any", any);
+    SaveFile::Save("caf\xc3\xa9 \"key\"\n", std::string("\xe6\xbc\x82\xe6\xb5\x81"));
+    Restart();
+
+    for (std::size_t i = 0; i < std::size(reals); ++i) {
+        const double loaded = SaveFile::Load("real" + std::to_string(i), 1.0);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(loaded), std::bit_cast<std::uint64_t>(reals[i])) << reals[i];
+    }
+    const Engine::Json loaded = SaveFile::Load("any", Engine::Json());
+    // The text shows each number's kind and every digit, where == takes 2 and 2.0 as one value.
+    EXPECT_EQ(loaded.Dump(), any.Dump());
+    EXPECT_TRUE(loaded["whole"][0].isUnsigned());
+    EXPECT_EQ(loaded["whole"][0].get<std::uint64_t>(), std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(loaded["whole"][1].get<std::int64_t>(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_TRUE(std::signbit(loaded["real"][1].get<double>()));
+    EXPECT_TRUE(loaded["real"][3].isReal());
+    EXPECT_EQ(SaveFile::Load("caf\xc3\xa9 \"key\"\n", std::string()), "\xe6\xbc\x82\xe6\xb5\x81");
 }
 
 TEST_F(ValueTest, AbsentKeysAndFilesGiveTheDefaultAndWriteNothing) {

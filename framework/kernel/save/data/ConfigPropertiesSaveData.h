@@ -1,9 +1,8 @@
 #pragma once
 
 #include "framework/kernel/save/data/base/FileSaveData.h"
+#include "platform/json/Json.h"
 #include "platform/savefile/Codec.h"
-
-#include <nlohmann/json.hpp>
 
 #include <map>
 #include <optional>
@@ -16,7 +15,7 @@ namespace OrvelCore::Game::SaveProperties::SaveData {
 class ConfigPropertiesInternalSaveData : public Base::FileSaveData<ConfigPropertiesInternalSaveData> {
 public:
     // Gives the value and true when the key is held; null and false otherwise.
-    bool TryGetValue(const std::string& key, nlohmann::json& value) const {
+    bool TryGetValue(const std::string& key, Engine::Json& value) const {
         if (_configs) {
             if (const auto found = _configs->find(key); found != _configs->end()) {
                 value = found->second;
@@ -26,7 +25,7 @@ public:
         value = nullptr;
         return false;
     }
-    void SetValue(const std::string& key, nlohmann::json value) {
+    void SetValue(const std::string& key, Engine::Json value) {
         if (!_configs) {
             _configs.emplace();
         }
@@ -39,7 +38,7 @@ public:
     }
 
 private:
-    std::optional<std::map<std::string, nlohmann::json>> _configs;
+    std::optional<std::map<std::string, Engine::Json>> _configs;
 };
 
 class ConfigPropertiesSaveData : public Base::FileSavePropertyData<ConfigPropertiesInternalSaveData> {

@@ -150,9 +150,9 @@ TEST_F(SaveRecordTest, ARecordOutlivingItsPropertyNoLongerReachesIt) {
 
 TEST_F(SaveRecordTest, ConfigValuesAreKeptUntyped) {
     ConfigPropertiesSaveData configs;
-    nlohmann::json value;
+    Engine::Json value;
     EXPECT_FALSE(configs.value()->TryGetValue("speed", value));
-    EXPECT_TRUE(value.is_null());
+    EXPECT_TRUE(value.isNull());
     configs.value()->SetValue("speed", 2.5);
     configs.value()->SetValue("name", "fast");
     Restart();
