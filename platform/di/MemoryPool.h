@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/engine/core/Component.h"
 #include "platform/engine/core/Object.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -49,6 +52,15 @@ public:
                          [item](const FreeItem& free) { return free.item == item; }) != _inactive.end()) {
             Log::Error("Tried to return an item to the pool that is already in it");
             return;
+        }
+        if constexpr (std::is_base_of_v<Engine::Component, TItem>) {
+            if (item->alive() && item->sceneObject() != nullptr) {
+                Engine::World::of(*item).StopWorkOf(*item->sceneObject());
+            }
+        } else if constexpr (std::is_base_of_v<Engine::SceneObject, TItem>) {
+            if (item->alive()) {
+                item->world().StopWorkOf(*item);
+            }
         }
         OnDespawned(item);
         _inactive.push_back(Free(item));

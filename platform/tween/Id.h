@@ -31,6 +31,8 @@ public:
         , _number(number) {}
 
     bool empty() const { return _kind == Kind::None; }
+    // The object an object id holds, else nullptr.
+    const void* object() const { return _kind == Kind::Object ? _object : nullptr; }
     bool operator==(const Id& other) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/tween/Runner.h"
 
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
@@ -23,6 +25,8 @@ Runner::Runner() {
 
 Runner::Runner(Engine::World& world)
     : Runner() {
+    _world = &world;
+    world.AddObjectWork(*this);
     _frameHook = world.AddHook(
         Engine::FramePhase::Update,
         [this, &world] { Update(world.clock().deltaTime, world.clock().unscaledDeltaTime); },
@@ -30,12 +34,27 @@ Runner::Runner(Engine::World& world)
 }
 
 Runner::~Runner() {
+    if (_world != nullptr) {
+        _world->RemoveObjectWork(*this);
+    }
     // The cores go with the members; what their callbacks hold may still reach its handles.
     *_alive = false;
 }
 
 Runner& Runner::shared() {
     return Engine::World::current().Service<Runner>();
+}
+
+Runner& Runner::of(const Engine::Object& object) {
+    return Engine::World::of(object).Service<Runner>();
+}
+
+Runner& Runner::of(const Engine::Component& component) {
+    return Engine::World::of(component).Service<Runner>();
+}
+
+Runner& Runner::of(const Engine::SceneObject& object) {
+    return Engine::World::of(object).Service<Runner>();
 }
 
 Sequence Runner::NewSequence() {
@@ -132,6 +151,52 @@ int Runner::KillTarget(const void* target, bool complete) {
         complete);
 }
 
+void Runner::StopWorkOf(std::span<Engine::SceneObject* const> objects) {
+    _workKeys.clear();
+    _workLives.clear();
+    for (Engine::SceneObject* object : objects) {
+        _workKeys.push_back(object);
+        _workLives.push_back(object->life().get());
+        for (std::size_t i = 0; i < object->componentCount(); ++i) {
+            const Engine::Component* component = object->GetComponentAt(i);
+            _workKeys.push_back(component);
+            // Keyed by the most derived class's address when that is not the component's.
+            if (const void* whole = dynamic_cast<const void*>(component); whole != component) {
+                _workKeys.push_back(whole);
+            }
+            _workLives.push_back(component->life().get());
+        }
+    }
+    // The candidates are all found before the first kill runs a callback.
+    KillWhere([this](const TweenCore& core) { return WorksFor(core); }, false);
+    _workKeys.clear();
+    _workLives.clear();
+}
+
+bool Runner::WorksFor(const TweenCore& core) const {
+    if (const TweenExtras* extras = core.extrasOrNull()) {
+        const auto isKey = [this](const void* key) {
+            return key != nullptr && std::find(_workKeys.begin(), _workKeys.end(), key) != _workKeys.end();
+        };
+        const auto isLife = [this](const std::shared_ptr<const Engine::ObjectLife>& life) {
+            return life != nullptr &&
+                   std::find(_workLives.begin(), _workLives.end(), life.get()) != _workLives.end();
+        };
+        if (isKey(extras->id.object()) || isKey(extras->target) || isLife(extras->linkLife) ||
+            isLife(extras->targetLife)) {
+            return true;
+        }
+    }
+    if (core.isSequence()) {
+        for (const SequenceCore::Member& member : static_cast<const SequenceCore&>(core).members()) {
+            if (WorksFor(*member.core)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 int Runner::KillAll(bool complete) {
     return KillWhere([](const TweenCore&) { return true; }, complete);
 }
@@ -212,6 +277,10 @@ void Runner::KillCore(TweenCore& core, bool complete) {
 }
 
 bool Runner::Nest(SequenceCore& sequence, TweenCore& member) {
+    if (member.runner != sequence.runner) {
+        Log::Error("Tween: a sequence takes tweens of its own runner only (its world's)");
+        return false;
+    }
     if (sequence.started() || sequence.position() > 0.0) {
         Log::Error("Tween: a sequence that has started cannot take new members");
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/FrameHook.h"
+#include "platform/engine/core/World.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Handle.h"
 #include "platform/tween/Id.h"
@@ -11,20 +12,23 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
-namespace Engine {
-class World;
-} // namespace Engine
-
 namespace Tween {
 
-// Creates, advances and kills tweens. Each engine world has one, `shared()` for the current world (a
-// service of the world: `world.Service<Tween::Runner>()`), which advances itself in the Update phase
-// of that world's frames (scaled and unscaled frame times) and ends with it; tests may make their own
-// and call `Update`. A new tween plays from the next `Update`.
+// Creates, advances and kills tweens. Each engine world has one, `shared()` for the current world and
+// `of(object)` for an object's (a service of the world: `world.Service<Tween::Runner>()`), which
+// advances itself in the Update phase of that world's frames (scaled and unscaled frame times) and
+// ends with it; tests may make their own and call `Update`. A new tween plays from the next `Update`.
+// Code tweening an object makes the tween on the object's runner; a sequence takes members of its own
+// runner only. When a pool takes an object back, the world's runner kills the top-level tweens keyed
+// by, targeting or linked to it, its children or their components (a sequence when any member is).
+//
+// Callbacks run from the core's own copy taken out for the call, so that one may set callbacks, start,
+// kill or complete tweens, or end the world's objects.
 //
 // The default ease (used by every tween whose ease is not set) is OutQuad for the whole system; it is
 // set once at start-up, if at all, and applies to tweens that start after the change. Sequences
@@ -34,7 +38,7 @@ namespace Tween {
 // started single-loop tween without callbacks reads its row and makes one indirect call, the write to
 // its target. Everything else (delays, loops, callbacks, sequences, watched objects) takes the full
 // way through its core.
-class Runner {
+class Runner final : public Engine::World::ObjectWork {
 public:
     static constexpr int defaultTweenCapacity = 200;
     static constexpr int defaultSequenceCapacity = 50;
@@ -49,6 +53,10 @@ public:
 
     // The current engine world's runner (throws std::logic_error when no world exists).
     static Runner& shared();
+    // The runner of the world the object (a scene object or a component) belongs to.
+    static Runner& of(const Engine::Object& object);
+    static Runner& of(const Engine::Component& component);
+    static Runner& of(const Engine::SceneObject& object);
 
     // A tween of a value from its getter's value (read when the tween starts) to `endValue`.
     template <typename Value, typename Getter, typename Setter>
@@ -66,6 +74,8 @@ public:
     int Kill(const Id& id, bool complete = false);
     int KillTarget(const void* target, bool complete = false);
     int KillAll(bool complete = false);
+    // Kills the tweens of the objects' previous use (see above), for a pool taking them back.
+    void StopWorkOf(std::span<Engine::SceneObject* const> objects) override;
     // Completes (and so kills) the tweens of an id.
     int Complete(const Id& id);
     bool IsTweening(const Id& id) const;
@@ -100,6 +110,7 @@ private:
     void CountSpawn(bool sequence);
     template <typename Match>
     int KillWhere(Match match, bool complete);
+    bool WorksFor(const TweenCore& core) const;
 
     // Declared first, so that it outlives the cores (whose callbacks may kill tweens as they go).
     TweenTable _table;
@@ -114,6 +125,10 @@ private:
     int _tweenCapacity = defaultTweenCapacity;
     int _sequenceCapacity = defaultSequenceCapacity;
     Ease _defaultEase = Ease::OutQuad;
+    // The addresses and lives of the objects StopWorkOf is ending the work of.
+    std::vector<const void*> _workKeys;
+    std::vector<const Engine::ObjectLife*> _workLives;
+    Engine::World* _world = nullptr;
     Engine::FrameHook _frameHook;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -27,10 +27,18 @@ TweenExtras& TweenCore::extras() {
 }
 
 void TweenCore::RunCallback(std::function<void()> TweenExtras::*callback) {
-    if (extrasInUse) {
-        if (const std::function<void()>& run = _extras.get()->*callback) {
-            run();
-        }
+    if (!extrasInUse || !(_extras.get()->*callback)) {
+        return;
+    }
+    // Taken out of the core while it runs: the callback may set another in its place, or kill the
+    // tween, whose core is then cleared for reuse.
+    std::function<void()> run = std::move(_extras.get()->*callback);
+    _extras.get()->*callback = nullptr;
+    const std::uint32_t ownGeneration = generation;
+    run();
+    std::function<void()>& slot = _extras.get()->*callback;
+    if (alive && generation == ownGeneration && extrasInUse && !slot) {
+        slot = std::move(run);
     }
 }
 

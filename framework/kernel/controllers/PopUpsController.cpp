@@ -8,9 +8,9 @@
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
-#include "platform/tween/Tweens.h"
 
 #include <algorithm>
 #include <memory>
@@ -162,17 +162,30 @@ UI::PopUpView* PopUpsController::Spawn(std::type_index popUpType, Engine::Transf
     DropDead(_active);
     _active.emplace_back(view);
     view->sceneObject()->SetActive(true);
-    const Engine::Ref<UI::PopUpView> spawned(view);
-    view->onComplete.Once([this, spawned] {
-        if (spawned != nullptr) {
-            Despawn(*spawned);
-        }
-    });
+    const auto returnOf = [this](UI::PopUpView& returned) {
+        return [this, spawned = Engine::Ref<UI::PopUpView>(&returned)] {
+            if (spawned != nullptr) {
+                Despawn(*spawned);
+            }
+        };
+    };
+    if (view->poolReturn == nullptr) {
+        view->poolReturn = view->onComplete.On(returnOf(*view));
+        view->onComplete.Off(view->poolReturn);
+    }
+    if (view->onComplete.Has(view->poolReturn)) {
+        // Spawned again from inside the completion that returned it: the spent handler is still
+        // listed until that dispatch ends, so this spawn gets one of its own.
+        view->poolReturn = view->onComplete.Once(returnOf(*view));
+    } else {
+        view->onComplete.Once(view->poolReturn);
+    }
     return view;
 }
 
 void PopUpsController::Despawn(UI::PopUpView& view) {
-    Tween::Kill(view.viewId());
+    // Its next use starts clean: no tween, delayed call or routine of this one reaches it.
+    Engine::World::of(view).StopWorkOf(*view.sceneObject());
     std::vector<Engine::Ref<UI::PopUpView>>& idle = _pool[std::type_index(typeid(view))];
     DropDead(idle);
     if (std::any_of(idle.begin(), idle.end(), [&view](const auto& item) { return item.get() == &view; })) {

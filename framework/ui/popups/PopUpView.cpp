@@ -40,14 +40,14 @@ void PopUpView::Complete() {
 
 Tween::Sequence PopUpView::Keyed(Tween::Sequence seq) {
     if (!seq.IsActive()) {
-        seq = Tween::NewSequence();
+        seq = Tween::Runner::of(*this).NewSequence();
     }
     seq.SetId(viewId()).SetLink(*this);
     return seq;
 }
 
 Tween::Sequence PopUpView::FlyUpAnimation(float endValueRelative, Tween::Sequence seq) {
-    Tween::Kill(viewId());
+    Tween::Runner::of(*this).Kill(viewId());
     seq = Keyed(seq);
     if (::UI::CanvasGroup* fade = group()) {
         seq.Append(::UI::Tweens::Fade(*fade, 1.0f, fadeInDuration));
@@ -72,7 +72,7 @@ Tween::Sequence PopUpView::FlyUpAnimation(float endValueRelative, const Engine::
         converter->updateMethod = OrvelCore::Tools::UpdateMethod::Frame;
         converter->Validate(0.0f);
     }
-    Tween::Kill(viewId());
+    Tween::Runner::of(*this).Kill(viewId());
     seq = Keyed(seq);
     if (::UI::CanvasGroup* fade = group()) {
         seq.Append(::UI::Tweens::Fade(*fade, 1.0f, fadeInDuration));
@@ -98,10 +98,10 @@ Tween::Sequence PopUpView::FlyUpAnimation(float endValueRelative, const Engine::
 }
 
 Tween::Sequence PopUpView::AppearAnimation(float duration, Tween::Ease ease, Tween::Sequence seq) {
-    Tween::Kill(viewId());
-    seq = seq.IsActive() ? seq : Tween::NewSequence();
+    Tween::Runner::of(*this).Kill(viewId());
+    seq = seq.IsActive() ? seq : Tween::Runner::of(*this).NewSequence();
     if (!(seq.id() == viewId())) {
-        Tween::Kill(viewId());
+        Tween::Runner::of(*this).Kill(viewId());
     }
     seq = Keyed(seq);
     seq.AppendCallback([this] { sceneObject()->SetActive(true); });
@@ -110,9 +110,9 @@ Tween::Sequence PopUpView::AppearAnimation(float duration, Tween::Ease ease, Twe
 }
 
 Tween::Sequence PopUpView::DisappearAnimation(float duration, Tween::Ease ease, Tween::Sequence seq) {
-    seq = seq.IsActive() ? seq : Tween::NewSequence();
+    seq = seq.IsActive() ? seq : Tween::Runner::of(*this).NewSequence();
     if (!(seq.id() == viewId())) {
-        Tween::Kill(viewId());
+        Tween::Runner::of(*this).Kill(viewId());
     }
     seq = Keyed(seq);
     seq.Append(Tween::ScaleLocal(*transform(), 0.0f, duration).SetEase(ease));

@@ -30,6 +30,9 @@ public:
     // The identity within the view's class, set by the pool when the settings entry enables ids.
     std::string id;
     OrvelSignals::TheSignal<> onComplete;
+    // The pool's return handler of this view, made on its first spawn and armed once per spawn, so
+    // that a spawn subscribes without making a new handler.
+    OrvelSignals::TheSignal<>::CallbackPtr poolReturn;
 
     static constexpr float fadeInDuration = 0.15f;
     static constexpr float riseDuration = 0.75f;

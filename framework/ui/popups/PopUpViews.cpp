@@ -66,7 +66,7 @@ void ZzzPopUpView::Start() {
 }
 
 void ZzzPopUpView::OnDisable() {
-    Tween::Kill(viewId());
+    Tween::Runner::of(*this).Kill(viewId());
 }
 
 void ZzzPopUpView::MakeTransparent() {
@@ -80,9 +80,9 @@ void ZzzPopUpView::MakeTransparent() {
 }
 
 void ZzzPopUpView::Play() {
-    Tween::Kill(viewId());
+    Tween::Runner::of(*this).Kill(viewId());
     MakeTransparent();
-    Tween::Sequence seq = Tween::NewSequence();
+    Tween::Sequence seq = Tween::Runner::of(*this).NewSequence();
     seq.SetLink(*this).SetId(viewId()).SetLoops(-1);
     const float count = static_cast<float>(_zzzs.size());
     for (std::size_t index = 0; index < _zzzs.size(); ++index) {

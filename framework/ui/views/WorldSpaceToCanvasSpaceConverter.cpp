@@ -19,8 +19,9 @@ float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
 
-Engine::Camera* FindMainCamera() {
-    const std::vector<Engine::Camera*> cameras = Engine::FindObjectsOfType<Engine::Camera>();
+// The main camera of the world the converter belongs to.
+Engine::Camera* FindMainCamera(const Engine::Object& from) {
+    const std::vector<Engine::Camera*> cameras = Engine::FindObjectsOfType<Engine::Camera>(from);
     for (Engine::Camera* candidate : cameras) {
         if (candidate->CompareTag("MainCamera")) {
             return candidate;
@@ -58,7 +59,7 @@ void WorldSpaceToCanvasSpaceConverter::SetFollowWorldObject(Engine::Transform* v
 
 Engine::Camera* WorldSpaceToCanvasSpaceConverter::camera() {
     if (_camera == nullptr) {
-        _camera = FindMainCamera();
+        _camera = FindMainCamera(*this);
     }
     return _camera.get();
 }

@@ -29,7 +29,7 @@ void GlassUIWindow::Show(float delay) {
     }
     _shown = true;
     onShowStart().Dispatch(this);
-    Tween::Sequence sequence = Tween::NewSequence();
+    Tween::Sequence sequence = Tween::Runner::of(*this).NewSequence();
     sequence.SetId(windowId()).SetLink(*this);
     sequence.AppendInterval(delay);
     sequence.AppendCallback([this] { sceneObject()->SetActive(true); });
@@ -50,7 +50,7 @@ void GlassUIWindow::Hide(float delay) {
     }
     _shown = false;
     onHideStart().Dispatch(this);
-    Tween::Sequence sequence = Tween::NewSequence();
+    Tween::Sequence sequence = Tween::Runner::of(*this).NewSequence();
     sequence.SetId(windowId()).SetLink(*this);
     sequence.AppendInterval(delay);
     sequence.AppendCallback([this] { sceneObject()->SetActive(true); });

@@ -64,7 +64,7 @@ void GameplayUIMenuWindow::OnStateSwitch(States::State* state) {
 
 void GameplayUIMenuWindow::Show(float delay) {
     Log::Info("GameplayMenuWindow Show");
-    Tween::Kill(windowId());
+    Tween::Runner::of(*this).Kill(windowId());
     ::UI::Tweens::Fade(*_group, 1.0f, fadeDuration)
         .SetDelay(delay)
         .SetId(windowId())
@@ -74,7 +74,7 @@ void GameplayUIMenuWindow::Show(float delay) {
 
 void GameplayUIMenuWindow::Hide(float delay) {
     Log::Info("GameplayMenuWindow Hide");
-    Tween::Kill(windowId());
+    Tween::Runner::of(*this).Kill(windowId());
     ::UI::Tweens::Fade(*_group, 0.0f, fadeDuration)
         .SetDelay(delay)
         .SetId(windowId())

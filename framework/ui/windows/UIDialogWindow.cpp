@@ -48,9 +48,9 @@ void UIDialogWindow::Close() {
 void UIDialogWindow::ShowContent(Tween::Sequence) {}
 
 void UIDialogWindow::Show(float delay) {
-    Tween::Kill(windowId());
+    Tween::Runner::of(*this).Kill(windowId());
     onShowStart().Dispatch(this);
-    Tween::Sequence sequence = Tween::NewSequence();
+    Tween::Sequence sequence = Tween::Runner::of(*this).NewSequence();
     sequence.SetId(windowId()).SetUpdate(_ignoreTimeScale).SetLink(*this);
     sequence.AppendInterval(delay);
     sequence.AppendCallback([this] { sceneObject()->SetActive(true); });
@@ -71,9 +71,9 @@ void UIDialogWindow::Show(float delay) {
 }
 
 void UIDialogWindow::Hide(float delay) {
-    Tween::Kill(windowId());
+    Tween::Runner::of(*this).Kill(windowId());
     onHideStart().Dispatch(this);
-    Tween::Sequence sequence = Tween::NewSequence();
+    Tween::Sequence sequence = Tween::Runner::of(*this).NewSequence();
     sequence.SetId(windowId()).SetUpdate(_ignoreTimeScale).SetLink(*this);
     sequence.AppendInterval(delay);
     if (_overlayCanvasGroup != nullptr) {

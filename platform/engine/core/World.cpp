@@ -6,6 +6,7 @@
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/LiveWorlds.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/routines/RoutineScheduler.h"
 #include "platform/engine/scenes/SceneLoading.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The worlds alive, in the order they were made; the last is the current one unless a world is
 // running a frame or shutting down.
-std::vector<World*>& LiveWorlds() {
+std::vector<World*>& Worlds() {
     static std::vector<World*> worlds;
     return worlds;
 }
@@ -77,6 +78,10 @@ void World::Guarded(const char* what, const Component* component, Work&& work) {
 
 // ---- construction and the current world ----
 
+const std::vector<World*>& LiveWorlds() {
+    return Worlds();
+}
+
 World::World()
     : _token(std::make_shared<World*>(this))
     , _routines(std::make_unique<RoutineScheduler>(*this)) {
@@ -85,7 +90,7 @@ World::World()
     _orphanedScene.reset(new Scene(*this, "Destroyed", -1));
     Scene& first = CreateScene("Untitled");
     first._isLoaded = true;
-    LiveWorlds().push_back(this);
+    Worlds().push_back(this);
     _sceneLoading = std::make_unique<SceneLoading>(*this);
 }
 
@@ -97,7 +102,7 @@ World::~World() {
         _services.Clear();
     }
     _token.reset();
-    std::erase(LiveWorlds(), this);
+    std::erase(Worlds(), this);
 }
 
 World::CurrentScope::CurrentScope(World& world)
@@ -118,6 +123,21 @@ World& World::OwnerOf(Object& target) {
     return scene != nullptr ? *scene->_world : *this;
 }
 
+World& World::of(const Object& object) {
+    if (const auto* owner = dynamic_cast<const SceneObject*>(&object)) {
+        return owner->world();
+    }
+    if (const auto* component = dynamic_cast<const Component*>(&object)) {
+        return of(*component);
+    }
+    return current();
+}
+
+World& World::of(const Component& component) {
+    Scene* scene = component._owner != nullptr ? component._owner->scene() : nullptr;
+    return scene != nullptr ? *scene->_world : current();
+}
+
 World& World::current() {
     World* world = currentOrNull();
     if (world == nullptr) {
@@ -130,7 +150,7 @@ World* World::currentOrNull() {
     if (World* running = RunningWorld()) {
         return running;
     }
-    const std::vector<World*>& worlds = LiveWorlds();
+    const std::vector<World*>& worlds = Worlds();
     return worlds.empty() ? nullptr : worlds.back();
 }
 
@@ -638,6 +658,41 @@ void World::DontDestroyOnLoad(SceneObject* target) {
     Attach(Detach(*root), nullptr, _keepAliveScene.get());
 }
 
+// ---- objects handed out again ----
+
+void World::AddObjectWork(ObjectWork& work) {
+    _objectWork.push_back(&work);
+}
+
+void World::RemoveObjectWork(ObjectWork& work) {
+    std::erase(_objectWork, &work);
+}
+
+void World::StopWorkOf(SceneObject& root) {
+    if (World& owner = root.world(); &owner != this) {
+        owner.StopWorkOf(root);
+        return;
+    }
+    CurrentScope scope(*this);
+    // Stopping work may run code (a tween's kill callback, say) that hands more objects back: each
+    // call keeps the part of the list past its caller's, and reads it by index.
+    const std::size_t start = _stoppingTree.size();
+    struct Trim {
+        std::vector<SceneObject*>& tree;
+        std::size_t start;
+        ~Trim() { tree.resize(start); }
+    } trim{_stoppingTree, start};
+    CollectTree(root, _stoppingTree);
+    const std::size_t end = _stoppingTree.size();
+    for (std::size_t i = start; i < end; ++i) {
+        StopRoutinesOf(*_stoppingTree[i]);
+    }
+    for (std::size_t i = 0; i < _objectWork.size(); ++i) {
+        // A view of this call's part, taken afresh: nested calls may have moved the list.
+        _objectWork[i]->StopWorkOf(std::span<SceneObject* const>(_stoppingTree.data() + start, end - start));
+    }
+}
+
 // ---- lifecycle ----
 
 World::ActivationBatch::ActivationBatch(World& world)
@@ -682,17 +737,24 @@ void World::RecomputeActive(SceneObject& object, std::vector<Ref<SceneObject>>& 
 }
 
 void World::OnHierarchyChanged(SceneObject& root) {
-    std::vector<Ref<SceneObject>> touched;
-    RecomputeActive(root, touched);
+    // The objects touched lie past those of the calls under way further up (hooks may change more).
+    const std::size_t start = _touched.size();
+    struct Trim {
+        std::vector<Ref<SceneObject>>& touched;
+        std::size_t start;
+        ~Trim() { touched.resize(start); }
+    } trim{_touched, start};
+    RecomputeActive(root, _touched);
     if (_activationBatchDepth > 0) {
-        for (auto& object : touched) {
-            _batchedObjects.push_back(std::move(object));
+        for (std::size_t i = start; i < _touched.size(); ++i) {
+            _batchedObjects.push_back(std::move(_touched[i]));
         }
         return;
     }
     CurrentScope scope(*this);
-    for (const Ref<SceneObject>& object : touched) {
-        if (SceneObject* live = object.get()) {
+    const std::size_t end = _touched.size();
+    for (std::size_t i = start; i < end; ++i) {
+        if (SceneObject* live = _touched[i].get()) {
             Synchronize(*live);
         }
     }

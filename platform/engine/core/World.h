@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace Engine {
 
 class Behaviour;
 class Component;
+class Object;
 class RoutineScheduler;
 class SceneLoading;
 
@@ -31,7 +33,8 @@ class SceneLoading;
 // Calls on an object act on the world the object belongs to instead, whichever is current: enabling,
 // activating, adding components, re-parenting, destroying, starting routines; while they run that
 // world is the current one (as for a frame), so the hooks they call see it. A new object goes under
-// its parent's world, or to the current world at the root. Headless: time only moves by Step.
+// its parent's world, or to the current world at the root; World::of tells an object's world. Headless:
+// time only moves by Step.
 //
 // One frame, Step(dt):
 //   1. the clock advances (deltaTime = min(dt, maximumDeltaTime) * timeScale); Input hooks, then
@@ -57,6 +60,11 @@ public:
     // Throws std::logic_error when no world exists.
     static World& current();
     static World* currentOrNull();
+    // The world an object belongs to: a scene object's, or that of a component's object (the current
+    // world for a component on no object yet).
+    static World& of(const Object& object);
+    static World& of(const SceneObject& object) { return object.world(); }
+    static World& of(const Component& component);
 
     // Makes a world the current one for its own scope (as while it runs a frame), then gives the
     // place back; for engine code working on one world's objects while another may be current.
@@ -137,6 +145,25 @@ public:
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
+    // ---- objects handed out again ----
+    // Work a service keeps on behalf of objects (tweens, timers, ...) that ends when a pool takes the
+    // objects back. A service registers itself with its world and removes itself before it ends.
+    class ObjectWork {
+    public:
+        // Ends the work kept for any of the objects or their components. The list holds until code of
+        // the game runs (a kill callback, say): read it first.
+        virtual void StopWorkOf(std::span<SceneObject* const> objects) = 0;
+
+    protected:
+        ~ObjectWork() = default;
+    };
+    void AddObjectWork(ObjectWork& work);
+    void RemoveObjectWork(ObjectWork& work);
+    // Ends what runs on behalf of an object and its descendants, so that a pool can hand the object
+    // out again without its previous use reaching the next: the routines of their behaviours and the
+    // work the services keep for them. Acts on the object's own world.
+    void StopWorkOf(SceneObject& root);
+
     // While one lives, creation and enable hooks of new or activated objects wait; when the last one
     // ends they run for every object touched, depth first in creation order. Templates and scene
     // loading build whole trees under one.
@@ -214,6 +241,11 @@ private:
     // parent a destroy hook destroyed at once.
     std::unique_ptr<Scene> _orphanedScene;
     Scene* _activeScene = nullptr;
+    std::vector<ObjectWork*> _objectWork;
+    // Kept between calls so that a warm pool cycle makes no list: the objects an activity change
+    // touches and the trees whose work stops (nested calls use the room past the caller's).
+    std::vector<Ref<SceneObject>> _touched;
+    std::vector<SceneObject*> _stoppingTree;
     // Each phase's hooks by order; those added while their phase runs wait in _addedHooks.
     std::array<std::vector<Hook>, kPhaseCount> _hooks;
     std::array<std::vector<Hook>, kPhaseCount> _addedHooks;
@@ -259,6 +291,7 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 }
 
 // ---- the engine's static helpers, acting on the current world (destruction on the target's) ----
+// The forms given an object act on that object's world instead.
 
 inline void Destroy(Object* target, float delay = 0.0f) {
     World::current().Destroy(target, delay);
@@ -280,6 +313,16 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
     std::vector<T*> all = World::current().FindObjectsOfType<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+}
+// In the world `from` (a scene object or a component, usually the caller) belongs to.
+template <typename T>
+std::vector<T*> FindObjectsOfType(const Object& from, bool includeInactive = false) {
+    return World::of(from).FindObjectsOfType<T>(includeInactive);
+}
+template <typename T>
+T* FindObjectOfType(const Object& from, bool includeInactive = false) {
+    std::vector<T*> all = World::of(from).FindObjectsOfType<T>(includeInactive);
     return all.empty() ? nullptr : all.front();
 }
 

@@ -1,12 +1,14 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
+#include "platform/log/Log.h"
 #include "platform/tween/Runner.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -87,6 +89,31 @@ TEST(TweenWorld, TransformTweensRunInTheirTransformsWorld) {
     EXPECT_NEAR(boat.position().z, 2.0f, 1e-4f);
 }
 
+// The kills given an engine object and the runner of an object act on the object's world while
+// another is current; a sequence takes no tween of another world's runner (that world would free it
+// under the sequence).
+TEST(TweenWorld, CallsGivenAnObjectActOnItsWorld) {
+    auto own = std::make_unique<Engine::World>();
+    Engine::Transform& boat = *Engine::SceneObject::Create("Boat")->transform();
+    auto other = std::make_unique<Engine::World>();
+    float speed = 0.0f;
+    Tween::Runner::of(boat).To([&] { return speed; }, [&](float v) { speed = v; }, 1.0f, 1.0f).SetId(&boat);
+    EXPECT_EQ(&Tween::Runner::of(boat), own->FindService<Tween::Runner>());
+    EXPECT_TRUE(Tween::IsTweening(&boat));
+    EXPECT_EQ(Tween::Kill(&boat), 1);
+    Tween::Move(boat, Engine::Vector3(0, 0, 4), 1.0f);
+    EXPECT_EQ(Tween::KillTweensOf(&boat), 1);
+    EXPECT_EQ(own->FindService<Tween::Runner>()->activeCount(), 0);
+
+    Log::Capture log;
+    Tween::Sequence foreign = Tween::NewSequence();
+    foreign.Append(Tween::Move(boat, Engine::Vector3(0, 0, 4), 1.0f));
+    EXPECT_EQ(log.Count(Log::Level::Error), 1u);
+    own.reset();
+    other->RunFor(2.0f);
+    EXPECT_FALSE(foreign.IsActive());
+}
+
 // Handles kept by code that outlives the world (or the runner) read as dead ones once it ends.
 TEST(TweenWorld, HandlesOutlivingTheirRunnerAreDead) {
     auto world = std::make_unique<Engine::World>();
@@ -114,6 +141,67 @@ TEST(TweenWorld, HandlesOutlivingTheirRunnerAreDead) {
     EXPECT_FALSE(sequence.IsActive());
     sequence.Append(tween).AppendInterval(1.0f).AppendCallback([] {});
     EXPECT_EQ(value, 0.0f);
+}
+
+// A callback runs from its tween's own copy taken out for the call: one that sets callbacks in its
+// place, kills its tween, completes every tween, starts many (the runner's rows move) or ends its
+// world goes on reading what it captured (the sanitizer would see a freed one), from a frame or from
+// a completion asked outside of one.
+TEST(TweenWorld, CallbacksMayChangeTweensAndEndTheWorldWhileTheyRun) {
+    using Act = std::function<void(Engine::World&, Tween::Tweener&)>;
+    struct Case {
+        const char* name;
+        Act act;
+    };
+    std::vector<float> started(300, 0.0f);
+    const std::vector<Case> cases = {
+        {"setting callbacks in its place",
+         [](Engine::World&, Tween::Tweener& tween) { tween.OnUpdate([] {}).OnComplete([] {}); }},
+        {"killing its own tween", [](Engine::World&, Tween::Tweener& tween) { tween.Kill(); }},
+        {"completing every tween",
+         [](Engine::World&, Tween::Tweener&) { Tween::Runner::shared().KillAll(true); }},
+        {"starting many tweens",
+         [&started](Engine::World&, Tween::Tweener&) {
+             for (float& value : started) {
+                 Tween::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f);
+             }
+         }},
+        {"ending the world", [](Engine::World& world, Tween::Tweener&) { world.Shutdown(); }},
+    };
+    using Slot = Tween::Tweener& (Tween::Tweener::*)(std::function<void()>);
+    const std::vector<std::pair<const char*, Slot>> slots = {{"update", &Tween::Tweener::OnUpdate},
+                                                             {"complete", &Tween::Tweener::OnComplete}};
+    const std::string note(64, 'n'); // kept by the callback on the heap
+    for (const Case& test : cases) {
+        for (const auto& [slotName, slot] : slots) {
+            for (const bool inFrame : {true, false}) {
+                SCOPED_TRACE(std::string(test.name) + " from " + slotName +
+                             (inFrame ? " in a frame" : " outside"));
+                Log::Capture log; // the many tweens raise the capacity
+                Engine::World world;
+                float value = 0.0f;
+                std::vector<std::string> heard;
+                Tween::Tweener tween =
+                    Tween::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 0.5f);
+                float other = 0.0f;
+                Tween::To([&other] { return other; }, [&other](float v) { other = v; }, 1.0f, 2.0f);
+                (tween.*slot)([&, note, act = test.act] {
+                    if (heard.empty()) {
+                        act(world, tween);
+                    }
+                    heard.push_back(note);
+                });
+                if (inFrame) {
+                    world.RunFor(1.0f);
+                } else {
+                    tween.Complete();
+                }
+                ASSERT_FALSE(heard.empty());
+                EXPECT_EQ(heard.front(), note);
+                world.RunFor(0.5f);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, TweenTwoWorlds, testing::Bool(),

@@ -17,17 +17,18 @@ namespace {
 template <typename Target, typename Value, typename Get, typename Set>
 Tween::Tweener Make(Target& target, const Value& end, float duration, Get get, Set set) {
     const Engine::Ref<Target> alive(&target);
-    return Tween::To(
-               [alive, get]() -> Value {
-                   Target* live = alive.get();
-                   return live != nullptr ? get(*live) : Value{};
-               },
-               [alive, set](const Value& value) {
-                   if (Target* live = alive.get()) {
-                       set(*live, value);
-                   }
-               },
-               end, duration)
+    return Tween::Runner::of(target)
+        .To(
+            [alive, get]() -> Value {
+                Target* live = alive.get();
+                return live != nullptr ? get(*live) : Value{};
+            },
+            [alive, set](const Value& value) {
+                if (Target* live = alive.get()) {
+                    set(*live, value);
+                }
+            },
+            end, duration)
         .SetTarget(&target)
         .SetLink(*target.sceneObject());
 }

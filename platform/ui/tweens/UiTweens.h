@@ -13,8 +13,8 @@ class RectTransform;
 class ScrollRect;
 class Slider;
 
-// Tweens of UI values on the shared runner. Each has the UI object as target (KillTweensOf finds
-// it) and is linked to its scene object, so it ends with it; SetRelative() counts from the start.
+// Tweens of UI values on the runner of the UI object's world. Each has the object as target (KillTweensOf
+// finds it) and is linked to its scene object, so it ends with it; SetRelative() counts from the start.
 namespace Tweens {
 
 Tween::Tweener Fade(CanvasGroup& group, float alpha, float duration);
