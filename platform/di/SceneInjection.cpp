@@ -30,7 +30,7 @@ void InjectObject(Container& container, Engine::SceneObject& object, const Engin
     std::vector<Engine::Ref<IInjectable>> injectables;
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         Engine::Component* component = object.GetComponentAt(i);
-        if (auto* injectable = dynamic_cast<IInjectable*>(component)) {
+        if (auto* injectable = Engine::ComponentAs<IInjectable>(component)) {
             injectables.emplace_back(injectable, component->life());
         }
     }

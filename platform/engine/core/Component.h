@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "platform/engine/core/ComponentType.h"
 #include "platform/engine/core/Object.h"
 #include "platform/engine/core/SceneObject.h"
 
@@ -36,6 +38,8 @@ public:
     void SetEnabled(bool value);
     // Enabled and on an object active in the hierarchy, with its enable hook run.
     bool isActiveAndEnabled() const { return _enableCalled; }
+    // What lookups by type have learnt of the component's class (null before it is on an object).
+    const ComponentType* componentType() const { return _type; }
 
     template <typename T>
     T* GetComponent() const {
@@ -74,9 +78,38 @@ private:
     friend class SceneObject;
 
     SceneObject* _owner = nullptr;
+    const ComponentType* _type = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _enableCalled = false;
 };
+
+template <typename T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
+    } else {
+        const ComponentType* type = component->componentType();
+        if (type != nullptr) {
+            switch (type->Is<T>()) {
+            case ComponentType::Answer::No:
+                return nullptr;
+            case ComponentType::Answer::Yes:
+                if constexpr (std::is_base_of_v<Component, T>) {
+                    return static_cast<T*>(component);
+                } else {
+                    return dynamic_cast<T*>(component);
+                }
+            case ComponentType::Answer::Unknown:
+                break;
+            }
+        }
+        T* match = dynamic_cast<T*>(component);
+        if (type != nullptr) {
+            type->Learn<T>(match != nullptr);
+        }
+        return match;
+    }
+}
 
 } // namespace Engine

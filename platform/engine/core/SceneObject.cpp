@@ -12,6 +12,7 @@ SceneObject::SceneObject(std::string name)
     auto transform = std::make_unique<Transform>();
     _transform = transform.get();
     _transform->_owner = this;
+    _transform->_type = &ComponentType::Of(typeid(Transform));
     _components.push_back(std::move(transform));
 }
 
@@ -81,6 +82,7 @@ Component* SceneObject::AdoptComponent(std::unique_ptr<Component> component) {
     }
     Component* raw = component.get();
     raw->_owner = this;
+    raw->_type = &ComponentType::Of(typeid(*raw));
     _components.push_back(std::move(component));
     world().OnComponentAdded(*raw);
     return raw;

@@ -113,10 +113,15 @@ private:
 
 // ---- component queries ----
 
+// The component as a T, or nullptr; without a failed dynamic_cast once its class has met T (see
+// ComponentType). Defined with Component.
+template <typename T>
+T* ComponentAs(Component* component);
+
 template <typename T>
 T* SceneObject::GetComponent() const {
     for (const auto& component : _components) {
-        if (T* match = dynamic_cast<T*>(component.get())) {
+        if (T* match = ComponentAs<T>(component.get())) {
             return match;
         }
     }
@@ -127,7 +132,7 @@ template <typename T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> result;
     for (const auto& component : _components) {
-        if (T* match = dynamic_cast<T*>(component.get())) {
+        if (T* match = ComponentAs<T>(component.get())) {
             result.push_back(match);
         }
     }
@@ -146,7 +151,7 @@ void SceneObject::CollectInChildren(bool includeInactive, Out& out, bool firstOn
         return;
     }
     for (const auto& component : _components) {
-        if (T* match = dynamic_cast<T*>(component.get())) {
+        if (T* match = ComponentAs<T>(component.get())) {
             out.push_back(match);
             if (firstOnly) {
                 return;

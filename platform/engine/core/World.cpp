@@ -533,7 +533,7 @@ void World::DestroyObjectNow(SceneObject& object) {
     }
     for (SceneObject* member : tree) {
         for (const auto& component : member->_components) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            if (auto* behaviour = ComponentAs<Behaviour>(component.get())) {
                 if (behaviour->_updateSlot >= 0) {
                     _updateList[static_cast<std::size_t>(behaviour->_updateSlot)] = nullptr;
                     behaviour->_updateSlot = -1;
@@ -554,7 +554,7 @@ void World::DestroyObjectNow(SceneObject& object) {
 }
 
 void World::DestroyComponentNow(Component& component) {
-    if (dynamic_cast<Transform*>(&component) != nullptr) {
+    if (ComponentAs<Transform>(&component) != nullptr) {
         Log::Error("Can't destroy a Transform component: destroy its scene object instead.");
         return;
     }
@@ -562,7 +562,7 @@ void World::DestroyComponentNow(Component& component) {
     if (owner._beingDestroyed) {
         return;
     }
-    if (auto* host = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* host = ComponentAs<Behaviour>(&component)) {
         _routines->StopAllOf(*host);
     }
     // Its hooks may destroy its whole object at once: then that destruction has finished it.
@@ -577,7 +577,7 @@ void World::DestroyComponentNow(Component& component) {
     if (self == nullptr) {
         return;
     }
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = ComponentAs<Behaviour>(&component)) {
         // Its last hooks may have started routines on it: they end with it.
         _routines->StopAllOf(*behaviour);
         if (behaviour->_updateSlot >= 0) {
@@ -810,7 +810,7 @@ void World::Synchronize(SceneObject& object) {
 
 void World::StopRoutinesOf(SceneObject& object) {
     for (const auto& component : object._components) {
-        if (auto* host = dynamic_cast<Behaviour*>(component.get())) {
+        if (auto* host = ComponentAs<Behaviour>(component.get())) {
             _routines->StopAllOf(*host);
         }
     }
@@ -818,7 +818,7 @@ void World::StopRoutinesOf(SceneObject& object) {
 
 void World::EnableComponent(Component& component) {
     component._enableCalled = true;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = ComponentAs<Behaviour>(&component)) {
         if (behaviour->_updateSlot < 0) {
             behaviour->_updateSlot = static_cast<std::ptrdiff_t>(_updateList.size());
             _updateList.push_back(behaviour);
@@ -834,7 +834,7 @@ void World::EnableComponent(Component& component) {
 
 void World::DisableComponent(Component& component) {
     component._enableCalled = false;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = ComponentAs<Behaviour>(&component)) {
         if (behaviour->_updateSlot >= 0) {
             _updateList[static_cast<std::size_t>(behaviour->_updateSlot)] = nullptr;
             behaviour->_updateSlot = -1;
