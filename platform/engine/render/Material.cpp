@@ -11,7 +11,8 @@ std::unique_ptr<Material> Material::CopyOf(const Material& source) {
     copy->_blend = source._blend;
     copy->_cull = source._cull;
     copy->_renderQueue = source._renderQueue;
-    copy->SetName(source.name() + " (Instance)");
+    copy->_isCopy = true;
+    copy->SetName(source._isCopy ? source.name() : source.name() + " (Instance)");
     return copy;
 }
 

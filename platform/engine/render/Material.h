@@ -51,8 +51,11 @@ public:
 
     Material() = default;
     explicit Material(Shader shader);
-    // A copy of source's settings and values, named "<source> (Instance)".
+    // A copy of source's settings and values, named "<source> (Instance)" (a copy's copy keeps the
+    // name).
     static std::unique_ptr<Material> CopyOf(const Material& source);
+    // Made by CopyOf: a renderer's own copy.
+    bool isCopy() const { return _isCopy; }
 
     Shader shader() const { return _shader; }
     void SetShader(Shader shader);
@@ -79,6 +82,7 @@ private:
     BlendMode _blend = BlendMode::Opaque;
     CullMode _cull = CullMode::Back;
     int _renderQueue = -1;
+    bool _isCopy = false;
 };
 
 } // namespace Engine

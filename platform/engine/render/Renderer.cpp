@@ -9,8 +9,7 @@ namespace Engine {
 Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
-    // The slots let go of the copies before they are freed.
-    _materials.clear();
+    _slots.Clear();
 }
 
 Bounds Renderer::bounds() const {
@@ -32,48 +31,28 @@ const Transform& Renderer::boundsFrame() const {
 }
 
 void Renderer::SetSharedMaterials(std::vector<AssetRef<Material>> materials) {
-    _materials = std::move(materials);
-    _copies.clear();
+    _slots.SetAll(std::move(materials));
 }
 
 Material* Renderer::sharedMaterial() const {
-    return _materials.empty() ? nullptr : _materials.front().get();
+    return _slots.materials.empty() ? nullptr : _slots.materials.front().get();
 }
 
 void Renderer::SetSharedMaterial(Material* material) {
-    if (_materials.empty()) {
-        _materials.emplace_back();
-    }
-    _materials.front() = AssetRef<Material>(material);
-    if (!_copies.empty()) {
-        _copies.front().reset();
-    }
-}
-
-Material* Renderer::OwnCopy(std::size_t slot) {
-    if (_copies.size() < _materials.size()) {
-        _copies.resize(_materials.size());
-    }
-    Material* current = _materials[slot].get();
-    if (current == nullptr || current == _copies[slot].get()) {
-        return current;
-    }
-    _copies[slot] = Material::CopyOf(*current);
-    _materials[slot] = AssetRef<Material>(_copies[slot].get());
-    return _copies[slot].get();
+    _slots.Set(0, material);
 }
 
 std::vector<Material*> Renderer::materials() {
     std::vector<Material*> copies;
-    copies.reserve(_materials.size());
-    for (std::size_t slot = 0; slot < _materials.size(); ++slot) {
-        copies.push_back(OwnCopy(slot));
+    copies.reserve(_slots.materials.size());
+    for (std::size_t slot = 0; slot < _slots.materials.size(); ++slot) {
+        copies.push_back(_slots.OwnCopy(slot));
     }
     return copies;
 }
 
 Material* Renderer::material() {
-    return _materials.empty() ? nullptr : OwnCopy(0);
+    return _slots.materials.empty() ? nullptr : _slots.OwnCopy(0);
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex) {
@@ -115,7 +94,7 @@ const MaterialPropertyBlock* Renderer::propertyBlock(int materialIndex) const {
 }
 
 void Renderer::DescribeFields(FieldTable<Renderer>& table) {
-    table.Field("_localBounds", &Renderer::_localBounds).Field("_materials", &Renderer::_materials);
+    table.Field("_localBounds", &Renderer::_localBounds).Field("_materials", &Renderer::_slots);
 }
 
 Bounds MeshRenderer::localBounds() const {

@@ -9,6 +9,7 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/render/Material.h"
+#include "platform/engine/render/MaterialSlots.h"
 
 namespace Engine {
 
@@ -33,16 +34,17 @@ public:
     virtual const Transform& boundsFrame() const;
 
     // What each slot is drawn with (the copies, once made); slots may be null.
-    const std::vector<AssetRef<Material>>& sharedMaterials() const { return _materials; }
+    const std::vector<AssetRef<Material>>& sharedMaterials() const { return _slots.materials; }
     void SetSharedMaterials(std::vector<AssetRef<Material>> materials);
     // The first slot's, or null.
     Material* sharedMaterial() const;
     // Sets the first slot (made when there is none).
     void SetSharedMaterial(Material* material);
-    int materialCount() const { return static_cast<int>(_materials.size()); }
+    int materialCount() const { return static_cast<int>(_slots.materials.size()); }
 
     // This renderer's own copies of its materials, made on first use of each slot (null slots stay
-    // null); drawing uses them from then on.
+    // null); drawing uses them from then on. A copy of the renderer (Instantiate) gets copies of
+    // these of its own.
     std::vector<Material*> materials();
     // The first slot's copy, or null without a first material.
     Material* material();
@@ -59,12 +61,8 @@ public:
     static void DescribeFields(FieldTable<Renderer>& table);
 
 private:
-    Material* OwnCopy(std::size_t slot);
-
     Bounds _localBounds;
-    std::vector<AssetRef<Material>> _materials;
-    // Copies made by materials(), by slot (null: the slot is shared).
-    std::vector<std::unique_ptr<Material>> _copies;
+    MaterialSlots _slots;
     std::vector<std::optional<MaterialPropertyBlock>> _blocks;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/engine/assets/Assets.h"
+#include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/RenderTypes.h"
@@ -126,6 +127,33 @@ TEST_F(Materials, RendererCopiesAreItsOwnAndLeaveTheSharedMaterialAlone) {
     first->SetSharedMaterial(&trim);
     EXPECT_EQ(first->sharedMaterial(), &trim);
     EXPECT_NE(first->material(), &trim);
+}
+
+TEST_F(Materials, ACopyOfALiveRendererGetsCopiesOfItsCopiesAndKeepsSharedSlotsShared) {
+    Material stone;
+    stone.SetName("Stone");
+    Material trim;
+    auto* original = SceneObject::Create("Shark")->AddComponent<Renderer>();
+    original->SetSharedMaterials({&stone, &trim});
+    Material* flashed = original->material();
+    flashed->SetColor(Color::red());
+
+    auto* copy = Engine::Instantiate(*original);
+    ASSERT_NE(copy, nullptr);
+    Material* copied = copy->sharedMaterial();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, flashed) << "the copy flashes apart from the original";
+    EXPECT_EQ(copied->color(), Color::red()) << "with the values shown when it was made";
+    EXPECT_EQ(copied->name(), "Stone (Instance)");
+    EXPECT_EQ(copy->material(), copied) << "already its own";
+    EXPECT_EQ(copy->sharedMaterials()[1], &trim);
+
+    copied->SetColor(Color::blue());
+    EXPECT_EQ(flashed->color(), Color::red());
+    Engine::DestroyImmediate(original->sceneObject());
+    ASSERT_NE(copy->sharedMaterial(), nullptr) << "kept when the original goes";
+    EXPECT_EQ(copy->sharedMaterial()->color(), Color::blue());
+    EXPECT_EQ(stone.color(), Color::white());
 }
 
 TEST_F(Materials, OverrideBlocksBelongToOneSlot) {
