@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "platform/engine/app/Screen.h"
@@ -28,7 +29,9 @@
 #include "platform/engine/render/SkinnedMeshRenderer.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/render/Sway.h"
 #include "platform/engine/render/Texture2D.h"
+#include "platform/engine/render/WaterWaves.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/ParticleSimulation.h"
 #include "platform/render/RenderTargets.h"
@@ -50,6 +53,7 @@ struct SceneLighting {
     // 0 none, 1 hard, 2 soft.
     int shadows = 0;
     float shadowStrength = 1.0f;
+    float shadowBoxSize = 24.0f;
     bool fog = false;
     Engine::Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
     float fogStart = 0.0f;
@@ -68,6 +72,7 @@ struct SurfaceDraw {
     Engine::Color color;
     float distance = 0.0f;
     int queue = Engine::RenderQueue::kGeometry;
+    bool receiveShadows = true;
     // Gathering order, for stable ties.
     int order = 0;
 };
@@ -81,6 +86,8 @@ struct Candidate {
     Engine::Bounds bounds;
     Engine::Matrix4x4 model{1.0f};
     int layer = 0;
+    bool castShadows = true;
+    bool receiveShadows = true;
     // Sprites: their tint, and the texture and blending they draw with without a material.
     bool sprite = false;
     Engine::Color tint = Engine::Color::white();
@@ -127,13 +134,75 @@ Engine::Bounds WorldBounds(const Engine::Bounds& local, const Engine::Matrix4x4&
     return Engine::Bounds(centre, extents * 2.0f);
 }
 
+// Where the camera's view axis meets the ground plane (y = 0); half the box ahead on the ground when
+// it looks level, up, or from below.
+Engine::Vector3 ShadowCentre(const Engine::Camera& camera, float boxSize) {
+    const Engine::Vector3 eye = camera.transform()->position();
+    const Engine::Vector3 forward = camera.transform()->forward();
+    if (forward.y < -1e-4f && eye.y >= 0.0f) {
+        return eye + forward * (-eye.y / forward.y);
+    }
+    Engine::Vector3 ahead = eye + forward * (boxSize * 0.5f);
+    ahead.y = 0.0f;
+    return ahead;
+}
+
 Engine::Color Multiply(const Engine::Color& a, const Engine::Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
 bool SameBatch(const SurfaceDraw& a, const SurfaceDraw& b) {
     return a.queue == b.queue && a.material == b.material && a.mesh == b.mesh && a.subMesh == b.subMesh &&
-           a.texture == b.texture;
+           a.texture == b.texture && a.receiveShadows == b.receiveShadows;
+}
+
+Engine::Shader ShaderOf(const Material* material) {
+    return material != nullptr ? material->shader() : Engine::Shader::Lit;
+}
+
+// How far the renderer's materials move its vertices from where its mesh puts them: the waves'
+// height on water, the sway on lit surfaces.
+float ReachOf(const Engine::Renderer& renderer) {
+    float reach = 0.0f;
+    for (const auto& slot : renderer.sharedMaterials()) {
+        const Material* material = slot.get();
+        if (material == nullptr) {
+            continue;
+        }
+        if (material->shader() == Engine::Shader::Water) {
+            reach = std::max(reach, Engine::WaterWaves::Of(*material).amplitude());
+        } else if (material->shader() == Engine::Shader::Lit) {
+            reach = std::max(reach, std::abs(Engine::Sway::Of(*material).amplitude));
+        }
+    }
+    return reach;
+}
+
+// Sets the sway uniforms of a program from the material (none for other shaders).
+void SetSway(const ShaderProgram& program, const Material* material) {
+    const Engine::Sway sway = material != nullptr && material->shader() == Engine::Shader::Lit
+                                  ? Engine::Sway::Of(*material)
+                                  : Engine::Sway();
+    glUniform1f(program.Uniform("uSwayAmplitude"), sway.amplitude);
+    glUniform1f(program.Uniform("uSwayFrequency"), sway.frequency);
+    glUniform3f(program.Uniform("uSwayAxis"), sway.axis.x, sway.axis.y, sway.axis.z);
+}
+
+// Sets the waves' uniforms of the surface program from a Water material.
+void SetWaves(const ShaderProgram& program, const Material& material) {
+    const Engine::WaterWaves waves = Engine::WaterWaves::Of(material);
+    float packed[12];
+    for (std::size_t i = 0; i < waves.waves.size(); ++i) {
+        const Engine::WaterWave& wave = waves.waves[i];
+        packed[i * 4 + 0] = wave.amplitude;
+        packed[i * 4 + 1] = wave.wavelength;
+        packed[i * 4 + 2] = wave.speed;
+        packed[i * 4 + 3] = wave.direction;
+    }
+    glUniform4fv(program.Uniform("uWaves"), 3, packed);
+    glUniform1f(program.Uniform("uWaveReach"), waves.amplitude());
+    const Engine::Color crest = material.GetColor(Engine::WaterWaves::kCrestColor, material.color());
+    glUniform4f(program.Uniform("uCrestColor"), crest.r, crest.g, crest.b, crest.a);
 }
 
 void PutInstance(std::vector<float>& out, const Engine::Matrix4x4& model, const Engine::Color& color) {
@@ -304,10 +373,16 @@ void SceneRenderer::Gather(Frame& frame) {
                 return static_cast<Candidate*>(nullptr);
             }
             candidate.bounds = WorldBounds(candidate.gpuMesh->bounds, model);
+            const float reach = ReachOf(renderer);
+            if (reach > 0.0f) {
+                candidate.bounds.Expand(2.0f * reach);
+            }
         } else {
             candidate.bounds = renderer.bounds();
         }
         candidate.layer = renderer.sceneObject()->layer();
+        candidate.castShadows = renderer.castShadows;
+        candidate.receiveShadows = renderer.receiveShadows;
         frame.candidates.push_back(candidate);
         return &frame.candidates.back();
     };
@@ -402,6 +477,64 @@ void SceneRenderer::RenderFrame() {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
+void SceneRenderer::AddSurfaces(const Candidate& candidate, float distance, int& order,
+                                std::vector<SurfaceDraw>& opaque, std::vector<SurfaceDraw>& transparent) {
+    if (candidate.mesh == nullptr) {
+        SurfaceDraw box;
+        box.mesh = &_gpu->meshes.Box();
+        box.model = candidate.model *
+                    glm::translate(Engine::Matrix4x4(1.0f), candidate.renderer->localBounds().center()) *
+                    glm::scale(Engine::Matrix4x4(1.0f),
+                               glm::max(candidate.renderer->localBounds().size(), Engine::Vector3(1e-3f)));
+        box.color = kMagenta;
+        box.distance = distance;
+        box.bounds = candidate.bounds;
+        box.order = order++;
+        box.receiveShadows = candidate.receiveShadows;
+        opaque.push_back(box);
+        return;
+    }
+    const GpuMesh* mesh = candidate.gpuMesh;
+    const auto& materials = candidate.renderer->sharedMaterials();
+    for (int subMesh = 0; subMesh < static_cast<int>(mesh->subMeshes.size()); ++subMesh) {
+        SurfaceDraw surface;
+        surface.mesh = mesh;
+        surface.subMesh = subMesh;
+        surface.material = subMesh < static_cast<int>(materials.size())
+                               ? materials[static_cast<std::size_t>(subMesh)].get()
+                               : nullptr;
+        surface.model = candidate.model;
+        surface.distance = distance;
+        surface.bounds = candidate.bounds;
+        surface.order = order++;
+        surface.receiveShadows = candidate.receiveShadows;
+        surface.color = Engine::Color::white();
+        if (surface.material != nullptr) {
+            surface.color = surface.material->color();
+            surface.texture = surface.material->mainTexture();
+            surface.queue = surface.material->renderQueue();
+        } else if (candidate.sprite) {
+            surface.material = &_gpu->SpriteMaterial();
+            surface.queue = Engine::RenderQueue::kTransparent;
+        }
+        if (candidate.sprite) {
+            if (surface.texture == nullptr) {
+                surface.texture = candidate.spriteTexture;
+            }
+            surface.color = Multiply(surface.color, candidate.tint);
+        }
+        if (const auto* block = candidate.renderer->propertyBlock(subMesh)) {
+            if (block->HasColor(Material::kColor)) {
+                surface.color = block->GetColor(Material::kColor);
+            }
+            if (block->HasTexture(Material::kMainTexture)) {
+                surface.texture = block->GetTexture(Material::kMainTexture);
+            }
+        }
+        (surface.queue >= Engine::RenderQueue::kTransparent ? transparent : opaque).push_back(surface);
+    }
+}
+
 void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
     Engine::RenderTexture* target = camera.targetTexture.get();
     const Engine::ScreenRect pixels = camera.pixelRect();
@@ -430,62 +563,11 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
         }
         ++_stats.renderersDrawn;
         visible.push_back(&candidate);
-        const float distance = glm::length(candidate.bounds.center() - eye);
-        if (candidate.mesh == nullptr) {
-            SurfaceDraw box;
-            box.mesh = &_gpu->meshes.Box();
-            box.model = candidate.model *
-                        glm::translate(Engine::Matrix4x4(1.0f), candidate.renderer->localBounds().center()) *
-                        glm::scale(Engine::Matrix4x4(1.0f), glm::max(candidate.renderer->localBounds().size(),
-                                                                     Engine::Vector3(1e-3f)));
-            box.color = kMagenta;
-            box.distance = distance;
-            box.bounds = candidate.bounds;
-            box.order = order++;
-            opaque.push_back(box);
-            continue;
-        }
-        const GpuMesh* mesh = candidate.gpuMesh;
-        const auto& materials = candidate.renderer->sharedMaterials();
-        for (int subMesh = 0; subMesh < static_cast<int>(mesh->subMeshes.size()); ++subMesh) {
-            SurfaceDraw surface;
-            surface.mesh = mesh;
-            surface.subMesh = subMesh;
-            surface.material = subMesh < static_cast<int>(materials.size())
-                                   ? materials[static_cast<std::size_t>(subMesh)].get()
-                                   : nullptr;
-            surface.model = candidate.model;
-            surface.distance = distance;
-            surface.bounds = candidate.bounds;
-            surface.order = order++;
-            surface.color = Engine::Color::white();
-            if (surface.material != nullptr) {
-                surface.color = surface.material->color();
-                surface.texture = surface.material->mainTexture();
-                surface.queue = surface.material->renderQueue();
-            } else if (candidate.sprite) {
-                surface.material = &_gpu->SpriteMaterial();
-                surface.queue = Engine::RenderQueue::kTransparent;
-            }
-            if (candidate.sprite) {
-                if (surface.texture == nullptr) {
-                    surface.texture = candidate.spriteTexture;
-                }
-                surface.color = Multiply(surface.color, candidate.tint);
-            }
-            if (const auto* block = candidate.renderer->propertyBlock(subMesh)) {
-                if (block->HasColor(Material::kColor)) {
-                    surface.color = block->GetColor(Material::kColor);
-                }
-                if (block->HasTexture(Material::kMainTexture)) {
-                    surface.texture = block->GetTexture(Material::kMainTexture);
-                }
-            }
-            (surface.queue >= Engine::RenderQueue::kTransparent ? transparent : opaque).push_back(surface);
-        }
+        AddSurfaces(candidate, glm::length(candidate.bounds.center() - eye), order, opaque, transparent);
     }
     const auto opaqueKey = [](const SurfaceDraw& s) {
-        return std::make_tuple(s.queue, s.material, s.mesh, s.subMesh, s.texture, s.distance, s.order);
+        return std::make_tuple(s.queue, s.material, s.mesh, s.subMesh, s.texture, s.receiveShadows,
+                               s.distance, s.order);
     };
     std::sort(opaque.begin(), opaque.end(),
               [&](const SurfaceDraw& a, const SurfaceDraw& b) { return opaqueKey(a) < opaqueKey(b); });
@@ -496,14 +578,37 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
         return a.distance > b.distance;
     });
 
+    // What casts into the light's shadow volume around where this camera looks: seen or not.
+    const SceneLighting& lighting = frame.lighting;
+    std::vector<SurfaceDraw> casters;
+    std::optional<ShadowVolume> volume;
+    if (lighting.shadows != 0) {
+        volume.emplace(lighting.direction, ShadowCentre(camera, lighting.shadowBoxSize),
+                       lighting.shadowBoxSize, ShadowMap::kSize);
+        std::vector<SurfaceDraw> blended;
+        int casterOrder = 0;
+        for (const Candidate& candidate : frame.candidates) {
+            if (candidate.castShadows && (camera.cullingMask & (1 << candidate.layer)) != 0 &&
+                volume->Admit(candidate.bounds)) {
+                AddSurfaces(candidate, 0.0f, casterOrder, casters, blended);
+            }
+        }
+        // The sea takes shadows and casts none (it would shadow its own troughs).
+        std::erase_if(casters,
+                      [](const SurfaceDraw& s) { return ShaderOf(s.material) == Engine::Shader::Water; });
+        std::sort(casters.begin(), casters.end(), [](const SurfaceDraw& a, const SurfaceDraw& b) {
+            return std::make_tuple(a.mesh, a.subMesh, a.material, a.order) <
+                   std::make_tuple(b.mesh, b.subMesh, b.material, b.order);
+        });
+    }
+
     _stats.prepareMilliseconds +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - prepareStarted).count();
 
     // The shadow casters' depth from the light, then the camera's own target.
-    const SceneLighting& lighting = frame.lighting;
-    const bool shadows = lighting.shadows != 0 && !opaque.empty();
+    const bool shadows = !casters.empty();
     if (shadows) {
-        DrawShadowMap(opaque, lighting);
+        DrawShadowMap(casters, lighting, *volume);
     }
     if (target != nullptr) {
         _gpu->targets.Bind(*target);
@@ -542,6 +647,7 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
     glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(lighting.direction));
     glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(lighting.color));
     glUniform1i(program.Uniform("uShadows"), shadows ? lighting.shadows : 0);
+    glUniform1f(program.Uniform("uTime"), static_cast<float>(_world.clock().time));
     glUniform1f(program.Uniform("uShadowStrength"), lighting.shadowStrength);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? _gpu->shadowMap.texture() : 0);
@@ -557,9 +663,16 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
 
     const auto drawRun = [&](const SurfaceDraw* first, std::size_t count, bool isTransparent) {
         const Material* material = first->material;
-        const bool lit = material == nullptr ? first->mesh != &_gpu->meshes.Box()
-                                             : material->shader() == Engine::Shader::Lit;
-        glUniform1i(program.Uniform("uLit"), lit ? 1 : 0);
+        const Engine::Shader shader = material == nullptr && first->mesh == &_gpu->meshes.Box()
+                                          ? Engine::Shader::Unlit
+                                          : ShaderOf(material);
+        const int shading = shader == Engine::Shader::Lit ? 1 : (shader == Engine::Shader::Water ? 2 : 0);
+        glUniform1i(program.Uniform("uShading"), shading);
+        glUniform1i(program.Uniform("uReceiveShadows"), first->receiveShadows ? 1 : 0);
+        SetSway(program, shading == 1 ? material : nullptr);
+        if (shading == 2) {
+            SetWaves(program, *material);
+        }
         ApplyBlendAndCull(material != nullptr ? material->blend() : BlendMode::Opaque,
                           material != nullptr ? material->cull() : CullMode::Back, isTransparent);
         glBindTexture(GL_TEXTURE_2D, _gpu->textures.Get(first->texture));
@@ -668,6 +781,7 @@ void SceneRenderer::GatherLighting(Frame& frame) const {
         lighting.color = Engine::Vector3(light->color.r, light->color.g, light->color.b) * light->intensity;
         lighting.shadows = static_cast<int>(light->shadows);
         lighting.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
+        lighting.shadowBoxSize = light->shadowBoxSize;
         break;
     }
 }
@@ -798,20 +912,27 @@ void SceneRenderer::DrawParticles(const Engine::Camera& camera) {
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::DrawShadowMap(const std::vector<SurfaceDraw>& opaque, const SceneLighting& lighting) {
-    Engine::Bounds casters = opaque.front().bounds;
-    for (const SurfaceDraw& surface : opaque) {
-        casters.Encapsulate(surface.bounds);
-    }
+void SceneRenderer::DrawShadowMap(const std::vector<SurfaceDraw>& casters, const SceneLighting& lighting,
+                                  const ShadowVolume& volume) {
     _gpu->shadowMap.SetFiltered(lighting.shadows == 2);
-    _gpu->shadowMap.Begin(lighting.direction, casters);
-    for (std::size_t start = 0; start < opaque.size();) {
+    _gpu->shadowMap.Begin(volume);
+    const ShaderProgram& program = _gpu->shadowMap.program();
+    glUniform1f(program.Uniform("uTime"), static_cast<float>(_world.clock().time));
+    // One call per mesh, and per material where a material sways.
+    const auto sways = [](const SurfaceDraw& s) {
+        return ShaderOf(s.material) == Engine::Shader::Lit && s.material != nullptr &&
+               Engine::Sway::Of(*s.material).moves();
+    };
+    for (std::size_t start = 0; start < casters.size();) {
+        const SurfaceDraw& first = casters[start];
+        const bool swaying = sways(first);
         std::size_t end = start + 1;
-        while (end < opaque.size() && opaque[end].mesh == opaque[start].mesh &&
-               opaque[end].subMesh == opaque[start].subMesh) {
+        while (end < casters.size() && casters[end].mesh == first.mesh &&
+               casters[end].subMesh == first.subMesh &&
+               (casters[end].material == first.material || (!swaying && !sways(casters[end])))) {
             ++end;
         }
-        const SurfaceDraw& first = opaque[start];
+        SetSway(program, swaying ? first.material : nullptr);
         _gpu->UploadInstances(&first, end - start);
         glBindVertexArray(first.mesh->vertexArray);
         const GpuMesh::Range& range = first.mesh->subMeshes[static_cast<std::size_t>(first.subMesh)];

@@ -28,6 +28,7 @@ namespace Render {
 struct SurfaceDraw;
 struct SceneLighting;
 struct Candidate;
+class ShadowVolume;
 
 // What the last frame sent to the driver, and what it took the CPU.
 struct RenderStats {
@@ -50,9 +51,10 @@ struct RenderStats {
 // Draws a world into the current OpenGL context in the frame's Render phase. Per camera, by depth:
 // clear (or the sky), the opaque queue by material and mesh, nearest first, instanced (matrix and
 // colour per instance: the material's, or the slot's override); the directional light's shadow map
-// unless its shadows are None; the transparent queue back to front (ties keep their order);
-// particles as camera-facing quads, one buffer per material; outlines; the camera hook; the UI drawn
-// through that camera. Then the overlay hook and the UI's screen overlays, last.
+// unless its shadows are None (a box of the light's size around where the camera looks, every
+// renderer that casts between it and the light drawn into it, the sea excepted); the transparent queue back
+// to front (ties keep their order); particles as camera-facing quads, one buffer per material; outlines; the
+// camera hook; the UI drawn through that camera. Then the overlay hook and the UI's screen overlays, last.
 //
 // Every GPU object is made lazily from CPU data and made again when a mesh's or texture's revision
 // moves; after a context reset (OnContextReset) all of them are made again in the new context.
@@ -92,7 +94,11 @@ private:
     struct Frame;
     void Gather(Frame& frame);
     void DrawCamera(Engine::Camera& camera, Frame& frame);
-    void DrawShadowMap(const std::vector<SurfaceDraw>& opaque, const SceneLighting& lighting);
+    // The surfaces a candidate offers, by queue (nothing for a refused mesh).
+    void AddSurfaces(const Candidate& candidate, float distance, int& order, std::vector<SurfaceDraw>& opaque,
+                     std::vector<SurfaceDraw>& transparent);
+    void DrawShadowMap(const std::vector<SurfaceDraw>& casters, const SceneLighting& lighting,
+                       const ShadowVolume& volume);
     void DrawSky(const Engine::Material& sky, const Engine::Matrix4x4& viewProjection);
     void DrawOutlines(const Engine::Camera& camera, const std::vector<const Candidate*>& visible);
     void GatherLighting(Frame& frame) const;

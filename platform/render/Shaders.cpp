@@ -1,5 +1,7 @@
 #include "platform/render/Shaders.h"
 
+#include <string>
+
 namespace Render::Shaders {
 
 namespace {
@@ -21,10 +23,30 @@ void main() {
 }
 )";
 
+// How far a vertex of a Lit surface sways (Sway.h): along the axis by the amplitude times its weight
+// (its colour's alpha), phased by the position of the object drawn.
+constexpr std::string_view kSwayFunction = R"(
+vec3 Sway(vec3 origin, float weight) {
+    if (uSwayAmplitude == 0.0) {
+        return vec3(0.0);
+    }
+    float phase = 6.28318531 * uSwayFrequency * uTime + dot(origin, vec3(1.37, 0.0, 0.89));
+    return uSwayAxis * (uSwayAmplitude * weight * sin(phase));
+}
+)";
+
+// A shader's source with the sway function between its declarations and its body.
+std::string WithSway(std::string_view declarations, std::string_view body) {
+    std::string source(declarations);
+    source += kSwayFunction;
+    source += body;
+    return source;
+}
+
 } // namespace
 
 std::string_view SurfaceVertex() {
-    return R"(#version 330 core
+    static const std::string source = WithSway(R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -37,23 +59,66 @@ layout(location = 8) in vec4 aInstanceColor;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform mat4 uLightViewProjection;
+// 0 unlit, 1 lit, 2 water.
+uniform int uShading;
+uniform float uTime;
+uniform float uSwayAmplitude;
+uniform float uSwayFrequency;
+uniform vec3 uSwayAxis;
+// Per wave: amplitude, wavelength, speed, direction in degrees.
+uniform vec4 uWaves[3];
+uniform float uWaveReach;
+uniform vec4 uCrestColor;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out float vViewDepth;
 out vec4 vLightPosition;
+)",
+                                               R"(
+// The summed waves' height at a world point on the x-z plane, and their slope there.
+float Waves(vec2 p, out vec2 slope) {
+    float height = 0.0;
+    slope = vec2(0.0);
+    for (int i = 0; i < 3; ++i) {
+        vec4 wave = uWaves[i];
+        if (wave.y <= 0.0) {
+            continue;
+        }
+        float number = 6.28318531 / wave.y;
+        float angle = radians(wave.w);
+        vec2 direction = vec2(sin(angle), cos(angle));
+        float phase = number * (dot(direction, p) - wave.z * uTime);
+        height += wave.x * sin(phase);
+        slope += wave.x * number * cos(phase) * direction;
+    }
+    return height;
+}
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
+    vec3 normal = mat3(transpose(inverse(model))) * aNormal;
+    vec4 color = aColor * aInstanceColor;
+    if (uShading == 1) {
+        world.xyz += Sway(model[3].xyz, aColor.a);
+    } else if (uShading == 2) {
+        vec2 slope;
+        float height = Waves(world.xz, slope);
+        world.y += height;
+        normal = vec3(-slope.x, 1.0, -slope.y);
+        float crest = uWaveReach > 0.0 ? clamp(0.5 + 0.5 * height / uWaveReach, 0.0, 1.0) : 0.5;
+        color = mix(aInstanceColor, uCrestColor, crest) * aColor;
+    }
     vec4 view = uView * world;
-    vNormal = mat3(transpose(inverse(model))) * aNormal;
+    vNormal = normal;
     vUv = aUv;
-    vColor = aColor * aInstanceColor;
+    vColor = color;
     vViewDepth = -view.z;
     vLightPosition = uLightViewProjection * world;
     gl_Position = uProjection * view;
 }
-)";
+)");
+    return source;
 }
 
 std::string_view SurfaceFragment() {
@@ -65,11 +130,12 @@ in float vViewDepth;
 in vec4 vLightPosition;
 uniform sampler2D uMainTex;
 uniform sampler2DShadow uShadowMap;
-uniform int uLit;
+uniform int uShading;
 uniform vec3 uAmbient;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform int uShadows;
+uniform int uReceiveShadows;
 uniform float uShadowStrength;
 uniform int uFog;
 uniform vec3 uFogColor;
@@ -77,7 +143,7 @@ uniform float uFogStart;
 uniform float uFogEnd;
 out vec4 fragColor;
 float Shadow() {
-    if (uShadows == 0) {
+    if (uShadows == 0 || uReceiveShadows == 0) {
         return 1.0;
     }
     vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
@@ -100,7 +166,7 @@ float Shadow() {
 void main() {
     vec4 color = vColor * texture(uMainTex, vUv);
     vec3 rgb = color.rgb;
-    if (uLit == 1) {
+    if (uShading != 0) {
         vec3 n = normalize(vNormal);
         float lambert = max(dot(n, -uLightDirection), 0.0);
         rgb *= uAmbient + uLightColor * lambert * mix(1.0, Shadow(), uShadowStrength);
@@ -115,17 +181,28 @@ void main() {
 }
 
 std::string_view DepthVertex() {
-    return R"(#version 330 core
+    static const std::string source = WithSway(R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aModel0;
 layout(location = 5) in vec4 aModel1;
 layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProjection;
+uniform float uTime;
+uniform float uSwayAmplitude;
+uniform float uSwayFrequency;
+uniform vec3 uSwayAxis;
+)",
+                                               R"(
 void main() {
-    gl_Position = uViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    world.xyz += Sway(model[3].xyz, aColor.a);
+    gl_Position = uViewProjection * world;
 }
-)";
+)");
+    return source;
 }
 
 std::string_view DepthFragment() {

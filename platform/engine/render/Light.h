@@ -16,7 +16,9 @@ struct EnumNames<LightShadows> {
 };
 
 // The scene's sun: a directional light shining along its object's forward direction with a colour
-// and an intensity, casting shadows as its mode says. The renderer uses the first enabled one.
+// and an intensity, casting shadows as its mode says. The renderer uses the first enabled one. Its
+// shadow map covers a box `shadowBoxSize` units wide around where the drawn camera's view axis meets
+// the ground plane (y = 0), with everything between that box and the light casting into it.
 class Light : public Component {
 public:
     Color color = Color::white();
@@ -24,12 +26,14 @@ public:
     LightShadows shadows = LightShadows::None;
     // How dark shadows are, 0..1.
     float shadowStrength = 1.0f;
+    float shadowBoxSize = 24.0f;
 
     static void DescribeFields(FieldTable<Light>& table) {
         table.Field("color", &Light::color)
             .Field("intensity", &Light::intensity)
             .Field("shadows", &Light::shadows)
-            .Field("shadowStrength", &Light::shadowStrength);
+            .Field("shadowStrength", &Light::shadowStrength)
+            .Field("shadowBoxSize", &Light::shadowBoxSize);
     }
 };
 

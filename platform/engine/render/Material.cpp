@@ -50,6 +50,7 @@ void Material::DescribeFields(FieldTable<Material>& table) {
         .Field("_renderQueue", &Material::_renderQueue)
         .Field("_colors", &Material::_colors)
         .Field("_floats", &Material::_floats)
+        .Field("_vectors", &Material::_vectors)
         .Field("_textures", &Material::_textures);
 }
 

@@ -8,9 +8,10 @@
 
 namespace Engine {
 
-// The shading programs the renderer has: lit by the scene's light and ambient, flat colour, particles,
-// and the sky drawn behind everything.
-enum class Shader { Lit = 0, Unlit = 1, Particles = 2, Sky = 3 };
+// The shading programs the renderer has: lit by the scene's light and ambient (swaying where its
+// material says, WaterWaves.h), flat colour, particles, the sky drawn behind everything, and water:
+// lit, its vertices raised by waves.
+enum class Shader { Lit = 0, Unlit = 1, Particles = 2, Sky = 3, Water = 4 };
 // How a surface's colour meets what is drawn behind it.
 enum class BlendMode { Opaque = 0, Alpha = 1, Additive = 2 };
 // Which faces are left out.
@@ -21,7 +22,8 @@ struct EnumNames<Shader> {
     static constexpr std::pair<Shader, std::string_view> values[] = {{Shader::Lit, "Lit"},
                                                                      {Shader::Unlit, "Unlit"},
                                                                      {Shader::Particles, "Particles"},
-                                                                     {Shader::Sky, "Sky"}};
+                                                                     {Shader::Sky, "Sky"},
+                                                                     {Shader::Water, "Water"}};
 };
 template <>
 struct EnumNames<BlendMode> {

@@ -37,6 +37,10 @@ void FloatProperty::DescribeFields(FieldTable<FloatProperty>& table) {
     table.Field("name", &FloatProperty::name).Field("value", &FloatProperty::value);
 }
 
+void VectorProperty::DescribeFields(FieldTable<VectorProperty>& table) {
+    table.Field("name", &VectorProperty::name).Field("value", &VectorProperty::value);
+}
+
 void TextureProperty::DescribeFields(FieldTable<TextureProperty>& table) {
     table.Field("name", &TextureProperty::name).Field("value", &TextureProperty::value);
 }
@@ -69,6 +73,20 @@ void MaterialProperties::SetFloat(std::string_view name, float value) {
     Changed();
 }
 
+bool MaterialProperties::HasVector(std::string_view name) const {
+    return Find(_vectors, name) != nullptr;
+}
+
+Vector4 MaterialProperties::GetVector(std::string_view name, Vector4 fallback) const {
+    const VectorProperty* found = Find(_vectors, name);
+    return found != nullptr ? found->value : fallback;
+}
+
+void MaterialProperties::SetVector(std::string_view name, const Vector4& value) {
+    Put(_vectors, name, value);
+    Changed();
+}
+
 bool MaterialProperties::HasTexture(std::string_view name) const {
     return Find(_textures, name) != nullptr;
 }
@@ -86,6 +104,7 @@ void MaterialProperties::SetTexture(std::string_view name, Texture2D* texture) {
 void MaterialProperties::Clear() {
     _colors.clear();
     _floats.clear();
+    _vectors.clear();
     _textures.clear();
     Changed();
 }

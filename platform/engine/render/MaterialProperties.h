@@ -8,12 +8,13 @@
 #include "platform/engine/assets/AssetRef.h"
 #include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector.h"
 #include "platform/engine/render/Texture2D.h"
 
 namespace Engine {
 
-// One named value a shader reads: a colour ("_Color"), a number ("_Glossiness") or a texture
-// ("_MainTex").
+// One named value a shader reads: a colour ("_Color"), a number ("_Glossiness"), a vector
+// ("_SwayAxis") or a texture ("_MainTex").
 struct ColorProperty {
     std::string name;
     Color value;
@@ -24,14 +25,19 @@ struct FloatProperty {
     float value = 0.0f;
     static void DescribeFields(FieldTable<FloatProperty>& table);
 };
+struct VectorProperty {
+    std::string name;
+    Vector4 value{0.0f};
+    static void DescribeFields(FieldTable<VectorProperty>& table);
+};
 struct TextureProperty {
     std::string name;
     AssetRef<Texture2D> value;
     static void DescribeFields(FieldTable<TextureProperty>& table);
 };
 
-// Named colours, numbers and textures, as materials and override blocks keep them. Each change counts
-// in the revision.
+// Named colours, numbers, vectors and textures, as materials and override blocks keep them. Each change
+// counts in the revision.
 class MaterialProperties {
 public:
     bool HasColor(std::string_view name) const;
@@ -43,19 +49,27 @@ public:
     float GetFloat(std::string_view name, float fallback = 0.0f) const;
     void SetFloat(std::string_view name, float value);
 
+    bool HasVector(std::string_view name) const;
+    // The named vector, else fallback.
+    Vector4 GetVector(std::string_view name, Vector4 fallback = Vector4(0.0f)) const;
+    void SetVector(std::string_view name, const Vector4& value);
+
     bool HasTexture(std::string_view name) const;
     // The named texture, null when unset or gone.
     Texture2D* GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, Texture2D* texture);
 
     bool HasProperty(std::string_view name) const {
-        return HasColor(name) || HasFloat(name) || HasTexture(name);
+        return HasColor(name) || HasFloat(name) || HasVector(name) || HasTexture(name);
     }
-    bool isEmpty() const { return _colors.empty() && _floats.empty() && _textures.empty(); }
+    bool isEmpty() const {
+        return _colors.empty() && _floats.empty() && _vectors.empty() && _textures.empty();
+    }
     void Clear();
 
     const std::vector<ColorProperty>& colors() const { return _colors; }
     const std::vector<FloatProperty>& floats() const { return _floats; }
+    const std::vector<VectorProperty>& vectors() const { return _vectors; }
     const std::vector<TextureProperty>& textures() const { return _textures; }
 
     // Counts the changes; starts at 1.
@@ -66,6 +80,7 @@ protected:
 
     std::vector<ColorProperty> _colors;
     std::vector<FloatProperty> _floats;
+    std::vector<VectorProperty> _vectors;
     std::vector<TextureProperty> _textures;
     std::uint64_t _revision = 1;
 };

@@ -94,7 +94,10 @@ const MaterialPropertyBlock* Renderer::propertyBlock(int materialIndex) const {
 }
 
 void Renderer::DescribeFields(FieldTable<Renderer>& table) {
-    table.Field("_localBounds", &Renderer::_localBounds).Field("_materials", &Renderer::_slots);
+    table.Field("_localBounds", &Renderer::_localBounds)
+        .Field("_materials", &Renderer::_slots)
+        .Field("castShadows", &Renderer::castShadows)
+        .Field("receiveShadows", &Renderer::receiveShadows);
 }
 
 Bounds MeshRenderer::localBounds() const {

@@ -27,6 +27,11 @@ public:
     Renderer();
     ~Renderer() override;
 
+    // Whether its opaque surfaces darken others in the light's shadow map, and whether its own
+    // surfaces show the shadows falling on them.
+    bool castShadows = true;
+    bool receiveShadows = true;
+
     virtual Bounds localBounds() const { return _localBounds; }
     void SetLocalBounds(const Bounds& bounds) { _localBounds = bounds; }
     Bounds bounds() const;

@@ -86,6 +86,7 @@ TEST_F(Materials, LoadFromAuthoredFilesWithTheirTextures) {
         "_shader": "Unlit", "_blend": "Alpha", "_cull": "Off",
         "_colors": [{"name": "_Color", "value": [1, 0, 0, 0.5]}],
         "_floats": [{"name": "_Cutoff", "value": 0.3}],
+        "_vectors": [{"name": "_SwayAxis", "value": [0, 1, 0, 0]}],
         "_textures": [{"name": "_MainTex", "value": "stone.png"}]}})");
     Log::Capture log;
     const Engine::AssetRef<Material> material = Engine::Assets::Load<Material>("Stone");
@@ -96,6 +97,7 @@ TEST_F(Materials, LoadFromAuthoredFilesWithTheirTextures) {
     EXPECT_EQ(material->renderQueue(), 3000);
     EXPECT_EQ(material->color(), Color(1, 0, 0, 0.5f));
     EXPECT_FLOAT_EQ(material->GetFloat("_Cutoff"), 0.3f);
+    EXPECT_EQ(material->GetVector("_SwayAxis"), Engine::Vector4(0, 1, 0, 0));
     ASSERT_NE(material->mainTexture(), nullptr);
     EXPECT_EQ(material->mainTexture()->GetPixel(1, 1), Color::green());
 }

@@ -96,6 +96,69 @@ TEST_F(LightingTest, ABlockerShadowsTheGroundUnlessTheLightCastsNone) {
     EXPECT_THAT(ReadAt({0, 0, 2}), PixelNear(lit, 3));
 }
 
+TEST_F(LightingTest, ASmallShadowStaysSharpWithTheSeaInView) {
+    // Straight down from 2 units over a calm sea 120 units wide; the light comes in at 45 degrees, so
+    // a 0.3-unit square half a unit up shadows the square half a unit beside it.
+    cameraObject->transform()->SetPosition({0, 2, 0});
+    cameraObject->transform()->SetEulerAngles({90, 0, 0});
+    Engine::Mesh& plane = Own(Engine::BuiltinMeshes::MakePlane());
+    Engine::Material& white = MakeMaterial(Shader::Lit, Color::white());
+    Place(&plane, &MakeMaterial(Shader::Water, Color::white()), {0, 0, 0})
+        ->transform()
+        ->SetLocalScale({12, 1, 12});
+    Place(&plane, &white, {0, 0.5f, 0})->transform()->SetLocalScale({0.03f, 1, 0.03f});
+    AddLight({45, 0, 0}, 1.0f, Engine::LightShadows::Hard);
+    const auto picture = offscreen.Draw("small-shadow");
+
+    const Pixel dark{51, 51, 51, 255};
+    const Pixel lit{231, 231, 231, 255};
+    const struct {
+        Engine::Vector3 point;
+        Pixel expected;
+    } cases[] = {
+        {{0, 0, 0.5f}, dark},    {{-0.11f, 0, 0.5f}, dark}, {{0.11f, 0, 0.5f}, dark},
+        {{0, 0, 0.39f}, dark},   {{0, 0, 0.61f}, dark},     {{-0.19f, 0, 0.5f}, lit},
+        {{0.19f, 0, 0.5f}, lit}, {{0, 0, 0.31f}, lit},      {{0, 0, 0.69f}, lit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.z);
+        EXPECT_THAT(ReadAt(c.point), PixelNear(c.expected, 3));
+    }
+}
+
+TEST_F(LightingTest, ShadowsFollowTheRenderersSwitchesAndComeFromCastersOutOfView) {
+    // Looking straight down from 10 units; the light at 45 degrees. The blocker hangs 8 units up and
+    // 6 back, out of the camera's view, and shadows the ground at z = 2.
+    cameraObject->transform()->SetPosition({0, 10, 0});
+    cameraObject->transform()->SetEulerAngles({90, 0, 0});
+    Engine::Mesh& plane = Own(Engine::BuiltinMeshes::MakePlane());
+    Engine::Material& white = MakeMaterial(Shader::Lit, Color::white());
+    Engine::MeshRenderer* ground = Place(&plane, &white, {0, 0, 0});
+    Engine::MeshRenderer* blocker = Place(&plane, &white, {0, 8, -6});
+    blocker->transform()->SetLocalScale({0.1f, 1, 0.1f});
+    AddLight({45, 0, 0}, 1.0f, Engine::LightShadows::Hard);
+    const Pixel dark{51, 51, 51, 255};
+    const Pixel lit{231, 231, 231, 255};
+    const struct {
+        const char* name;
+        bool casts;
+        bool receives;
+        Pixel expected;
+    } cases[] = {
+        {"both on", true, true, dark},
+        {"the blocker casts none", false, true, lit},
+        {"the ground receives none", true, false, lit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        blocker->castShadows = c.casts;
+        ground->receiveShadows = c.receives;
+        world.Step(1.0f / 60.0f);
+        EXPECT_THAT(ReadAt({0, 0, 2}), PixelNear(c.expected, 3));
+        EXPECT_THAT(ReadAt({0, 0, -2}), PixelNear(lit, 3));
+    }
+}
+
 TEST_F(LightingTest, AnOutlineRingsItsObjectsSilhouetteInItsColour) {
     Engine::MeshRenderer* ball = Place(&Own(Engine::BuiltinMeshes::MakeSphere()),
                                        &MakeMaterial(Shader::Unlit, Color::red()), {0, 0, 3});
