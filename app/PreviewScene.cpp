@@ -177,8 +177,8 @@ std::unique_ptr<PreviewAssets> BuildPreviewScene() {
     jet.angle = 20.0f;
     jet.startSpeed = 3.0f;
     jet.gravityModifier = 0.5f;
-    jet.endSizeMultiplier = 0.3f;
-    jet.endColorMultiplier = Color(1, 1, 1, 0);
+    jet.sizeOverLifetime = Engine::ParticleSizeCurve::Between(1.0f, 0.3f);
+    jet.colorOverLifetime = Engine::ParticleColorCurve::Between(Color::white(), Color(1, 1, 1, 0));
     sprayObject->AddComponent<Engine::ParticleSystemRenderer>();
     spray->Play();
 

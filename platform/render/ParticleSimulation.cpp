@@ -13,10 +13,24 @@
 
 namespace Render {
 
+namespace {
+
+Engine::ParticleRange Radians(const Engine::ParticleRange& degrees) {
+    return {glm::radians(degrees.min), glm::radians(degrees.max)};
+}
+
+} // namespace
+
+Engine::Color Emission::ColorAt(float t) const {
+    const Engine::Color c = colorOverLifetime.Evaluate(t, Engine::Color::white());
+    return {startColor.r * c.r, startColor.g * c.g, startColor.b * c.b, startColor.a * c.a};
+}
+
 Emission EmissionOf(const Engine::ParticleSystem& system) {
     const Engine::ParticleEmission& authored = system.emission();
     Emission emission;
     emission.rate = std::max(authored.rateOverTime, 0.0f);
+    emission.ratePerUnit = std::max(authored.rateOverDistance, 0.0f);
     for (const Engine::ParticleBurst& burst : authored.bursts) {
         emission.bursts.push_back({burst.time, std::max(burst.count, 0)});
     }
@@ -25,39 +39,55 @@ Emission EmissionOf(const Engine::ParticleSystem& system) {
     emission.radius = std::max(authored.radius, 0.0f);
     emission.coneAngle = authored.angle;
     emission.gravity = authored.gravityModifier;
-    emission.lifetime = std::max(system.startLifetime(), 0.0f);
+    emission.drag = std::max(authored.drag, 0.0f);
+    emission.rotationSpeed = glm::radians(authored.rotationSpeed);
+    emission.lifetime = system.startLifetime();
     emission.startSize = system.startSize();
-    emission.endSize = system.startSize() * authored.endSizeMultiplier;
+    emission.startRotation = Radians(system.startRotation());
     emission.startColor = system.startColor();
-    const Engine::Color& end = authored.endColorMultiplier;
-    emission.endColor = {emission.startColor.r * end.r, emission.startColor.g * end.g,
-                         emission.startColor.b * end.b, emission.startColor.a * end.a};
+    emission.sizeOverLifetime = authored.sizeOverLifetime;
+    emission.colorOverLifetime = authored.colorOverLifetime;
+    emission.local = system.simulationSpace() == Engine::ParticleSystemSimulationSpace::Local;
     return emission;
 }
 
-void ParticleSimulation::Emit(SystemState& state, int count) {
+void ParticleSimulation::Emit(SystemState& state, int count, const Engine::Vector3* from) {
     const Engine::ParticleSystem& system = *state.system;
     const Engine::Transform& transform = *system.transform();
-    const Engine::Vector3 origin = transform.position();
+    const Emission& emission = state.emission;
+    const Engine::Vector3 here = transform.position();
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     for (int i = 0; i < count; ++i) {
-        Engine::Vector3 direction;
-        if (state.emission.cone) {
-            const float angle = glm::radians(state.emission.coneAngle) * std::sqrt(unit(state.random));
+        Engine::Vector3 local;
+        if (emission.cone) {
+            const float angle = glm::radians(emission.coneAngle) * std::sqrt(unit(state.random));
             const float around = 2.0f * std::numbers::pi_v<float> * unit(state.random);
-            const Engine::Vector3 local(std::sin(angle) * std::cos(around),
-                                        std::sin(angle) * std::sin(around), std::cos(angle));
-            direction = transform.TransformDirection(local);
+            local = Engine::Vector3(std::sin(angle) * std::cos(around), std::sin(angle) * std::sin(around),
+                                    std::cos(angle));
         } else {
             const float z = 2.0f * unit(state.random) - 1.0f;
             const float around = 2.0f * std::numbers::pi_v<float> * unit(state.random);
             const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
-            direction = Engine::Vector3(r * std::cos(around), r * std::sin(around), z);
+            local = Engine::Vector3(r * std::cos(around), r * std::sin(around), z);
+        }
+        // A cone follows the system's forward: turned into the world for particles kept there. (A
+        // sphere's directions are alike in any frame.)
+        const Engine::Vector3 direction =
+            emission.cone && !emission.local ? transform.TransformDirection(local) : local;
+        Engine::Vector3 origin(0.0f);
+        if (from != nullptr) {
+            const Engine::Vector3 along =
+                glm::mix(*from, here, static_cast<float>(i + 1) / static_cast<float>(count));
+            origin = emission.local ? transform.InverseTransformPoint(along) : along;
+        } else if (!emission.local) {
+            origin = here;
         }
         Particle particle;
-        particle.position = origin + direction * (state.emission.radius * unit(state.random));
-        particle.velocity = direction * state.emission.speed;
-        particle.lifetime = std::max(state.emission.lifetime, 1e-3f);
+        particle.position = origin + direction * (emission.radius * unit(state.random));
+        particle.velocity = direction * emission.speed.At(unit(state.random));
+        particle.lifetime = std::max(emission.lifetime.At(unit(state.random)), 1e-3f);
+        particle.size = emission.startSize.At(unit(state.random));
+        particle.rotation = emission.startRotation.At(unit(state.random));
         state.particles.push_back(particle);
     }
 }
@@ -82,30 +112,40 @@ void ParticleSimulation::Update(Engine::World& world) {
         if (!system->isActiveAndEnabled() || system->isStopped()) {
             state.particles.clear();
             state.emitCarry = 0.0f;
+            state.distanceCarry = 0.0f;
+            state.placed = false;
             state.lastTime = 0.0f;
             continue;
         }
+        const Emission& emission = state.emission;
+        const Engine::Transform& transform = *system->transform();
         const float step =
             system->useUnscaledTime() ? Engine::Time::unscaledDeltaTime() : Engine::Time::deltaTime();
         // Age and move what is alive.
-        const Engine::Vector3 gravity(0.0f, -9.81f * state.emission.gravity, 0.0f);
+        Engine::Vector3 gravity(0.0f, -9.81f * emission.gravity, 0.0f);
+        if (emission.local) {
+            gravity = transform.InverseTransformDirection(gravity);
+        }
+        const float kept = emission.drag > 0.0f ? std::exp(-emission.drag * step) : 1.0f;
         for (Particle& particle : state.particles) {
             particle.age += step;
-            particle.velocity += gravity * step;
+            particle.velocity = (particle.velocity + gravity * step) * kept;
             particle.position += particle.velocity * step;
+            particle.rotation += emission.rotationSpeed * step;
         }
         std::erase_if(state.particles, [](const Particle& p) { return p.age >= p.lifetime; });
-        // Emit: the rate over this frame, and the bursts whose time was passed.
+        // Emit: the rate over this frame, over the way moved, and the bursts whose time was passed.
         const float now = system->time();
         if (now < state.lastTime) {
             state.lastTime = 0.0f;
         }
+        const Engine::Vector3 position = transform.position();
         if (system->isEmitting()) {
-            state.emitCarry += state.emission.rate * step;
+            state.emitCarry += emission.rate * step;
             const int count = static_cast<int>(state.emitCarry);
             state.emitCarry -= static_cast<float>(count);
             int bursts = 0;
-            for (const Emission::Burst& burst : state.emission.bursts) {
+            for (const Emission::Burst& burst : emission.bursts) {
                 const bool due = state.lastTime == 0.0f ? burst.time <= now
                                                         : burst.time > state.lastTime && burst.time <= now;
                 if (due) {
@@ -113,7 +153,15 @@ void ParticleSimulation::Update(Engine::World& world) {
                 }
             }
             Emit(state, count + bursts);
+            if (state.placed && emission.ratePerUnit > 0.0f) {
+                state.distanceCarry += emission.ratePerUnit * glm::length(position - state.lastPosition);
+                const int trail = static_cast<int>(state.distanceCarry);
+                state.distanceCarry -= static_cast<float>(trail);
+                Emit(state, trail, &state.lastPosition);
+            }
         }
+        state.lastPosition = position;
+        state.placed = true;
         state.lastTime = now;
     }
     std::erase_if(_systems, [](const auto& entry) {

@@ -846,8 +846,12 @@ void SceneRenderer::DrawOutlines(const Engine::Camera& camera, const std::vector
 }
 
 void SceneRenderer::DrawParticles(const Engine::Camera& camera) {
-    // The systems drawn, grouped by material: one buffer and one draw call per material.
-    std::map<const Material*, std::vector<const ParticleSimulation::SystemState*>> byMaterial;
+    // The systems drawn, grouped by material and texture: one buffer and one draw call each.
+    struct Drawn {
+        const ParticleSimulation::SystemState* state;
+        const Engine::ParticleSystemRenderer* renderer;
+    };
+    std::map<std::pair<const Material*, const Engine::Texture2D*>, std::vector<Drawn>> groups;
     for (const auto& [id, state] : _gpu->particles.systems()) {
         const Engine::ParticleSystem* system = state.system.get();
         if (system == nullptr || state.particles.empty()) {
@@ -859,9 +863,15 @@ void SceneRenderer::DrawParticles(const Engine::Camera& camera) {
             continue;
         }
         const Material* material = renderer->sharedMaterial();
-        byMaterial[material != nullptr ? material : &_gpu->ParticleMaterial()].push_back(&state);
+        if (material == nullptr) {
+            material = &_gpu->ParticleMaterial();
+        }
+        const Engine::Sprite* sprite = renderer->sprite();
+        const Engine::Texture2D* texture =
+            sprite != nullptr ? sprite->texture().get() : material->mainTexture();
+        groups[{material, texture}].push_back({&state, renderer});
     }
-    if (byMaterial.empty()) {
+    if (groups.empty()) {
         return;
     }
     _gpu->EnsureParticleBuffer();
@@ -873,23 +883,50 @@ void SceneRenderer::DrawParticles(const Engine::Camera& camera) {
     // Quads face the camera: spanned by its right and up directions.
     const Engine::Vector3 right = camera.transform()->right();
     const Engine::Vector3 up = camera.transform()->up();
+    const Engine::Vector3 ahead = camera.transform()->forward();
     glEnable(GL_DEPTH_TEST);
     glBindVertexArray(_gpu->particleVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _gpu->particleBuffer);
-    for (const auto& [material, systems] : byMaterial) {
+    for (const auto& [key, drawn] : groups) {
+        const auto& [material, texture] = key;
         std::vector<float>& vertices = _gpu->particleVertices;
         vertices.clear();
-        for (const ParticleSimulation::SystemState* state : systems) {
-            const Emission& emission = state->emission;
-            for (const Particle& particle : state->particles) {
+        for (const Drawn& entry : drawn) {
+            const Emission& emission = entry.state->emission;
+            const Engine::Transform& frame = *entry.state->system->transform();
+            const Engine::Matrix4x4 toWorld = frame.localToWorldMatrix();
+            const Engine::Sprite* sprite = entry.renderer->sprite();
+            const Engine::Vector4 uv = sprite != nullptr ? sprite->uv() : Engine::Vector4(0, 0, 1, 1);
+            const bool stretch = entry.renderer->renderMode() == Engine::ParticleSystemRenderMode::Stretch;
+            for (const Particle& particle : entry.state->particles) {
                 const float t = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
-                const float half = 0.5f * (emission.startSize + (emission.endSize - emission.startSize) * t);
-                const Engine::Color c = Engine::Color::Lerp(emission.startColor, emission.endColor, t);
-                const Engine::Vector3 r = right * half;
-                const Engine::Vector3 u = up * half;
-                const Engine::Vector3 corners[4] = {particle.position - r - u, particle.position - r + u,
-                                                    particle.position + r + u, particle.position + r - u};
-                static constexpr float uvs[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+                const float half = 0.5f * emission.SizeAt(particle, t);
+                const Engine::Color c = emission.ColorAt(t);
+                Engine::Vector3 position = particle.position;
+                Engine::Vector3 velocity = particle.velocity;
+                if (emission.local) {
+                    position = Engine::MultiplyPoint(toWorld, position);
+                    velocity = Engine::Vector3(toWorld * Engine::Vector4(velocity, 0.0f));
+                }
+                // The quad's half sides: across and along (its length).
+                Engine::Vector3 across = right * half;
+                Engine::Vector3 along = up * half;
+                const Engine::Vector3 seen = velocity - ahead * glm::dot(velocity, ahead);
+                if (stretch && glm::length(seen) > 1e-5f) {
+                    const Engine::Vector3 axis = glm::normalize(seen);
+                    const float length = 2.0f * half * entry.renderer->lengthScale() +
+                                         glm::length(velocity) * entry.renderer->velocityScale();
+                    along = axis * (0.5f * length);
+                    across = glm::normalize(glm::cross(axis, ahead)) * half;
+                } else if (particle.rotation != 0.0f) {
+                    const float cosine = std::cos(particle.rotation);
+                    const float sine = std::sin(particle.rotation);
+                    across = (right * cosine + up * sine) * half;
+                    along = (up * cosine - right * sine) * half;
+                }
+                const Engine::Vector3 corners[4] = {position - across - along, position - across + along,
+                                                    position + across + along, position + across - along};
+                const float uvs[4][2] = {{uv.x, uv.y}, {uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}};
                 for (int index : {0, 1, 2, 0, 2, 3}) {
                     const Engine::Vector3& p = corners[index];
                     vertices.insert(vertices.end(),
@@ -903,7 +940,7 @@ void SceneRenderer::DrawParticles(const Engine::Camera& camera) {
         glUniform4f(program.Uniform("uTint"), tint.r, tint.g, tint.b, tint.a);
         ApplyBlendAndCull(material->blend(), CullMode::Off, true);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, _gpu->textures.Get(material->mainTexture()));
+        glBindTexture(GL_TEXTURE_2D, _gpu->textures.Get(texture));
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 9));
         ++_stats.drawCalls;
     }

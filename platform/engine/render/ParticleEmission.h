@@ -4,6 +4,8 @@
 
 #include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/render/ParticleCurve.h"
+#include "platform/engine/render/ParticleRange.h"
 
 namespace Engine {
 
@@ -26,32 +28,44 @@ struct ParticleBurst {
     }
 };
 
-// How a particle system emits while it plays: a rate and bursts; the particles' start speed, the
+// How a particle system emits while it plays: a rate over time, a rate over the distance its object
+// moves in the world, and bursts; the particles' start speed (at random between two values), the
 // shape they leave (every direction, or a cone along the object's forward of an angle; starting up
-// to the radius out along their direction), the share of gravity pulling them, and what their size
-// and colour become by the end of their life (times the start values).
+// to the radius out along their direction), the share of gravity pulling them, the drag slowing
+// them (the share of their speed lost per second), how fast they turn (degrees a second), and what
+// their size and colour are multiplied by over their life ("sizeOverLifetime" and
+// "colorOverLifetime"; a file's former "endSizeMultiplier" and "endColorMultiplier" read as their
+// two keys).
 struct ParticleEmission {
     float rateOverTime = 10.0f;
+    float rateOverDistance = 0.0f;
     std::vector<ParticleBurst> bursts;
-    float startSpeed = 1.0f;
+    ParticleRange startSpeed = 1.0f;
     ParticleShape shape = ParticleShape::Sphere;
     float radius = 0.0f;
     // The cone's half angle in degrees.
     float angle = 25.0f;
     float gravityModifier = 0.0f;
-    float endSizeMultiplier = 1.0f;
-    Color endColorMultiplier = Color::white();
+    float drag = 0.0f;
+    float rotationSpeed = 0.0f;
+    ParticleSizeCurve sizeOverLifetime;
+    ParticleColorCurve colorOverLifetime;
 
     static void DescribeFields(FieldTable<ParticleEmission>& table) {
         table.Field("rateOverTime", &ParticleEmission::rateOverTime)
+            .Field("rateOverDistance", &ParticleEmission::rateOverDistance)
             .Field("bursts", &ParticleEmission::bursts)
             .Field("startSpeed", &ParticleEmission::startSpeed)
             .Field("shape", &ParticleEmission::shape)
             .Field("radius", &ParticleEmission::radius)
             .Field("angle", &ParticleEmission::angle)
             .Field("gravityModifier", &ParticleEmission::gravityModifier)
-            .Field("endSizeMultiplier", &ParticleEmission::endSizeMultiplier)
-            .Field("endColorMultiplier", &ParticleEmission::endColorMultiplier);
+            .Field("drag", &ParticleEmission::drag)
+            .Field("rotationSpeed", &ParticleEmission::rotationSpeed)
+            .Field("sizeOverLifetime", &ParticleEmission::sizeOverLifetime)
+            .Alias("endSizeMultiplier")
+            .Field("colorOverLifetime", &ParticleEmission::colorOverLifetime)
+            .Alias("endColorMultiplier");
     }
 };
 

@@ -1,5 +1,7 @@
 #include "platform/engine/render/ParticleSystem.h"
 
+#include <algorithm>
+
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/World.h"
 
@@ -14,6 +16,8 @@ void ParticleSystem::DescribeFields(FieldTable<ParticleSystem>& table) {
         .Field("_useUnscaledTime", &ParticleSystem::_useUnscaledTime)
         .Field("_startColor", &ParticleSystem::_startColor)
         .Field("_startSize", &ParticleSystem::_startSize)
+        .Field("_startRotation", &ParticleSystem::_startRotation)
+        .Field("_simulationSpace", &ParticleSystem::_simulationSpace)
         .Field("_emission", &ParticleSystem::_emission);
 }
 
@@ -64,7 +68,7 @@ void ParticleSystem::StopSelf(ParticleSystemStopBehavior stopBehavior) {
     }
     if (_emitting) {
         _emitting = false;
-        _fadeLeft = _startLifetime;
+        _fadeLeft = std::max(_startLifetime.min, _startLifetime.max);
     }
 }
 
@@ -91,7 +95,7 @@ void ParticleSystem::Update() {
             return;
         }
         _emitting = false;
-        _fadeLeft = _startLifetime - (_time - _duration);
+        _fadeLeft = std::max(_startLifetime.min, _startLifetime.max) - (_time - _duration);
     } else {
         _fadeLeft -= step;
     }

@@ -6,6 +6,7 @@
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/ParticleEmission.h"
+#include "platform/engine/render/ParticleRange.h"
 
 namespace Engine {
 
@@ -24,6 +25,16 @@ struct EnumNames<ParticleSystemStopAction> {
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 
+// Where particles live once emitted: in the world, left behind as the system moves (World), or in
+// the system's own frame, carried with it (Local).
+enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
+
+template <>
+struct EnumNames<ParticleSystemSimulationSpace> {
+    static constexpr std::pair<ParticleSystemSimulationSpace, std::string_view> values[] = {
+        {ParticleSystemSimulationSpace::Local, "Local"}, {ParticleSystemSimulationSpace::World, "World"}};
+};
+
 // Implemented by components that want to hear, through a Callback stop action, that the particle
 // system on their object has stopped.
 class IParticleSystemStoppedListener {
@@ -33,7 +44,8 @@ public:
 };
 
 // A particle effect as data and timing (drawing comes with the renderer layer). Playing, it emits for
-// `duration` seconds (endlessly when looping); its particles live `startLifetime` seconds more. It
+// `duration` seconds (endlessly when looping); its particles live `startLifetime` seconds more (each
+// at random between its two values; so are its start size and rotation, in degrees). It
 // has stopped when it no longer emits and the last particle is gone; its stop action then runs.
 // It plays by itself whenever its object becomes active when `playOnAwake`; deactivating the object
 // clears it without a stop action.
@@ -60,8 +72,8 @@ public:
     void SetDuration(float seconds) { _duration = seconds; }
     bool loop() const { return _loop; }
     void SetLoop(bool value) { _loop = value; }
-    float startLifetime() const { return _startLifetime; }
-    void SetStartLifetime(float seconds) { _startLifetime = seconds; }
+    const ParticleRange& startLifetime() const { return _startLifetime; }
+    void SetStartLifetime(const ParticleRange& seconds) { _startLifetime = seconds; }
     bool playOnAwake() const { return _playOnAwake; }
     ParticleSystemStopAction stopAction() const { return _stopAction; }
     void SetStopAction(ParticleSystemStopAction action) { _stopAction = action; }
@@ -69,8 +81,12 @@ public:
     void SetUseUnscaledTime(bool value) { _useUnscaledTime = value; }
     const Color& startColor() const { return _startColor; }
     void SetStartColor(const Color& color) { _startColor = color; }
-    float startSize() const { return _startSize; }
-    void SetStartSize(float size) { _startSize = size; }
+    const ParticleRange& startSize() const { return _startSize; }
+    void SetStartSize(const ParticleRange& size) { _startSize = size; }
+    const ParticleRange& startRotation() const { return _startRotation; }
+    void SetStartRotation(const ParticleRange& degrees) { _startRotation = degrees; }
+    ParticleSystemSimulationSpace simulationSpace() const { return _simulationSpace; }
+    void SetSimulationSpace(ParticleSystemSimulationSpace space) { _simulationSpace = space; }
     // How it emits (the renderer's simulation reads it; headless runs make no particles).
     const ParticleEmission& emission() const { return _emission; }
     ParticleEmission& emission() { return _emission; }
@@ -91,12 +107,14 @@ private:
 
     float _duration = 5.0f;
     bool _loop = false;
-    float _startLifetime = 0.0f;
+    ParticleRange _startLifetime = 0.0f;
     bool _playOnAwake = true;
     ParticleSystemStopAction _stopAction = ParticleSystemStopAction::None;
     bool _useUnscaledTime = false;
     Color _startColor = Color::white();
-    float _startSize = 1.0f;
+    ParticleRange _startSize = 1.0f;
+    ParticleRange _startRotation = 0.0f;
+    ParticleSystemSimulationSpace _simulationSpace = ParticleSystemSimulationSpace::World;
     ParticleEmission _emission;
 
     bool _playing = false;

@@ -100,6 +100,14 @@ void Renderer::DescribeFields(FieldTable<Renderer>& table) {
         .Field("receiveShadows", &Renderer::receiveShadows);
 }
 
+void ParticleSystemRenderer::DescribeFields(FieldTable<ParticleSystemRenderer>& table) {
+    table.Inherit<Renderer>()
+        .Field("_sprite", &ParticleSystemRenderer::_sprite)
+        .Field("_renderMode", &ParticleSystemRenderer::_renderMode)
+        .Field("_lengthScale", &ParticleSystemRenderer::_lengthScale)
+        .Field("_velocityScale", &ParticleSystemRenderer::_velocityScale);
+}
+
 Bounds MeshRenderer::localBounds() const {
     const MeshFilter* filter = GetComponent<MeshFilter>();
     if (filter != nullptr && filter->sharedMesh() != nullptr) {

@@ -10,6 +10,7 @@
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MaterialSlots.h"
+#include "platform/engine/render/Sprite.h"
 
 namespace Engine {
 
@@ -77,7 +78,37 @@ public:
     Bounds localBounds() const override;
 };
 
-// Draws the particles of the object's ParticleSystem; its box is authored.
-class ParticleSystemRenderer : public Renderer {};
+// How particles are drawn: quads facing the camera, or stretched along their velocity.
+enum class ParticleSystemRenderMode { Billboard = 0, Stretch = 1 };
+
+template <>
+struct EnumNames<ParticleSystemRenderMode> {
+    static constexpr std::pair<ParticleSystemRenderMode, std::string_view> values[] = {
+        {ParticleSystemRenderMode::Billboard, "Billboard"}, {ParticleSystemRenderMode::Stretch, "Stretch"}};
+};
+
+// Draws the particles of the object's ParticleSystem with its first material (tint and blending),
+// each particle a quad of the sprite's part of its texture when it has a sprite (else of the
+// material's main texture); its box is authored. Stretched particles are `lengthScale` times their
+// size long plus `velocityScale` times their speed, along their velocity as seen by the camera.
+class ParticleSystemRenderer : public Renderer {
+public:
+    Sprite* sprite() const { return _sprite.get(); }
+    void SetSprite(Sprite* sprite) { _sprite = AssetRef<Sprite>(sprite); }
+    ParticleSystemRenderMode renderMode() const { return _renderMode; }
+    void SetRenderMode(ParticleSystemRenderMode mode) { _renderMode = mode; }
+    float lengthScale() const { return _lengthScale; }
+    void SetLengthScale(float scale) { _lengthScale = scale; }
+    float velocityScale() const { return _velocityScale; }
+    void SetVelocityScale(float scale) { _velocityScale = scale; }
+
+    static void DescribeFields(FieldTable<ParticleSystemRenderer>& table);
+
+private:
+    AssetRef<Sprite> _sprite;
+    ParticleSystemRenderMode _renderMode = ParticleSystemRenderMode::Billboard;
+    float _lengthScale = 2.0f;
+    float _velocityScale = 0.0f;
+};
 
 } // namespace Engine
