@@ -31,6 +31,7 @@
 #include "platform/log/Log.h"
 #include "platform/navigation/NavigationTypes.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderComponentTypes.h"
 #include "platform/savefile/LayerSettings.h"
 #include "platform/spline/SplineTypes.h"
 #include "platform/ui/serialization/UiTypes.h"
@@ -44,6 +45,7 @@ namespace {
 
 void RegisterTypes() {
     Engine::RegisterRenderTypes();
+    Render::RegisterRenderComponentTypes();
     Engine::RegisterCameraTypes();
     Audio::RegisterAudioTypes();
     Di::RegisterContextTypes();

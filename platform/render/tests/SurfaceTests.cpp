@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "platform/engine/assets/Instantiate.h"
+#include "platform/engine/render/RenderTypes.h"
 #include "platform/log/Log.h"
 #include "platform/render/tests/RenderFixture.h"
+#include "platform/tween/MaterialTweens.h"
 
 namespace RenderTests {
 namespace {
@@ -53,6 +56,26 @@ TEST_F(SurfaceTest, TransparentSurfacesDrawBackToFront) {
     Place(&Quad(), &MakeMaterial(Shader::Unlit, Color(1, 0, 0, 0.5f), BlendMode::Alpha), {0, 0, 3});
     Place(&Quad(4), &MakeMaterial(Shader::Unlit, Color(0, 0, 1, 0.5f), BlendMode::Alpha), {0, 0, 6});
     EXPECT_THAT(Frame(), PixelNear(Pixel{128, 0, 64, 255}, 2));
+}
+
+TEST_F(SurfaceTest, ACopyOfAnObjectWithItsOwnMaterialsFlashesApartFromIt) {
+    Engine::RegisterRenderTypes();
+    Engine::Material& white = MakeMaterial(Shader::Unlit, Color::white());
+    Engine::MeshRenderer* shark = Place(&Quad(), &white, {-0.6f, 0, 3});
+    shark->material();
+    auto* copy = Engine::Instantiate(*shark);
+    copy->transform()->SetPosition({0.6f, 0, 3});
+    Tween::ColorTo(*shark->material(), Color::red(), 0.2f);
+    world.RunFor(0.3f);
+    offscreen.Draw("copies-flashing");
+    EXPECT_EQ(ReadAt({-0.6f, 0, 3}), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(ReadAt({0.6f, 0, 3}), (Pixel{255, 255, 255, 255}));
+
+    Tween::ColorTo(*copy->material(), Color::blue(), 0.2f);
+    world.RunFor(0.3f);
+    EXPECT_EQ(ReadAt({-0.6f, 0, 3}), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(ReadAt({0.6f, 0, 3}), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(white.color(), Color::white());
 }
 
 TEST_F(SurfaceTest, AnOverrideColourChangesOneOfTwoInstancesOfOneBatch) {

@@ -1,0 +1,12 @@
+#include "platform/render/RenderComponentTypes.h"
+
+#include "platform/engine/assets/TypeRegistry.h"
+#include "platform/render/WaterFollow.h"
+
+namespace Render {
+
+void RegisterRenderComponentTypes() {
+    Engine::ComponentRegistry::Register<WaterFollow>("WaterFollow");
+}
+
+} // namespace Render
