@@ -1,6 +1,10 @@
 // One frame of a busy scene drawn off-screen (1080 x 1920 on the machine's GL driver): 300 mesh
 // renderers over 5 meshes and 4 materials in view of one camera, and 3,000 particles in 10 systems
-// (two particle materials). Counters: prepare_ms, the
+// (two particle materials). BM_MovingSurfacesFrame is the same scene with what moves on the GPU and
+// in the particle simulation added: a 64 x 64 sea grid of the Water shader (three waves) under it,
+// two of the three lit materials swaying, and the particle systems circling with sprites, start
+// ranges, drag, rotation, half of them stretched and half local, and trails emitted by distance; its
+// peer is BM_RenderFrame with instancing on. Counters: prepare_ms, the
 // renderer's time to gather, cull, sort and batch; cpu_ms, that and submitting (without waiting for
 // the GPU; a software driver shades vertices inside the submitting calls); the iteration time
 // is the whole frame including glFinish; draw_calls per frame. Instancing on and off are measured in
@@ -23,6 +27,10 @@
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/Sway.h"
+#include "platform/engine/render/Texture2D.h"
+#include "platform/engine/render/WaterWaves.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/window/GameWindow.h"
 
@@ -75,9 +83,33 @@ std::vector<std::unique_ptr<Engine::Mesh>> MakeMeshes() {
     return meshes;
 }
 
+// A flat grid of cells x cells squares, size units wide in x-z, facing up.
+std::unique_ptr<Engine::Mesh> Grid(float size, int cells) {
+    auto mesh = std::make_unique<Engine::Mesh>();
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    const int row = cells + 1;
+    for (int z = 0; z <= cells; ++z) {
+        for (int x = 0; x <= cells; ++x) {
+            vertices.emplace_back(size * (static_cast<float>(x) / static_cast<float>(cells) - 0.5f), 0.0f,
+                                  size * (static_cast<float>(z) / static_cast<float>(cells) - 0.5f));
+        }
+    }
+    for (int z = 0; z < cells; ++z) {
+        for (int x = 0; x < cells; ++x) {
+            const int a = z * row + x;
+            triangles.insert(triangles.end(), {a, a + row, a + row + 1, a, a + row + 1, a + 1});
+        }
+    }
+    mesh->SetNormals(std::vector<Vector3>(vertices.size(), Vector3(0, 1, 0)));
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}
+
 class Scene {
 public:
-    Scene()
+    explicit Scene(bool moving = false)
         : window(Options())
         , renderer(world)
         , meshes(MakeMeshes()) {
@@ -108,6 +140,9 @@ public:
             particleMaterials.back()->SetBlend(i == 0 ? Engine::BlendMode::Alpha
                                                       : Engine::BlendMode::Additive);
         }
+        if (moving) {
+            AddMovingSurfaces();
+        }
         // Ten systems emitting 100 particles a second that live 3 seconds: 300 each once warm.
         for (int i = 0; i < 10; ++i) {
             auto* object = Engine::SceneObject::Create("Effect");
@@ -117,8 +152,12 @@ public:
             system->SetStartLifetime(3.0f);
             system->emission().rateOverTime = 100.0f;
             system->SetStartSize(0.3f);
-            object->AddComponent<Engine::ParticleSystemRenderer>()->SetSharedMaterial(
-                particleMaterials[static_cast<std::size_t>(i % 2)].get());
+            auto* drawer = object->AddComponent<Engine::ParticleSystemRenderer>();
+            drawer->SetSharedMaterial(particleMaterials[static_cast<std::size_t>(i % 2)].get());
+            if (moving) {
+                MakeMoving(*system, *drawer, i);
+            }
+            systems.push_back(system);
             system->Play();
         }
         for (int i = 0; i < 12; ++i) {
@@ -126,6 +165,19 @@ public:
         }
     }
     ~Scene() { Engine::Screen::Reset(); }
+
+    // The circling systems' places at the frame (the moving scene's only).
+    void MoveSystems() {
+        if (sea == nullptr) {
+            return;
+        }
+        ++_frame;
+        for (std::size_t i = 0; i < systems.size(); ++i) {
+            const float angle = static_cast<float>(_frame) * 0.05f + static_cast<float>(i);
+            systems[i]->transform()->SetPosition(
+                {static_cast<float>(i) * 3.0f - 13.5f + std::cos(angle), 2, std::sin(angle)});
+        }
+    }
 
     static Window::WindowOptions Options() {
         Window::WindowOptions options;
@@ -141,17 +193,70 @@ public:
     std::vector<std::unique_ptr<Engine::Mesh>> meshes;
     std::vector<std::unique_ptr<Engine::Material>> materials;
     std::vector<std::unique_ptr<Engine::Material>> particleMaterials;
+    std::vector<Engine::ParticleSystem*> systems;
+    std::unique_ptr<Engine::Mesh> sea;
+    std::unique_ptr<Engine::Material> water;
+    std::unique_ptr<Engine::Texture2D> sheet;
+    std::unique_ptr<Engine::Sprite> spark;
+
+private:
+    void AddMovingSurfaces() {
+        sea = Grid(120.0f, 64);
+        water = std::make_unique<Engine::Material>(Engine::Shader::Water);
+        water->SetColor(Engine::Color(0.17f, 0.7f, 0.75f));
+        water->SetColor(Engine::WaterWaves::kCrestColor, Engine::Color(0.5f, 0.88f, 0.88f));
+        water->SetVector("_Wave1", {0.04f, 6.0f, 1.2f, 20.0f});
+        water->SetVector("_Wave2", {0.015f, 2.5f, 0.8f, 110.0f});
+        water->SetVector("_Wave3", {0.005f, 1.1f, 0.5f, 250.0f});
+        auto* seaObject = Engine::SceneObject::Create("Sea");
+        seaObject->transform()->SetPosition({0, -0.5f, 0});
+        seaObject->AddComponent<Engine::MeshFilter>()->SetSharedMesh(sea.get());
+        seaObject->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(water.get());
+        for (std::size_t i = 0; i < 2; ++i) {
+            materials[i]->SetFloat(Engine::Sway::kAmplitude, 0.05f);
+            materials[i]->SetFloat(Engine::Sway::kFrequency, 0.7f);
+            materials[i]->SetVector(Engine::Sway::kAxis, {1, 0, 0.3f, 0});
+        }
+        sheet = std::make_unique<Engine::Texture2D>(8, 8);
+        sheet->Apply();
+        spark = std::make_unique<Engine::Sprite>(Engine::AssetRef<Engine::Texture2D>(sheet.get()),
+                                                 Engine::Sprite::PixelRect{0, 0, 4, 4});
+    }
+
+    void MakeMoving(Engine::ParticleSystem& system, Engine::ParticleSystemRenderer& drawer, int index) {
+        system.SetStartLifetime({2.0f, 4.0f});
+        system.SetStartSize({0.2f, 0.4f});
+        system.SetStartRotation({0.0f, 180.0f});
+        system.SetSimulationSpace(index % 2 == 0 ? Engine::ParticleSystemSimulationSpace::Local
+                                                 : Engine::ParticleSystemSimulationSpace::World);
+        Engine::ParticleEmission& emission = system.emission();
+        emission.rateOverTime = 80.0f;
+        emission.rateOverDistance = 20.0f;
+        emission.startSpeed = {0.5f, 1.5f};
+        emission.drag = 0.3f;
+        emission.rotationSpeed = 90.0f;
+        emission.sizeOverLifetime = Engine::ParticleSizeCurve({{0.0f, 0.5f}, {0.3f, 1.0f}, {1.0f, 0.2f}});
+        emission.colorOverLifetime =
+            Engine::ParticleColorCurve::Between(Engine::Color::white(), Engine::Color(1, 1, 1, 0));
+        drawer.SetSprite(spark.get());
+        if (index % 4 < 2) {
+            drawer.SetRenderMode(Engine::ParticleSystemRenderMode::Stretch);
+            drawer.SetVelocityScale(0.3f);
+        }
+    }
+
+    int _frame = 0;
 };
 
-void BM_RenderFrame(benchmark::State& state) {
-    Scene scene;
-    scene.renderer.SetInstancing(state.range(0) != 0);
-    // Warm: uploads and shader compilation happen on the first frame.
+// Frames of the scene after a warm one (uploads and shader compilation happen on the first frame).
+void MeasureFrames(benchmark::State& state, Scene& scene, const char* label) {
+    scene.MoveSystems();
     scene.world.Step(1.0f / 60.0f);
     glFinish();
     double cpuMs = 0.0;
     double prepareMs = 0.0;
     for (auto _ : state) {
+        scene.MoveSystems();
         scene.world.Step(1.0f / 60.0f);
         glFinish();
         cpuMs += scene.renderer.stats().cpuMilliseconds;
@@ -164,8 +269,20 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["batches"] = stats.opaqueBatches;
     state.counters["renderers"] = stats.renderersDrawn;
     state.counters["particles"] = stats.particles;
-    state.SetLabel(state.range(0) != 0 ? "instancing on" : "instancing off");
+    state.SetLabel(label);
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    Scene scene;
+    scene.renderer.SetInstancing(state.range(0) != 0);
+    MeasureFrames(state, scene, state.range(0) != 0 ? "instancing on" : "instancing off");
 }
 BENCHMARK(BM_RenderFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MovingSurfacesFrame(benchmark::State& state) {
+    Scene scene(true);
+    MeasureFrames(state, scene, "water, sway and moving particles; peer: BM_RenderFrame/1");
+}
+BENCHMARK(BM_MovingSurfacesFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
