@@ -4,6 +4,9 @@
 # subsystem folders (framework/kernel, framework/ui, ...) has a test executable per subsystem instead:
 # <folder>/<subsystem>/tests/ becomes <target>_<subsystem>_tests.
 #
+# A library's program/ folder holds the main of the executable that the library's folder adds beside it
+# (not compiled into the library).
+#
 # A library's test_support/ folder holds header-only helpers its tests share with the tests of the
 # layers above it: the target <target>_test_support, linked to the library's own test executables and
 # named in the TEST_DEPS of a higher library whose tests use it. Its headers include the library, its
@@ -63,6 +66,7 @@ function(ov_add_library target)
   list(FILTER sources EXCLUDE REGEX "/tests/")
   list(FILTER sources EXCLUDE REGEX "/fuzz/")
   list(FILTER sources EXCLUDE REGEX "/test_support/")
+  list(FILTER sources EXCLUDE REGEX "/program/")
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})

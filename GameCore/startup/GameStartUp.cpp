@@ -38,6 +38,8 @@
 #include "platform/walker/WalkerTypes.h"
 
 #include <exception>
+#include <stdexcept>
+#include <system_error>
 
 namespace GameCore {
 
@@ -79,11 +81,23 @@ std::filesystem::path AuthoredDataFolder() {
     return OV_GAMECORE_FOLDER;
 }
 
-bool StartUp(const std::filesystem::path& authoredData) {
+std::filesystem::path ContentFolder() {
+    return OV_CONTENT_FOLDER;
+}
+
+bool StartUp(const std::filesystem::path& authoredData, const std::filesystem::path& content) {
     using OrvelCore::Game::Contexts::PreProjectContext;
     try {
         RegisterTypes();
+        std::error_code unreadable;
+        if (!std::filesystem::is_directory(content, unreadable)) {
+            throw std::runtime_error(Log::Format(
+                "the content folder {0} is missing: the build step raft_content makes it (build the target "
+                "content_files, or the whole build)",
+                content.string()));
+        }
         Engine::Assets::SetRoot(authoredData);
+        Engine::Assets::SetContentRoot(content);
         Engine::Resources::SetRoot({});
         SaveFile::Configure(Engine::Application::persistentDataPath());
         Engine::Application::RunLoadHooks();

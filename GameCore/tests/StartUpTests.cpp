@@ -46,6 +46,7 @@ protected:
         GameCore::ShutDown();
         Tween::Runner::shared().KillAll();
         Engine::Assets::SetRoot(_previousAssetsRoot);
+        Engine::Assets::SetContentRoot({});
         Engine::Resources::SetRoot({});
         Engine::Application::Reset();
         fs::remove_all(_data);
@@ -97,6 +98,14 @@ TEST_F(StartUpTest, TheProgramComposesItsContextsFromTheAuthoredData) {
 
     world.RunFrames(3);
     EXPECT_EQ(log.Count(Log::Level::Error), 0u);
+}
+
+TEST_F(StartUpTest, AMissingContentFolderFailsTheStartNamingItAndTheBuildStep) {
+    const fs::path missing = _data / "content";
+    EXPECT_FALSE(GameCore::StartUp(GameCore::AuthoredDataFolder(), missing));
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "The game's composition failed: the content folder " +
+                                                    missing.string() + " is missing"));
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "the build step raft_content makes it"));
 }
 
 // A broken context template: the file, what it holds instead of the authored content (nothing: a

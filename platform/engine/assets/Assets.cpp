@@ -23,6 +23,11 @@ std::optional<fs::path>& RootSetting() {
     return root;
 }
 
+fs::path& ContentRootSetting() {
+    static fs::path folder;
+    return folder;
+}
+
 // The loaders by extension; the data files' loader is always there.
 std::map<std::string, std::unique_ptr<AssetLoader>, std::less<>>& Loaders() {
     static std::map<std::string, std::unique_ptr<AssetLoader>, std::less<>> loaders = [] {
@@ -69,9 +74,29 @@ std::optional<fs::path> ResolveBelow(const fs::path& folder, std::string_view pa
     return file;
 }
 
-// The path that names the file: below the assets root, without the extension for data files.
+bool IsContentPath(std::string_view path) {
+    return path.starts_with(Assets::ContentPrefix);
+}
+
+// The file of an asset path read against folder: a content path below the content folder.
+std::optional<fs::path> FileFor(const fs::path& folder, std::string_view path) {
+    if (IsContentPath(path)) {
+        return ResolveBelow(Assets::contentRoot(), path.substr(Assets::ContentPrefix.size()));
+    }
+    return ResolveBelow(folder, path);
+}
+
+// The path that names the file: below the assets root (or "Content/" and the path below the content
+// folder), without the extension for data files.
 std::string AssetPathOf(const fs::path& file) {
     fs::path relative = file.lexically_relative(fs::absolute(Assets::root()).lexically_normal());
+    if ((relative.empty() || *relative.begin() == "..") && !Assets::contentRoot().empty()) {
+        const fs::path content =
+            file.lexically_relative(fs::absolute(Assets::contentRoot()).lexically_normal());
+        if (!content.empty() && *content.begin() != "..") {
+            relative = fs::path(std::string(Assets::ContentPrefix)) / content;
+        }
+    }
     if (relative.empty() || *relative.begin() == "..") {
         relative = file;
     }
@@ -138,8 +163,20 @@ void Assets::SetRoot(fs::path root) {
     }
 }
 
+const fs::path& Assets::contentRoot() {
+    return ContentRootSetting();
+}
+
+void Assets::SetContentRoot(fs::path folder) {
+    UnloadAll();
+    ContentRootSetting() = std::move(folder);
+}
+
 std::optional<fs::path> Assets::FileOf(std::string_view path) {
-    return ResolveBelow(root(), path);
+    if (IsContentPath(path) && contentRoot().empty()) {
+        return std::nullopt;
+    }
+    return FileFor(root(), path);
 }
 
 void Assets::RegisterBuiltin(std::string path, std::function<std::unique_ptr<Asset>()> make) {
@@ -197,7 +234,11 @@ AssetRef<Asset> Assets::LoadFrom(const fs::path& folder, std::string_view path, 
         store.loaded.insert_or_assign(key, std::move(made));
         return AssetRef<Asset>(kept);
     }
-    const std::optional<fs::path> file = ResolveBelow(folder, path);
+    if (IsContentPath(path) && contentRoot().empty()) {
+        Log::Error(Log::Format("Asset \"{0}\" is generated content, but no content folder is set", path));
+        return nullptr;
+    }
+    const std::optional<fs::path> file = FileFor(folder, path);
     if (!file) {
         Log::Error(Log::Format("Asset path \"{0}\" must be a path below the assets folder", path));
         return nullptr;

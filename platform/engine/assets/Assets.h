@@ -23,11 +23,22 @@ namespace Engine {
 // throws std::logic_error) and kept until the root changes, UnloadAll or the world ends, and after
 // that while AssetRef handles hold it; references inside files name other files the same way. The
 // root folder and the loaders are settings for the whole process.
+//
+// A second root holds the content the build makes (models, images, sounds): a path that begins with
+// "Content/" names the file below the content folder ("Content/UI/Icons.png"), whatever folder the
+// path is read against.
 class Assets {
 public:
     static const std::filesystem::path& root();
     // Unloads everything loaded so far; an empty root is the default again ("GameCore" below here).
     static void SetRoot(std::filesystem::path root);
+
+    // The first folder of the asset paths that name generated content.
+    static constexpr std::string_view ContentPrefix = "Content/";
+    // The content folder; empty until it is set, and then a "Content/..." path is an error naming it.
+    static const std::filesystem::path& contentRoot();
+    // Unloads everything loaded so far; an empty folder unsets it.
+    static void SetContentRoot(std::filesystem::path folder);
 
     // The asset at the path if it is a T (or derives from T), or its part of class T, else null.
     // "<path>#<name>" gives the named part of the asset at path. A missing file gives null quietly; a
@@ -59,8 +70,8 @@ public:
     // on the first load of the path and keeps it like a loaded file. Registering a path again
     // replaces its maker for assets not made yet.
     static void RegisterBuiltin(std::string path, std::function<std::unique_ptr<Asset>()> make);
-    // The file an asset path names below the assets root, or nothing for a path that is empty,
-    // absolute or climbs out of it.
+    // The file an asset path names below the assets root (or below the content folder), or nothing for
+    // a path that is empty, absolute or climbs out of it.
     static std::optional<std::filesystem::path> FileOf(std::string_view path);
 
     template <typename T>

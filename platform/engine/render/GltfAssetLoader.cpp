@@ -432,6 +432,12 @@ private:
                 }
                 triangles.push_back(static_cast<int>(base + index));
             }
+            // Mirrored, a triangle would face inwards: two of its corners swap so that it faces out
+            // as the model's front faces do.
+            for (std::size_t first = triangles.size() - indices.size(); first + 2 < triangles.size();
+                 first += 3) {
+                std::swap(triangles[first + 1], triangles[first + 2]);
+            }
             const int material = primitive.material;
             slots.push_back(material >= 0 && static_cast<std::size_t>(material) < _materials.size()
                                 ? _materials[static_cast<std::size_t>(material)]

@@ -11,7 +11,8 @@ namespace Engine {
 // model are loaded as ".png" assets. Animations are AnimationClip parts "<path>#<animation name>",
 // their tracks named by node paths from the scene's roots ("Hips/Torso"), with linear or step keys of
 // translation, rotation and scale; a clip loops when its extras hold {"loop": true}. Vertex colours
-// keep their alpha. glTF's right-handed space is mirrored along x into the engine's.
+// keep their alpha. glTF's right-handed space is mirrored along x into the engine's, each triangle's
+// winding with it (two corners swap), so that a face's front stays its front.
 // A file that cannot be read, names a file outside the model's folder or holds bad indices is named
 // in an error: a bad mesh is left out of its nodes (the renderer shows them as missing), an animation
 // with cubic-spline keys, morph weights, counts that differ or keys out of order is left out, an

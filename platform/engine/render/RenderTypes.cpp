@@ -17,6 +17,7 @@
 #include "platform/engine/render/SkinnedMeshRenderer.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/render/SpriteSheet.h"
 
 namespace Engine {
 
@@ -35,6 +36,7 @@ void RegisterRenderTypes() {
     AssetRegistry::Register<Mesh>("Mesh");
     AssetRegistry::Register<Material>("Material");
     AssetRegistry::Register<Sprite>("Sprite");
+    AssetRegistry::Register<SpriteSheet>("SpriteSheet");
     BuiltinMeshes::Register();
     if (!Assets::HasLoader(".png")) {
         Assets::RegisterLoader(".png", std::make_unique<PngAssetLoader>());

@@ -9,6 +9,7 @@
 #include "platform/engine/tests/AssetsFolderFixture.h"
 #include "platform/log/Log.h"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -72,6 +73,14 @@ TEST_F(Models, AModelIsATemplateOfItsNodesWithItsMeshesAndMaterialsAsParts) {
     ASSERT_EQ(hull->vertexCount(), 3);
     // Mirrored along x.
     EXPECT_EQ(hull->vertices()[1], Vector3(-1, 0, 0));
+    // Its front still faces +z (glTF's front faces wind the other way round): Cross(b - a, c - a)
+    // points out of the front, as for every mesh of the engine.
+    const std::vector<int> corners = hull->triangles();
+    ASSERT_EQ(corners.size(), 3u);
+    const Vector3 a = hull->vertices()[static_cast<std::size_t>(corners[0])];
+    const Vector3 b = hull->vertices()[static_cast<std::size_t>(corners[1])];
+    const Vector3 c = hull->vertices()[static_cast<std::size_t>(corners[2])];
+    EXPECT_GT(glm::cross(b - a, c - a).z, 0.0f);
     // A material of the same name as the mesh gets a name of its own.
     const AssetRef<Engine::Material> wood = Engine::Assets::Load<Engine::Material>("Models/boat.gltf#Wood");
     ASSERT_NE(wood, nullptr);
