@@ -147,11 +147,10 @@ std::unique_ptr<Engine::Mesh> Sea(Random& random) {
             const Vector3 b(x0 + cell, 0.0f, z0);
             const Vector3 c(x0 + cell, 0.0f, z0 + cell);
             const Vector3 d(x0, 0.0f, z0 + cell);
-            // A faint shimmer from face to face; the water's shading does the rest.
-            builder.Triangle(a, b, c, a + below,
-                             Color::Lerp(Palette::SeaDeep, Palette::SeaCrest, random.Range(0.0f, 0.12f)));
-            builder.Triangle(a, c, d, a + below,
-                             Color::Lerp(Palette::SeaDeep, Palette::SeaCrest, random.Range(0.0f, 0.12f)));
+            // A faint shimmer from face to face over the water's colours (troughs to crests), which the
+            // water's material gives.
+            builder.Triangle(a, b, c, a + below, Palette::Shade(Color::white(), random.Range(0.94f, 1.0f)));
+            builder.Triangle(a, c, d, a + below, Palette::Shade(Color::white(), random.Range(0.94f, 1.0f)));
         }
     }
     return builder.Build("Sea");

@@ -23,7 +23,8 @@ std::unique_ptr<Engine::Mesh> Trunk(Random& random);
 std::unique_ptr<Engine::Mesh> Canopy(int index, Random& random);
 // The plate that marks where the next tile is bought: 1.8 x 1.8 units, its top just over y = 0.
 std::unique_ptr<Engine::Mesh> BuyPlatform(Random& random);
-// The sea: 64 x 64 cells over 120 x 120 units about the origin, at y = 0.
+// The sea: 64 x 64 cells over 120 x 120 units about the origin, at y = 0, nearly white: its material
+// colours it.
 std::unique_ptr<Engine::Mesh> Sea(Random& random);
 // A cloud of puffs, about 4 units wide.
 std::unique_ptr<Engine::Mesh> Cloud(Random& random);
