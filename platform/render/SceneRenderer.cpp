@@ -669,6 +669,7 @@ void SceneRenderer::DrawCamera(Engine::Camera& camera, Frame& frame) {
         const int shading = shader == Engine::Shader::Lit ? 1 : (shader == Engine::Shader::Water ? 2 : 0);
         glUniform1i(program.Uniform("uShading"), shading);
         glUniform1i(program.Uniform("uReceiveShadows"), first->receiveShadows ? 1 : 0);
+        glUniform1i(program.Uniform("uOpaque"), isTransparent ? 0 : 1);
         SetSway(program, shading == 1 ? material : nullptr);
         if (shading == 2) {
             SetWaves(program, *material);

@@ -141,6 +141,8 @@ uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
+// 1 for opaque surfaces: their vertex alpha weighs sway, it is no coverage, so they are written whole.
+uniform int uOpaque;
 out vec4 fragColor;
 float Shadow() {
     if (uShadows == 0 || uReceiveShadows == 0) {
@@ -175,7 +177,7 @@ void main() {
         float visible = clamp((uFogEnd - vViewDepth) / max(uFogEnd - uFogStart, 1e-5), 0.0, 1.0);
         rgb = mix(uFogColor, rgb, visible);
     }
-    fragColor = vec4(rgb, color.a);
+    fragColor = vec4(rgb, uOpaque == 1 ? 1.0 : color.a);
 }
 )";
 }

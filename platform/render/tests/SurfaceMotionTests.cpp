@@ -146,8 +146,9 @@ TEST_F(SurfaceMotionTest, SwayMovesOnlyTheWeightedVerticesEachInstanceInItsOwnPh
     EXPECT_EQ(renderer->stats().opaqueBatches, 1) << "still one instanced batch";
 
     const Engine::Sway sway = Engine::Sway::Of(leaves);
-    // The colour's alpha is the vertices' weight.
-    const Pixel still{0, 255, 0, 0};
+    // The vertices' weights (their colour's alpha) are no coverage: an opaque surface is written
+    // whole, so that a picture of the screen is not see-through where nothing sways.
+    const Pixel still{0, 255, 0, 255};
     const Pixel green{0, 255, 0, 255};
     const Pixel black{0, 0, 0, 255};
     for (const Vector3& origin : {upper, lower}) {
