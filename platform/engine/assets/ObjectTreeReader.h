@@ -48,13 +48,16 @@ public:
     // of errors logged while reading.
     int Finish();
 
+    // Places the object as the description's "transform" says (nothing without one); errors are
+    // logged under this reader's file.
+    void ReadTransform(const Json& description, SceneObject& object);
+
 private:
     struct PendingComponent;
     class Batch;
 
     SceneObject* Build(const Json& description, const std::string& parentPath,
                        const std::function<SceneObject*(std::string)>& create);
-    void ReadTransform(const Json& description, SceneObject& object);
     void ReadComponents(const Json& description, SceneObject& object, const std::string& path);
     void RegisterId(const Json& description, Object& target);
 

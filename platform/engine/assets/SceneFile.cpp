@@ -4,6 +4,7 @@
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/FieldContext.h"
 #include "platform/engine/assets/Template.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/log/Log.h"
 
 #include <string>
@@ -12,13 +13,22 @@ namespace Engine {
 
 namespace {
 
-// A copy of the template a root entry {"template": "<asset path>"} names, made by createRoot; its
-// ids are its own. Its hooks wait for the scene's: the scene reader's batch is still open.
+// A copy of the template a root entry {"template": "<asset path>", "name": ..., "transform": {...}}
+// names, made by createRoot, renamed and placed as the entry says (name and transform are optional;
+// the transform is read as an object's); its ids are its own. Its hooks wait for the scene's: the
+// scene reader's batch is still open.
 SceneObject* PlaceTemplate(const std::string& fileName, const Json& entry,
-                           const ObjectTreeReader::RootCreator& createRoot) {
+                           const ObjectTreeReader::RootCreator& createRoot, ObjectTreeReader& sceneReader) {
     const Json* path = entry.Find("template");
-    if (!path->isString() || entry.size() != 1) {
-        Log::Error(fileName + ": a placed template is {\"template\": \"<asset path>\"}, found " +
+    const Json* name = entry.Find("name");
+    bool wellFormed = path->isString() && (name == nullptr || name->isString());
+    for (const auto& [key, value] : entry.members()) {
+        wellFormed = wellFormed && (key == "template" || key == "name" || key == "transform");
+    }
+    if (!wellFormed) {
+        Log::Error(fileName +
+                   ": a placed template is {\"template\": \"<asset path>\"} with an optional \"name\" "
+                   "and \"transform\", found " +
                    DescribeJson(entry));
         return nullptr;
     }
@@ -31,6 +41,12 @@ SceneObject* PlaceTemplate(const std::string& fileName, const Json& entry,
     ObjectTreeReader reader(source->file());
     SceneObject* root = reader.Add(source->root(), createRoot);
     reader.Finish();
+    if (root != nullptr) {
+        if (name != nullptr) {
+            root->SetName(name->get<std::string>());
+        }
+        sceneReader.ReadTransform(entry, *root);
+    }
     return root;
 }
 
@@ -59,7 +75,7 @@ std::optional<std::vector<SceneObject*>> LoadSceneFile(const std::filesystem::pa
     ObjectTreeReader reader(fileName);
     for (const Json& description : *objects) {
         SceneObject* root = description.isObject() && description.Find("template") != nullptr
-                                ? PlaceTemplate(fileName, description, createRoot)
+                                ? PlaceTemplate(fileName, description, createRoot, reader)
                                 : reader.Add(description, createRoot);
         if (root != nullptr) {
             roots.push_back(root);

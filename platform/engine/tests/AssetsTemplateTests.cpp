@@ -258,22 +258,30 @@ TEST_F(AssetsTemplateFiles, ASceneFilePlacesTemplatesWithIdsOfTheirOwnAndWakesTh
         {"name": "Pier", "id": 1},
         {"template": "Buoy"},
         {"template": "Missing"},
-        {"template": "Buoy", "name": "Renamed"},
+        {"template": "Buoy", "colour": "red"},
+        {"template": "Buoy", "name": "Far buoy", "transform": {"position": [4, 0, 2], "scale": [2, 2, 2]}},
         {"name": "Dinghy", "components": [{"type": "TestMover", "fields": {"_home": {"ref": 1}, "_speed": 2}}]}]})");
     Log::Capture log;
     const auto roots =
         Engine::LoadSceneFile(_root / "Bay.json", [](std::string name) { return SceneObject::Create(name); });
     ASSERT_TRUE(roots.has_value());
-    ASSERT_EQ(roots->size(), 3u);
+    ASSERT_EQ(roots->size(), 4u);
     EXPECT_EQ((*roots)[0]->name(), "Pier");
     SceneObject& buoy = *(*roots)[1];
     EXPECT_EQ(buoy.name(), "Buoy");
     EXPECT_EQ(buoy.GetChildObject(0)->GetComponent<TestMover>()->_home.get(), &buoy);
-    EXPECT_EQ((*roots)[2]->GetComponent<TestMover>()->_home.get(), (*roots)[0]);
-    // The copy's hooks waited until the whole scene was built, then ran in creation order.
-    EXPECT_THAT(Journal(), ElementsAre("Awake Lamp speed 5", "OnEnable Lamp", "Awake Dinghy speed 2",
-                                       "OnEnable Dinghy"));
-    // A template that can't be loaded, and an entry with more than the template, are named and left out.
+    // A copy renamed and placed where the entry says, its own references still inside it.
+    SceneObject& farBuoy = *(*roots)[2];
+    EXPECT_EQ(farBuoy.name(), "Far buoy");
+    EXPECT_EQ(farBuoy.transform()->localPosition(), Engine::Vector3(4, 0, 2));
+    EXPECT_EQ(farBuoy.transform()->localScale(), Engine::Vector3(2, 2, 2));
+    EXPECT_EQ(farBuoy.GetChildObject(0)->GetComponent<TestMover>()->_home.get(), &farBuoy);
+    EXPECT_EQ((*roots)[3]->GetComponent<TestMover>()->_home.get(), (*roots)[0]);
+    // The copies' hooks waited until the whole scene was built, then ran in creation order.
+    EXPECT_THAT(Journal(), ElementsAre("Awake Lamp speed 5", "OnEnable Lamp", "Awake Lamp speed 5",
+                                       "OnEnable Lamp", "Awake Dinghy speed 2", "OnEnable Dinghy"));
+    // A template that can't be loaded, and an entry with more than a name and a placement, are named
+    // and left out.
     EXPECT_TRUE(log.Contains(Log::Level::Error,
                              FileName("Bay") + ": the placed template \"Missing\" can't be loaded"));
     EXPECT_EQ(log.Count(Log::Level::Error), 2u);
