@@ -2,13 +2,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "GameCore/startup/GameStartUp.h"
-#include "app/PreviewScene.h"
 #include "app/ProgramOptions.h"
+#include "app/SliceScene.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/assets/SceneFile.h"
@@ -35,18 +36,18 @@ void WritePendingData() {
     Engine::Preferences::Save();
 }
 
-// The scene file asked for, else the preview scene (whose assets go to preview). False when the file
-// gives no scene.
-bool BuildScene(const App::ProgramOptions& options, std::unique_ptr<App::PreviewAssets>& preview) {
-    if (options.scene.empty()) {
-        preview = App::BuildPreviewScene();
-        return true;
-    }
-    const auto roots = Engine::LoadSceneFile(
-        options.scene, [](std::string name) { return Engine::SceneObject::Create(name); });
+// The scene file asked for, else the first slice of the game. False when the file gives no scene.
+bool BuildScene(const App::ProgramOptions& options) {
+    const std::filesystem::path file =
+        options.scene.empty() ? App::SliceScenePath() : std::filesystem::path(options.scene);
+    const auto roots =
+        Engine::LoadSceneFile(file, [](std::string name) { return Engine::SceneObject::Create(name); });
     if (!roots) {
-        Log::Error(Log::Format("Raft idle-arcade: the scene file {0} gives no scene", options.scene));
+        Log::Error(Log::Format("Raft idle-arcade: the scene file {0} gives no scene", file.string()));
         return false;
+    }
+    if (options.scene.empty()) {
+        App::PoseSlice(*roots);
     }
     return true;
 }
@@ -70,8 +71,7 @@ bool WritePng(const Engine::Texture2D& image, const std::string& path) {
 
 // Draws into a window (or off-screen for a screenshot) until it closes, the frames asked for have
 // run or the game quits. Gives the exit code.
-int RunDrawn(Engine::World& world, const App::ProgramOptions& options,
-             std::unique_ptr<App::PreviewAssets>& preview) {
+int RunDrawn(Engine::World& world, const App::ProgramOptions& options) {
     Window::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
@@ -85,7 +85,7 @@ int RunDrawn(Engine::World& world, const App::ProgramOptions& options,
         auto& input = world.Service<Input::InputSystem>();
         Render::SceneRenderer renderer(world);
         window.AddContextResetListener([&renderer] { renderer.OnContextReset(); });
-        if (!BuildScene(options, preview)) {
+        if (!BuildScene(options)) {
             return 1;
         }
         auto last = std::chrono::steady_clock::now();
@@ -128,21 +128,20 @@ int main(int argc, char** argv) {
     }
     int exitCode = 0;
     {
-        std::unique_ptr<App::PreviewAssets> preview;
         Engine::World world;
         if (GameCore::StartUp()) {
             // Failed save writes are retried at the save layer's interval while the game runs.
             const Engine::FrameHook retrySaves =
                 world.AddHook(Engine::FramePhase::EndOfFrame, [] { SaveFile::RetryPendingWrites(); });
             if (options->headless) {
-                if (BuildScene(*options, preview)) {
+                if (BuildScene(*options)) {
                     world.RunFrames(options->frames);
                     Log::Info(Log::Format("Raft idle-arcade: ran {0} headless frames", options->frames));
                 } else {
                     exitCode = 1;
                 }
             } else {
-                exitCode = RunDrawn(world, *options, preview);
+                exitCode = RunDrawn(world, *options);
             }
         } else {
             exitCode = 1;

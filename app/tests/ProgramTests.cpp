@@ -8,11 +8,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ProgramOptions.h"
+#include "platform/engine/app/Screen.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
 #include "platform/engine/render/Texture2D.h"
+#include "platform/json/Json.h"
 
 namespace {
 
@@ -38,6 +46,75 @@ ProgramRun RunProgram(const std::string& arguments) {
     return run;
 }
 
+std::unique_ptr<Engine::Texture2D> ReadPng(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                          std::istreambuf_iterator<char>()};
+    auto image = std::make_unique<Engine::Texture2D>();
+    std::string error;
+    EXPECT_TRUE(image->LoadImage(bytes, &error)) << error;
+    return image;
+}
+
+// The slice's camera placed as its scene file places it, to find where a point of the slice is drawn
+// on a screen of the given size.
+class SliceCamera {
+public:
+    SliceCamera(int width, int height) {
+        const std::filesystem::path file =
+            std::filesystem::path(std::getenv("OV_TEST_SOURCE_DIR")) / "app/preview/Slice.json";
+        std::ifstream in(file);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::optional<Engine::Json> parsed = Engine::Json::TryParse(text);
+        EXPECT_TRUE(parsed) << file;
+        if (parsed) {
+            _scene = *parsed;
+        }
+        Engine::Screen::SetSize(width, height);
+        Engine::SceneObject* object = Engine::SceneObject::Create("Camera");
+        const Engine::Json& placed = Object("Main Camera");
+        object->transform()->SetPosition(Vector(placed["transform"]["position"]));
+        object->transform()->SetEulerAngles(Vector(placed["transform"]["rotation"]));
+        _camera = object->AddComponent<Engine::Camera>();
+        _camera->fieldOfView = placed["components"][0]["fields"]["fieldOfView"].get<float>();
+    }
+    ~SliceCamera() { Engine::Screen::Reset(); }
+
+    // Where the named root of the slice stands, raised by `up`.
+    Engine::Vector3 PositionOf(std::string_view name, float up = 0.0f) const {
+        return Vector(Object(name)["transform"]["position"]) + Engine::Vector3(0, up, 0);
+    }
+    // The pixel a world point is drawn at (from the bottom left).
+    std::pair<int, int> PixelOf(const Engine::Vector3& point) const {
+        const Engine::Vector3 screen = _camera->WorldToScreenPoint(point);
+        return {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    }
+
+private:
+    const Engine::Json& Object(std::string_view name) const {
+        for (const Engine::Json& object : _scene["objects"]) {
+            if (const Engine::Json* found = object.Find("name");
+                found != nullptr && found->get<std::string>() == name) {
+                return object;
+            }
+        }
+        ADD_FAILURE() << "the slice has no " << name;
+        return _scene;
+    }
+    static Engine::Vector3 Vector(const Engine::Json& value) {
+        return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+    }
+
+    Engine::World _world;
+    Engine::Json _scene;
+    Engine::Camera* _camera = nullptr;
+};
+
+// The open sea's cyan, as against the pale horizon, the sky, the raft's wood and the castaway.
+bool IsSea(const Engine::Color& c) {
+    return c.g - c.r > 0.25f && c.b - c.r > 0.25f;
+}
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -59,12 +136,8 @@ TEST_F(ProgramTest, AScreenshotIsAPngOfTheAskedSizeShowingTheScene) {
     const ProgramRun run = RunProgram("--screenshot " + shot.string() + " --size 90x160 --frames 2");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
-    std::ifstream file(shot, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                          std::istreambuf_iterator<char>()};
-    Engine::Texture2D image;
-    std::string error;
-    ASSERT_TRUE(image.LoadImage(bytes, &error)) << error;
+    const std::unique_ptr<Engine::Texture2D> picture = ReadPng(shot);
+    const Engine::Texture2D& image = *picture;
     EXPECT_EQ(image.width(), 90);
     EXPECT_EQ(image.height(), 160);
     // The top corner shows only what the camera clears to (its sky); the centre shows the scene.
@@ -74,6 +147,64 @@ TEST_F(ProgramTest, AScreenshotIsAPngOfTheAskedSizeShowingTheScene) {
     EXPECT_GT(std::abs(centre.r - clear.r) + std::abs(centre.g - clear.g) + std::abs(centre.b - clear.b),
               0.1f)
         << "the centre shows the scene, not the clear colour";
+}
+
+TEST_F(ProgramTest, TheSliceLoadsWholeAndShowsTheRaftOnTheSeaTheCastawayAndTheHud) {
+    const std::filesystem::path shot = folder / "slice.png";
+    const ProgramRun run = RunProgram("--frames 120 --screenshot " + shot.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;
+    const std::unique_ptr<Engine::Texture2D> picture = ReadPng(shot);
+    const Engine::Texture2D& image = *picture;
+    ASSERT_EQ(image.width(), 540);
+    ASSERT_EQ(image.height(), 960);
+
+    // No missing mesh, material or texture anywhere (drawn magenta).
+    int magenta = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const Engine::Color c = image.GetPixel(x, y);
+            magenta += c.r > 0.85f && c.b > 0.85f && c.g < 0.25f ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(magenta, 0);
+
+    // The sea all round the raft's tiles, the castaway standing on them.
+    const SliceCamera view(image.width(), image.height());
+    const struct {
+        const char* what;
+        Engine::Vector3 point;
+        bool sea;
+    } places[] = {
+        {"left of tile 0", {-1.6f, -0.15f, 0.4f}, true},
+        {"before tile 1", {2.2f, -0.15f, -1.5f}, true},
+        {"right of tile 1", {3.5f, -0.15f, 0.3f}, true},
+        {"a plank of tile 0", {0.25f, 0.0f, 0.3f}, false},
+        {"the castaway's centre", view.PositionOf("Castaway", 0.5f), false},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        const auto [x, y] = view.PixelOf(place.point);
+        ASSERT_TRUE(x >= 0 && x < image.width() && y >= 0 && y < image.height()) << x << ", " << y;
+        const Engine::Color c = image.GetPixel(x, y);
+        EXPECT_EQ(IsSea(c), place.sea) << x << "," << y << ": " << c.r << " " << c.g << " " << c.b;
+        EXPECT_EQ(c.a, 1.0f) << "an opaque picture";
+    }
+
+    // The HUD's labels: white text on the wood counter (top left) and on the raft bar (top centre).
+    const auto whitePixels = [&](int left, int top, int right, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const Engine::Color c = image.GetPixel(x, image.height() - 1 - y);
+                count += c.r > 0.92f && c.g > 0.92f && c.b > 0.92f ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(whitePixels(80, 40, 165, 85), 40) << "the wood counter's amount";
+    EXPECT_GT(whitePixels(235, 112, 305, 140), 40) << "the raft bar's label";
 }
 
 TEST_F(ProgramTest, AnUnwritableScreenshotPathIsNamed) {

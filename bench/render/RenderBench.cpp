@@ -4,7 +4,9 @@
 // in the particle simulation added: a 64 x 64 sea grid of the Water shader (three waves) under it,
 // two of the three lit materials swaying, and the particle systems circling with sprites, start
 // ranges, drag, rotation, half of them stretched and half local, and trails emitted by distance; its
-// peer is BM_RenderFrame with instancing on. Counters: prepare_ms, the
+// peer is BM_RenderFrame with instancing on. BM_SliceFrame draws the game's first slice as the program
+// opens it (its scene file, templates, generated content and HUD, after the game's start-up), against
+// BM_PreviewFrame, the renderer's code-built preview scene, as its peer. Counters: prepare_ms, the
 // renderer's time to gather, cull, sort and batch; cpu_ms, that and submitting (without waiting for
 // the GPU; a software driver shades vertices inside the submitting calls); the iteration time
 // is the whole frame including glFinish; draw_calls per frame. Instancing on and off are measured in
@@ -13,11 +15,16 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "GameCore/startup/GameStartUp.h"
 #include "platform/engine/app/Screen.h"
+#include "platform/engine/assets/SceneFile.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -32,6 +39,7 @@
 #include "platform/engine/render/Texture2D.h"
 #include "platform/engine/render/WaterWaves.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/test_support/PreviewScene.h"
 #include "platform/window/GameWindow.h"
 
 namespace {
@@ -248,21 +256,26 @@ private:
     int _frame = 0;
 };
 
-// Frames of the scene after a warm one (uploads and shader compilation happen on the first frame).
-void MeasureFrames(benchmark::State& state, Scene& scene, const char* label) {
-    scene.MoveSystems();
-    scene.world.Step(1.0f / 60.0f);
-    glFinish();
+// Frames of a world after a warm one (uploads and shader compilation happen on the first frame);
+// beforeStep moves what the scene moves each frame.
+void MeasureFrames(benchmark::State& state, Engine::World& world, const Render::SceneRenderer& renderer,
+                   const char* label, const std::function<void()>& beforeStep = {}) {
+    const auto step = [&] {
+        if (beforeStep) {
+            beforeStep();
+        }
+        world.Step(1.0f / 60.0f);
+        glFinish();
+    };
+    step();
     double cpuMs = 0.0;
     double prepareMs = 0.0;
     for (auto _ : state) {
-        scene.MoveSystems();
-        scene.world.Step(1.0f / 60.0f);
-        glFinish();
-        cpuMs += scene.renderer.stats().cpuMilliseconds;
-        prepareMs += scene.renderer.stats().prepareMilliseconds;
+        step();
+        cpuMs += renderer.stats().cpuMilliseconds;
+        prepareMs += renderer.stats().prepareMilliseconds;
     }
-    const auto& stats = scene.renderer.stats();
+    const auto& stats = renderer.stats();
     state.counters["cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
     state.counters["prepare_ms"] = prepareMs / static_cast<double>(state.iterations());
     state.counters["draw_calls"] = stats.drawCalls;
@@ -271,6 +284,23 @@ void MeasureFrames(benchmark::State& state, Scene& scene, const char* label) {
     state.counters["particles"] = stats.particles;
     state.SetLabel(label);
 }
+
+void MeasureFrames(benchmark::State& state, Scene& scene, const char* label) {
+    MeasureFrames(state, scene.world, scene.renderer, label, [&scene] { scene.MoveSystems(); });
+}
+
+// An off-screen window of the benchmark's size, a world and the renderer over it, for scenes that
+// bring their own camera.
+struct ShownWorld {
+    ShownWorld()
+        : window(Scene::Options())
+        , renderer(world) {}
+    ~ShownWorld() { Engine::Screen::Reset(); }
+
+    Window::GameWindow window;
+    Engine::World world;
+    Render::SceneRenderer renderer;
+};
 
 void BM_RenderFrame(benchmark::State& state) {
     Scene scene;
@@ -284,5 +314,36 @@ void BM_MovingSurfacesFrame(benchmark::State& state) {
     MeasureFrames(state, scene, "water, sway and moving particles; peer: BM_RenderFrame/1");
 }
 BENCHMARK(BM_MovingSurfacesFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PreviewFrame(benchmark::State& state) {
+    // The assets outlive the world that shows them.
+    std::unique_ptr<RenderTesting::PreviewAssets> assets;
+    ShownWorld shown;
+    assets = RenderTesting::BuildPreviewScene();
+    MeasureFrames(state, shown.world, shown.renderer, "the code-built preview; peer of BM_SliceFrame");
+}
+BENCHMARK(BM_PreviewFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SliceFrame(benchmark::State& state) {
+    bool started = false;
+    {
+        ShownWorld shown;
+        started = GameCore::StartUp();
+        const auto roots =
+            started
+                ? Engine::LoadSceneFile(RENDER_BENCH_SLICE_SCENE,
+                                        [](std::string name) { return Engine::SceneObject::Create(name); })
+                : std::nullopt;
+        if (!roots) {
+            state.SkipWithError(started ? "the slice's scene file gives no scene" : "the game did not start");
+        } else {
+            MeasureFrames(state, shown.world, shown.renderer, "the game's slice; peer: BM_PreviewFrame");
+        }
+    }
+    if (started) {
+        GameCore::ShutDown();
+    }
+}
+BENCHMARK(BM_SliceFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

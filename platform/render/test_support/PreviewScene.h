@@ -1,5 +1,8 @@
-#include "app/PreviewScene.h"
+#pragma once
 
+// The code-built scene the renderer was first shown with: every kind of surface, light, particle and
+// UI element the renderer draws, made without any authored file. The render benchmark draws it as the
+// peer of the game's own scenes.
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -20,9 +23,17 @@
 #include "platform/ui/rect/RectTransform.h"
 #include "platform/ui/text/Text.h"
 
-namespace App {
+#include <memory>
+#include <vector>
 
-namespace {
+namespace RenderTesting {
+
+// The meshes, materials and textures the preview scene is made of; they must outlive its objects.
+struct PreviewAssets {
+    std::vector<std::unique_ptr<Engine::Asset>> owned;
+};
+
+namespace PreviewDetail {
 
 using Engine::Color;
 using Engine::Vector3;
@@ -35,7 +46,7 @@ T& Own(PreviewAssets& assets, std::unique_ptr<T> asset) {
 }
 
 // A 2 x 2 checker of two colours, 8 pixels a square.
-std::unique_ptr<Engine::Texture2D> MakeChecker(const Color& a, const Color& b) {
+inline std::unique_ptr<Engine::Texture2D> MakeChecker(const Color& a, const Color& b) {
     auto texture = std::make_unique<Engine::Texture2D>(16, 16);
     texture->SetName("Preview checker");
     for (int y = 0; y < 16; ++y) {
@@ -47,17 +58,17 @@ std::unique_ptr<Engine::Texture2D> MakeChecker(const Color& a, const Color& b) {
     return texture;
 }
 
-Engine::Material& MakeMaterial(PreviewAssets& assets, Engine::Shader shader, const Color& color,
-                               Engine::BlendMode blend = Engine::BlendMode::Opaque) {
+inline Engine::Material& MakeMaterial(PreviewAssets& assets, Engine::Shader shader, const Color& color,
+                                      Engine::BlendMode blend = Engine::BlendMode::Opaque) {
     auto material = std::make_unique<Engine::Material>(shader);
     material->SetColor(color);
     material->SetBlend(blend);
     return Own(assets, std::move(material));
 }
 
-Engine::MeshRenderer* Show(const char* name, Engine::Mesh* mesh, Engine::Material& material,
-                           const Vector3& position, const Vector3& scale = Vector3(1.0f),
-                           const Vector3& euler = Vector3(0.0f)) {
+inline Engine::MeshRenderer* Show(const char* name, Engine::Mesh* mesh, Engine::Material& material,
+                                  const Vector3& position, const Vector3& scale = Vector3(1.0f),
+                                  const Vector3& euler = Vector3(0.0f)) {
     Engine::SceneObject* object = Engine::SceneObject::Create(name);
     object->transform()->SetPosition(position);
     object->transform()->SetLocalScale(scale);
@@ -68,7 +79,7 @@ Engine::MeshRenderer* Show(const char* name, Engine::Mesh* mesh, Engine::Materia
     return renderer;
 }
 
-void BuildUi() {
+inline void BuildUi() {
     auto* canvasObject = Engine::SceneObject::Create("Preview UI");
     canvasObject->AddComponent<UI::Canvas>();
 
@@ -88,9 +99,15 @@ void BuildUi() {
     text->SetText("Raft 木筏");
 }
 
-} // namespace
+} // namespace PreviewDetail
 
-std::unique_ptr<PreviewAssets> BuildPreviewScene() {
+// Builds, in the active scene, a scene that shows what the renderer draws: a camera under a sky, a
+// sun casting soft shadows, fog far out, the built-in meshes lit and textured, rows of instanced
+// boxes (one with an override colour and an outline), an unlit beacon behind a half-transparent pane,
+// a missing mesh's magenta box, a particle spray, a sprite and a screen-overlay UI with an image and
+// text.
+inline std::unique_ptr<PreviewAssets> BuildPreviewScene() {
+    using namespace PreviewDetail;
     auto assets = std::make_unique<PreviewAssets>();
     Engine::Mesh& box = Own(*assets, Engine::BuiltinMeshes::MakeBox());
     Engine::Mesh& sphere = Own(*assets, Engine::BuiltinMeshes::MakeSphere());
@@ -197,4 +214,4 @@ std::unique_ptr<PreviewAssets> BuildPreviewScene() {
     return assets;
 }
 
-} // namespace App
+} // namespace RenderTesting
