@@ -104,6 +104,30 @@ function(ov_add_library target)
   endif()
 endfunction()
 
+# Sources the compiler must refuse, each with the reason it must give: each case is a test that
+# builds its file against the target and passes when the compiler stops with that message.
+#   ov_add_refused_sources(<target> "<file>|<message>" ...)
+function(ov_add_refused_sources target)
+  if(NOT OV_BUILD_TESTS)
+    return()
+  endif()
+  foreach(case IN LISTS ARGN)
+    string(FIND "${case}" "|" split)
+    string(SUBSTRING "${case}" 0 ${split} file)
+    math(EXPR after "${split} + 1")
+    string(SUBSTRING "${case}" ${after} -1 message)
+    get_filename_component(name ${file} NAME_WE)
+    set(check ${target}_refuses_${name})
+    add_library(${check} OBJECT EXCLUDE_FROM_ALL ${file})
+    target_link_libraries(${check} PRIVATE ${target})
+    add_test(NAME ${target}.Refuses${name}
+      COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${check})
+    # The builds share the build tree's records with each other.
+    set_tests_properties(${target}.Refuses${name} PROPERTIES PASS_REGULAR_EXPRESSION "${message}"
+      RESOURCE_LOCK ov_build_tree)
+  endforeach()
+endfunction()
+
 # A Google Benchmark program from the sources given.
 #   ov_add_benchmark(<name> SOURCES <files...> DEPS <targets...>)
 function(ov_add_benchmark name)

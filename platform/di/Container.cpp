@@ -1,9 +1,15 @@
 #include "platform/di/Container.h"
 
+#include "platform/engine/assets/TypeRegistry.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 namespace Di {
@@ -12,6 +18,14 @@ namespace {
 
 std::string IdText(std::string_view id) {
     return id.empty() ? std::string() : " with id \"" + std::string(id) + "\"";
+}
+
+// A class's name from its run-time type, as the compilers' shared demangler writes it.
+std::string ClassName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && demangled != nullptr ? std::string(demangled.get()) : std::string(type.name());
 }
 
 } // namespace
@@ -98,6 +112,73 @@ void Container::AddContract(Binding& binding, const Contract& contract) {
     }
     binding.contracts.push_back(contract);
     _bindingsByContract[contract.type].push_back(&binding);
+}
+
+void Container::InjectMembers(const std::vector<Engine::InjectedMember>& members, void* object,
+                              TypeId consumer, std::string (*consumerName)()) {
+    using Engine::InjectedShape;
+    for (const Engine::InjectedMember& member : members) {
+        const InjectContext context{consumer, consumerName, member.name};
+        const std::string_view id = member.id == nullptr ? std::string_view() : std::string_view(member.id);
+        std::vector<Resolved> found;
+        if (member.shape == InjectedShape::PointerList || member.shape == InjectedShape::RefList) {
+            ResolveMany(member.contract, id, context, found);
+        } else if (member.shape == InjectedShape::Value) {
+            // A copy needs no record of the object's life.
+            void* value = ResolveObject(member.contract, member.contractName, id, context);
+            if (value == nullptr) {
+                if (!member.optional) {
+                    ThrowMissing(member.contractName, id, context);
+                }
+                continue;
+            }
+            found.push_back(Resolved{value, nullptr, false});
+        } else {
+            Resolved one = ResolveOne(member.contract, member.contractName, id, context);
+            if (one.object == nullptr) {
+                if (!member.optional) {
+                    ThrowMissing(member.contractName, id, context);
+                }
+                continue;
+            }
+            found.push_back(std::move(one));
+        }
+        if (member.shape == InjectedShape::Pointer || member.shape == InjectedShape::PointerList) {
+            // The engine may destroy it while the consumer still holds the pointer.
+            for (const Resolved& each : found) {
+                if (each.engineObject) {
+                    ThrowEngineObjectAsPointer(member.contractName, context);
+                }
+            }
+        }
+        member.assign(object, found);
+    }
+}
+
+bool Container::InjectAsOwnClass(Engine::Component& component, const std::type_info& staticType) {
+    if (typeid(component) == staticType) {
+        return false;
+    }
+    const Engine::ComponentRegistry::Entry* entry = Engine::ComponentRegistry::FindFor(component);
+    if (entry == nullptr) {
+        return false;
+    }
+    void* declared = entry->declared(component);
+    InjectMembers(*entry->injections, declared, entry->typeId, entry->typeName);
+    entry->construct(declared);
+    return true;
+}
+
+void Container::InjectAsRegistered(IInjectable& injectable) {
+    auto* component = dynamic_cast<Engine::Component*>(&injectable);
+    if (component == nullptr || Engine::ComponentRegistry::FindFor(*component) == nullptr) {
+        const std::string where =
+            component != nullptr ? " on '" + component->sceneObject()->name() + "'" : "";
+        throw ResolveError(
+            "The injectable " + ClassName(typeid(injectable)) + where + " in context '" + _name +
+            "' is not a registered class: register it so that the container knows its injections");
+    }
+    InjectAsOwnClass(*component, typeid(void));
 }
 
 Container::Resolved Container::ResolveOne(TypeId contract, std::string (*contractName)(), std::string_view id,

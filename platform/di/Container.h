@@ -1,10 +1,14 @@
 #pragma once
 
 #include "platform/di/Binding.h"
+#include "platform/di/IInjectable.h"
 #include "platform/di/Injections.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/di/ResolveError.h"
 #include "platform/di/TypeId.h"
+#include "platform/engine/assets/ClassInfo.h"
+#include "platform/engine/assets/Injection.h"
+#include "platform/engine/core/Component.h"
 #include "platform/engine/core/Object.h"
 
 #include <cstddef>
@@ -12,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -76,9 +81,15 @@ public:
     template <typename T>
     std::vector<T*> ResolveAll(std::string_view id = {});
 
-    // Fills the object's injected members from this container, then calls its Construct().
+    // Fills the object's injected members from this container, then calls its Construct(): those
+    // its class declares (see Engine::ClassInfo), or for a component those of its own registered
+    // class when that is a class derived from T.
     template <typename T>
     void Inject(T& object);
+
+    // The same for a scene behaviour, by its own registered class; a class that is not registered is
+    // a ResolveError.
+    void InjectAsRegistered(IInjectable& injectable);
 
     // A new T (from the arguments), injected and constructed, owned by this container; no binding.
     template <typename T, typename... Arguments>
@@ -122,11 +133,7 @@ public:
 private:
     // An object a binding supplies, with the record of its life: the engine's for an engine object,
     // else that of the container that owns the binding.
-    struct Resolved {
-        void* object = nullptr;
-        std::shared_ptr<const Engine::ObjectLife> life;
-        bool engineObject = false;
-    };
+    using Resolved = Engine::InjectedObject;
 
     // An object under a lifecycle contract; an engine object (a component from the scene) is
     // skipped once the engine has destroyed it.
@@ -147,14 +154,12 @@ private:
     void CallEach(const std::vector<Lifecycle<TContract>>& entries, Call call);
     void DisposeRemaining();
 
-    template <typename T>
-    void InjectMembers(T& object);
-    template <typename T, typename Self, typename Base, typename... Members>
-    void InjectList(const InjectionList<Self, Base, Members...>& list, T& object);
-    template <typename T, typename Owner, typename Member>
-    void InjectMember(const InjectedMember<Owner, Member>& member, T& object);
-    template <typename Handle>
-    Handle HandleOf(const Resolved& found, const InjectContext& context) const;
+    // Fills the members of a declaration on object (of the declaring class), for the consumer named.
+    void InjectMembers(const std::vector<Engine::InjectedMember>& members, void* object, TypeId consumer,
+                       std::string (*consumerName)());
+    // Injects a component as its own registered class when that is not T; false when it is T or
+    // not registered.
+    bool InjectAsOwnClass(Engine::Component& component, const std::type_info& staticType);
     template <typename T>
     static void CallConstruct(T& object);
     template <typename T>
@@ -236,7 +241,12 @@ std::vector<T*> Container::ResolveAll(std::string_view id) {
 
 template <typename T>
 void Container::Inject(T& object) {
-    InjectMembers(object);
+    if constexpr (std::is_base_of_v<Engine::Component, T>) {
+        if (InjectAsOwnClass(object, typeid(T))) {
+            return;
+        }
+    }
+    InjectMembers(Engine::DeclarationOf<T>().injections(), &object, TypeIdOf<T>(), &TypeName<T>);
     CallConstruct(object);
 }
 
@@ -289,75 +299,6 @@ void Container::RecordLife(Binding& binding, T* object) {
         binding.createdLife = object->life();
     } else {
         binding.createdLife.reset();
-    }
-}
-
-template <typename T>
-void Container::InjectMembers(T& object) {
-    if constexpr (DeclaresInjections<T>) {
-        using List = decltype(T::Injections());
-        static_assert(std::is_base_of_v<typename List::self, T>,
-                      "Injections names a class that is not the class or one of its bases");
-        InjectList(T::Injections(), object);
-    }
-}
-
-template <typename T, typename Self, typename Base, typename... Members>
-void Container::InjectList(const InjectionList<Self, Base, Members...>& list, T& object) {
-    if constexpr (!std::is_same_v<Base, NoBase>) {
-        if constexpr (DeclaresInjections<Base>) {
-            InjectList(Base::Injections(), object);
-        }
-    }
-    std::apply([&](const auto&... member) { (InjectMember(member, object), ...); }, list.members);
-}
-
-template <typename T, typename Owner, typename Member>
-void Container::InjectMember(const InjectedMember<Owner, Member>& member, T& object) {
-    const InjectContext context{TypeIdOf<T>(), &TypeName<T>, member.name};
-    const std::string_view id = member.id == nullptr ? std::string_view() : std::string_view(member.id);
-    Member& target = static_cast<Owner&>(object).*(member.pointer);
-    if constexpr (InjectedList<Member>::value) {
-        using Element = typename InjectedList<Member>::element;
-        using Pointee = typename InjectedHandle<Element>::pointee;
-        std::vector<Resolved> objects;
-        ResolveMany(TypeIdOf<Pointee>(), id, context, objects);
-        Member handles;
-        handles.reserve(objects.size());
-        for (const Resolved& found : objects) {
-            handles.push_back(HandleOf<Element>(found, context));
-        }
-        target = std::move(handles);
-    } else if constexpr (InjectedHandle<Member>::value) {
-        using Pointee = typename InjectedHandle<Member>::pointee;
-        const Resolved found = ResolveOne(TypeIdOf<Pointee>(), &TypeName<Pointee>, id, context);
-        if (found.object != nullptr) {
-            target = HandleOf<Member>(found, context);
-        } else if (!member.optional) {
-            ThrowMissing(&TypeName<Pointee>, id, context);
-        }
-    } else {
-        void* found = ResolveObject(TypeIdOf<Member>(), &TypeName<Member>, id, context);
-        if (found != nullptr) {
-            target = *static_cast<Member*>(found);
-        } else if (!member.optional) {
-            ThrowMissing(&TypeName<Member>, id, context);
-        }
-    }
-}
-
-template <typename Handle>
-Handle Container::HandleOf(const Resolved& found, const InjectContext& context) const {
-    using Pointee = typename InjectedHandle<Handle>::pointee;
-    auto* object = static_cast<Pointee*>(found.object);
-    if constexpr (std::is_pointer_v<Handle>) {
-        // The engine may destroy it while the consumer still holds the pointer.
-        if (found.engineObject) {
-            ThrowEngineObjectAsPointer(&TypeName<Pointee>, context);
-        }
-        return object;
-    } else {
-        return Handle(object, found.life);
     }
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "platform/di/IInjectable.h"
+#include "platform/engine/assets/Injection.h"
 #include "platform/engine/core/Ref.h"
 
 #include <tuple>
 #include <type_traits>
 #include <vector>
 
-// A class declares its injected members once, in a static function named Injections, naming its
-// own class and the base class whose injections come first:
+// The former form of a class's injected members, still read beside the declaration (ClassInfo::Inject
+// in platform/engine/assets/ClassInfo.h, which holds the same rules): a static function named
+// Injections, naming its own class and the base class whose injections come first:
 //
 //     class LevelController : public InSceneController {
 //     public:
@@ -85,27 +87,8 @@ concept DeclaresInjections = requires {
     T::Injections();
 };
 
-// A member that refers to one bound object: a raw pointer, or a handle that knows when an engine
-// object is destroyed.
-template <typename T>
-struct InjectedHandle : std::false_type {};
-
-template <typename T>
-struct InjectedHandle<T*> : std::true_type {
-    using pointee = T;
-};
-
-template <typename T>
-struct InjectedHandle<Engine::Ref<T>> : std::true_type {
-    using pointee = T;
-};
-
-template <typename T>
-struct InjectedList : std::false_type {};
-
-template <typename T>
-requires InjectedHandle<T>::value struct InjectedList<std::vector<T>> : std::true_type {
-    using element = T;
-};
+// The shapes a member may take, as the engine's declarations know them.
+using Engine::InjectedHandle;
+using Engine::InjectedList;
 
 } // namespace Di

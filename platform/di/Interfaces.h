@@ -1,18 +1,23 @@
 #pragma once
 
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <type_traits>
 
-// A class names the interfaces it is bound under once, in a public alias:
+// A class names the interfaces it is bound under once, in its declaration (ClassInfo.h), after its
+// base, whose interfaces come first:
 //
 //     class PauseController : public CoreController, public IPauseController {
 //     public:
+//         static void Describe(Engine::ClassInfo<PauseController, CoreController, IPauseController>& c);
+//
+// A class that adds none has its base's. The former form, a public alias, still reads:
+//
 //         using Interfaces = Di::Interfaces<CoreController::Interfaces, IPauseController>;
 //
-// A nested Interfaces list is flattened, so a class adds its own interfaces to its base's. A class
-// that adds none inherits its base's list. The binding shorthands bind "every interface T
-// implements" from this list.
+// (a nested Interfaces list, or another class's InterfacesOf, is flattened). The binding shorthands
+// bind "every interface T implements" from this list.
 namespace Di {
 
 template <typename... Types>
@@ -50,6 +55,11 @@ struct ExpandInterface<Interfaces<Types...>> {
 };
 
 template <typename... Types>
+struct ExpandInterface<TypeList<Types...>> {
+    using type = TypeList<Types...>;
+};
+
+template <typename... Types>
 struct Interfaces {
     using list = typename ConcatTypeLists<typename ExpandInterface<Types>::type...>::type;
 };
@@ -60,12 +70,46 @@ concept DeclaresInterfaces = requires {
 };
 
 template <typename T>
+struct InterfaceListOf;
+
+template <typename Info>
+struct DeclaredInterfaces;
+
+template <typename C, typename Base, typename... Types>
+struct DeclaredInterfaces<Engine::ClassInfo<C, Base, Types...>> {
+    using type = typename ConcatTypeLists<typename InterfaceListOf<Base>::type, TypeList<Types...>>::type;
+};
+
+// Whether T's interfaces are those of the nearest declaration above it rather than an alias: an
+// alias that class inherits is part of its declaration already.
+template <typename T>
+constexpr bool InterfacesFromDeclaration() {
+    if constexpr (!Engine::ClassInfoDetail::HasDescribe<T>) {
+        return false;
+    } else if constexpr (!DeclaresInterfaces<T>) {
+        return true;
+    } else {
+        using Described = Engine::DescribedClassOf<T>;
+        if constexpr (DeclaresInterfaces<Described>) {
+            return std::is_same_v<typename T::Interfaces, typename Described::Interfaces>;
+        } else {
+            return false;
+        }
+    }
+}
+
+template <typename T>
 struct InterfaceListOf {
     using type = TypeList<>;
 };
 
-template <DeclaresInterfaces T>
-struct InterfaceListOf<T> {
+template <typename T>
+requires(InterfacesFromDeclaration<T>()) struct InterfaceListOf<T> {
+    using type = typename DeclaredInterfaces<Engine::DescribeInfoOf<T>>::type;
+};
+
+template <typename T>
+requires(!InterfacesFromDeclaration<T>() && DeclaresInterfaces<T>) struct InterfaceListOf<T> {
     using type = typename T::Interfaces::list;
 };
 

@@ -13,9 +13,10 @@
 
 namespace Engine {
 
-// Calls that authored files may name on an object or component, registered by name per class by the
-// code that owns the class. A call takes no argument, or one argument of a given type that the list
-// running it passes (an event trigger's entries pass their pointer event):
+// Calls that authored files may name on an object or component, registered by name per class: by the
+// class's declaration (ClassInfo::Call) when the class is registered, or by the code that owns it. A call
+// takes no argument, or one argument of a given type that the list running it passes (an event trigger's
+// entries pass their pointer event):
 //
 //     AuthoredCalls::Register<SceneObject>("SetActive(true)", [](SceneObject& o) { o.SetActive(true); });
 //     AuthoredCalls::Register<Door, Knock>("Knock", [](Door& door, Knock& knock) { door.Answer(knock); });
@@ -43,6 +44,16 @@ public:
             [call = std::move(call)](Object& target, void* argument) {
                 call(As<T>(target), *static_cast<Argument*>(argument));
             });
+    }
+
+    // A call as a class's declaration lists it (ClassInfo.h): argument is typeid(void) for a call
+    // without one, else the type of the argument the call is given.
+    template <typename T>
+    requires std::is_base_of_v<Object, T>
+    static void RegisterDeclared(std::string name, std::type_index argument,
+                                 std::function<void(T&, void*)> call) {
+        Add(std::move(name), ClassOf<T>(), argument,
+            [call = std::move(call)](Object& target, void* given) { call(As<T>(target), given); });
     }
 
     // The call of that name for the target's class (or a base of it) that a list passing an argument

@@ -45,10 +45,9 @@ const FieldTable<T>& FieldsOf();
 
 // A plain record whose fields are described by a field table (not a component or an asset).
 template <typename T>
-concept DescribedRecord = requires {
-    &T::DescribeFields;
-}
-&&!std::is_base_of_v<Object, T>;
+concept DescribedRecord = (
+                              requires { &T::Describe; } || requires { &T::DescribeFields; }) &&
+                          !std::is_base_of_v<Object, T>;
 
 // Whether a value of the type may hold assets (a codec that holds them says so with a static
 // `holdsAssets = true`): the store looks into such fields to find assets that only hold each other.
@@ -478,7 +477,9 @@ bool ReadReference(const Json& json, T*& value, ReadContext& context) {
                 typed = dynamic_cast<T*>(asset->PartOfType(typeid(T)));
             }
             if (typed == nullptr) {
-                context.Error("the asset at " + DescribeJson(json) + " is a " + DescribeType(typeid(*asset)) +
+                // Read from a local reference: typeid of a dereferencing call would be evaluated.
+                const auto& found = *asset;
+                context.Error("the asset at " + DescribeJson(json) + " is a " + DescribeType(typeid(found)) +
                               ", not a " + TypeName<T>());
                 return false;
             }

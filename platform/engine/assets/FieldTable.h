@@ -11,7 +11,8 @@
 
 namespace Engine {
 
-// The authored fields of a type, declared once by the type itself:
+// The authored fields of a type, part of its declaration (ClassInfo.h). The former form, a table of
+// its own, still reads:
 //
 //     static void DescribeFields(FieldTable<Mover>& table) {
 //         table.Inherit<MoverBase>();                 // the base class's fields first
@@ -151,34 +152,7 @@ private:
     std::vector<std::function<void(T&)>> _fileDefaults;
 };
 
-namespace FieldTableDetail {
-
-template <typename F>
-struct DescribedClass;
-template <typename C>
-struct DescribedClass<void (*)(FieldTable<C>&)> {
-    using type = C;
-};
-
-} // namespace FieldTableDetail
-
-// The field table of T, built once: from T::DescribeFields, or inherited from the nearest base that
-// describes its fields, or empty.
-template <typename T>
-const FieldTable<T>& FieldsOf() {
-    static const FieldTable<T> table = [] {
-        FieldTable<T> built;
-        if constexpr (requires { &T::DescribeFields; }) {
-            using Described = typename FieldTableDetail::DescribedClass<decltype(&T::DescribeFields)>::type;
-            if constexpr (std::is_same_v<Described, T>) {
-                T::DescribeFields(built);
-            } else {
-                built.template Inherit<Described>();
-            }
-        }
-        return built;
-    }();
-    return table;
-}
-
 } // namespace Engine
+
+// The declarations that hold field tables, and FieldsOf, which every user of a table needs.
+#include "platform/engine/assets/ClassInfo.h"

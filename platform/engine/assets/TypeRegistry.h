@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/engine/assets/AuthoredCalls.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/core/TypeId.h"
 
 #include <algorithm>
 #include <functional>
@@ -18,16 +21,17 @@ namespace Engine {
 class Asset;
 class Component;
 
-// The classes that authored files may name, each under one name, with a factory and its field table.
-// Registration is a plain call, usually made once at start-up by the code that owns the class:
+// The classes that authored files may name, each under one name, with a factory, its field table and
+// what the container injects into it. A class declares its name with the rest of its declaration
+// (ClassInfo.h); each module registers its classes in one call:
 //
-//     ComponentRegistry::Register<Mover>("Mover");
-//     AssetRegistry::Register<GameplaySettings>("GameplaySettings");
+//     Engine::Register<Mover, Spinner, GameplaySettings>();
 //
-// Registering the same class under the same name again does nothing; a name or class already taken
-// by another registration throws std::logic_error. So does a class whose field table leaves out the
-// fields of a registered base class (its DescribeFields does not call table.Inherit<Base>()), whichever
-// of the two is registered first.
+// Registering the same class under the same name again does nothing; registering one class under
+// two names, or two classes under one name, throws std::logic_error naming both. A class still in
+// the former form gives its name to the registry (ComponentRegistry::Register<Mover>("Mover")); such
+// a class is refused when its field table leaves out the fields of a registered base class (its
+// DescribeFields does not call table.Inherit<Base>()), whichever of the two is registered first.
 template <typename Base>
 class TypeRegistry {
 public:
@@ -42,11 +46,33 @@ public:
         // The names of the class's fields, and whether any of them may hold assets.
         std::vector<std::string> fieldNames;
         bool holdsAssets;
-        // Throws a null pointer to the class; catchesPointerFrom tells whether the class is a base of
-        // the one whose thrower it is given, without needing an object of either.
+        // The class as the container knows it, its injected members (assigned on the object that
+        // declared() gives) and its Construct, for objects the container fills by their own class.
+        TypeId typeId;
+        std::string (*typeName)();
+        const std::vector<InjectedMember>* injections;
+        void* (*declared)(Base& object);
+        void (*construct)(void* declared);
+        // For classes in the former form only (declaresItself false): throws a null pointer to the
+        // class; catchesPointerFrom tells whether the class is a base of the one whose thrower it is
+        // given, without needing an object of either.
+        bool declaresItself;
         void (*throwPointer)();
         bool (*catchesPointerFrom)(void (*thrower)());
     };
+
+    // Registers T under the name its declaration gives.
+    template <typename T>
+    requires std::is_base_of_v<Base, T> && std::is_default_constructible_v<T>
+    static void Register() {
+        static_assert(DescribesItself<T>(), "a registered class declares its name in a Describe of its own");
+        const ClassDeclaration<T>& declaration = DeclarationOf<T>();
+        if (declaration.name().empty()) {
+            throw std::logic_error("Class " + TypeName<T>() +
+                                   " is registered but its declaration gives no name");
+        }
+        Register<T>(declaration.name());
+    }
 
     template <typename T>
     requires std::is_base_of_v<Base, T> && std::is_default_constructible_v<T>
@@ -56,11 +82,14 @@ public:
             if (existing->type == std::type_index(typeid(T))) {
                 return;
             }
-            throw std::logic_error("Type name " + name + " is already registered for another class");
+            throw std::logic_error("Classes " + existing->typeName() + " and " + TypeName<T>() +
+                                   " are both registered as \"" + name + "\"");
         }
-        if (registry.byType.contains(typeid(T))) {
-            throw std::logic_error("Class of " + name + " is already registered under another name");
+        if (const Entry* existing = Find(std::type_index(typeid(T)))) {
+            throw std::logic_error("Class " + TypeName<T>() + " is registered both as \"" + existing->name +
+                                   "\" and as \"" + name + "\"");
         }
+        const ClassDeclaration<T>& declaration = DeclarationOf<T>();
         auto entry = std::make_unique<Entry>(Entry{
             name,
             typeid(T),
@@ -74,6 +103,16 @@ public:
             [](Base& target) { FieldsOf<T>().ApplyFileDefaults(static_cast<T&>(target)); },
             FieldNamesOf<T>(),
             FieldsOf<T>().holdsAssets(),
+            TypeIdOf<T>(),
+            &TypeName<T>,
+            &declaration.injections(),
+            [](Base& object) -> void* { return static_cast<T*>(&object); },
+            [](void* object) {
+                if constexpr (requires(T & target) { target.Construct(); }) {
+                    static_cast<T*>(object)->Construct();
+                }
+            },
+            DescribesItself<T>(),
             [] { throw static_cast<T*>(nullptr); },
             [](void (*thrower)()) {
                 try {
@@ -86,12 +125,14 @@ public:
                 return false;
             },
         });
-        for (const auto& [otherName, other] : registry.byName) {
-            if (entry->catchesPointerFrom(other->throwPointer)) {
-                CheckInherits(*other, *entry);
-            } else if (other->catchesPointerFrom(entry->throwPointer)) {
-                CheckInherits(*entry, *other);
+        CheckFormerFormFields(*entry);
+        if constexpr (std::is_base_of_v<Object, T>) {
+            for (const DeclaredCall<T>& call : declaration.calls()) {
+                AuthoredCalls::RegisterDeclared<T>(call.name, call.argument, call.call);
             }
+        }
+        if (!entry->declaresItself) {
+            registry.formerForm.push_back(entry.get());
         }
         registry.byType.emplace(typeid(T), entry.get());
         registry.byName.emplace(std::move(name), std::move(entry));
@@ -120,8 +161,35 @@ private:
         return names;
     }
 
-    // A derived class's table must hold every field of its base's.
-    static void CheckInherits(const Entry& derived, const Entry& base) {
+    // A class that declares itself has its base's fields by its declaration. One in the former form
+    // must hold every field of a registered base's table: checked against every other registered
+    // class whose field names it does not all have (and, for a class that may be such a base,
+    // against the former-form classes that lack some of its names), by the thrown pointers.
+    static void CheckFormerFormFields(const Entry& entry) {
+        Registry& registry = Instance();
+        if (!entry.declaresItself) {
+            for (const auto& [otherName, other] : registry.byName) {
+                if (LacksFieldsOf(entry, *other) && other->catchesPointerFrom(entry.throwPointer)) {
+                    ThrowLeavesOut(entry, *other);
+                }
+            }
+        }
+        for (const Entry* other : registry.formerForm) {
+            if (other != &entry && LacksFieldsOf(*other, entry) &&
+                entry.catchesPointerFrom(other->throwPointer)) {
+                ThrowLeavesOut(*other, entry);
+            }
+        }
+    }
+
+    static bool LacksFieldsOf(const Entry& derived, const Entry& base) {
+        return std::any_of(base.fieldNames.begin(), base.fieldNames.end(), [&](const std::string& field) {
+            return std::find(derived.fieldNames.begin(), derived.fieldNames.end(), field) ==
+                   derived.fieldNames.end();
+        });
+    }
+
+    [[noreturn]] static void ThrowLeavesOut(const Entry& derived, const Entry& base) {
         for (const std::string& field : base.fieldNames) {
             if (std::find(derived.fieldNames.begin(), derived.fieldNames.end(), field) ==
                 derived.fieldNames.end()) {
@@ -130,11 +198,14 @@ private:
                                        ": its DescribeFields must call table.Inherit<" + base.name + ">()");
             }
         }
+        throw std::logic_error("The fields of " + derived.name + " leave out those of its base class " +
+                               base.name);
     }
 
     struct Registry {
         std::map<std::string, std::unique_ptr<Entry>, std::less<>> byName;
         std::unordered_map<std::type_index, const Entry*> byType;
+        std::vector<const Entry*> formerForm;
     };
     static Registry& Instance() {
         static Registry registry;
@@ -144,5 +215,22 @@ private:
 
 using ComponentRegistry = TypeRegistry<Component>;
 using AssetRegistry = TypeRegistry<Asset>;
+
+// Registers each class under the name its declaration gives: components with the component
+// registry, assets with the asset registry.
+template <typename... Classes>
+void Register() {
+    (
+        [] {
+            if constexpr (std::is_base_of_v<Component, Classes>) {
+                ComponentRegistry::Register<Classes>();
+            } else {
+                static_assert(std::is_base_of_v<Asset, Classes>,
+                              "only components and assets are registered by name");
+                AssetRegistry::Register<Classes>();
+            }
+        }(),
+        ...);
+}
 
 } // namespace Engine

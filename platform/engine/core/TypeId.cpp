@@ -1,6 +1,6 @@
-#include "platform/di/TypeId.h"
+#include "platform/engine/core/TypeId.h"
 
-namespace Di {
+namespace Engine {
 
 std::string TypeNameFromSignature(std::string_view signature) {
     const std::string_view marker = "T = ";
@@ -34,7 +34,13 @@ std::string TypeNameFromSignature(std::string_view signature) {
             name += c;
         }
     }
+    // GCC writes "{anonymous}" where clang and the run-time type names write "(anonymous namespace)".
+    const std::string_view gccAnonymous = "{anonymous}";
+    for (std::size_t at = name.find(gccAnonymous); at != std::string::npos;
+         at = name.find(gccAnonymous, at)) {
+        name.replace(at, gccAnonymous.size(), "(anonymous namespace)");
+    }
     return name;
 }
 
-} // namespace Di
+} // namespace Engine
