@@ -13,13 +13,17 @@
 #include "framework/levels_economy/cameras/CameraTypes.h"
 #include "framework/levels_economy/levels/LevelTypes.h"
 #include "framework/ui/UiFrameworkTypes.h"
+#include "idle_arcade/navigation/NavigationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/camera_rig/CameraRigTypes.h"
 #include "platform/di/ContextTypes.h"
 #include "platform/engine/camera/CameraTypes.h"
 #include "platform/engine/render/RenderTypes.h"
+#include "platform/navigation/NavigationTypes.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/spline/SplineTypes.h"
 #include "platform/ui/serialization/UiTypes.h"
+#include "platform/walker/WalkerTypes.h"
 
 #include <dlfcn.h>
 #include <sys/wait.h>
@@ -51,6 +55,9 @@ void RegisterEveryModule() {
     Di::RegisterContextTypes();
     Physics::RegisterPhysicsTypes();
     CameraRig::RegisterCameraRigTypes();
+    Spline::RegisterSplineTypes();
+    Walker::RegisterWalkerTypes();
+    Navigation::RegisterNavigationTypes();
     UI::RegisterUiTypes();
     OrvelCore::Game::Misc::RegisterBoundsTypes();
     OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
@@ -65,6 +72,7 @@ void RegisterEveryModule() {
     OrvelCore::Game::Levels::RegisterLevelTypes();
     OrvelCore::Game::Cameras::RegisterVirtualCameraTypes();
     OrvelCore::Game::UI::RegisterUiFrameworkTypes();
+    OrvelSDK::Modules::IdleArcade::RegisterNavigationTypes();
 }
 
 struct Measured {
