@@ -8,8 +8,8 @@ void AudioMixerGroup::SetVolume(float value) {
     _volume = std::clamp(value, 0.0f, 1.0f);
 }
 
-void AudioMixerGroup::DescribeFields(Engine::FieldTable<AudioMixerGroup>& table) {
-    table.Field("_volume", &AudioMixerGroup::_volume).Field("_mute", &AudioMixerGroup::_mute);
+void AudioMixerGroup::Describe(Engine::ClassInfo<AudioMixerGroup, Engine::Asset>& c) {
+    c.Name("AudioMixerGroup").Field("_volume", &AudioMixerGroup::_volume).Field("_mute", &AudioMixerGroup::_mute);
 }
 
 } // namespace Audio

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/assets/Asset.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 namespace Audio {
 
@@ -18,7 +18,7 @@ public:
     // What the group scales its sources by: 0 while muted, else its volume.
     float gain() const { return _mute ? 0.0f : _volume; }
 
-    static void DescribeFields(Engine::FieldTable<AudioMixerGroup>& table);
+    static void Describe(Engine::ClassInfo<AudioMixerGroup, Engine::Asset>& c);
 
 private:
     float _volume = 1.0f;

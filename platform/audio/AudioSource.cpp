@@ -12,8 +12,9 @@
 
 namespace Audio {
 
-void AudioSource::DescribeFields(Engine::FieldTable<AudioSource>& table) {
-    table.Field("_clip", &AudioSource::_clip)
+void AudioSource::Describe(Engine::ClassInfo<AudioSource, Engine::Component>& c) {
+    c.Name("AudioSource");
+    c.Field("_clip", &AudioSource::_clip)
         .Field("_volume", &AudioSource::_volume)
         .Field("_pitch", &AudioSource::_pitch)
         .Field("_loop", &AudioSource::_loop)

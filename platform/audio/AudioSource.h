@@ -4,7 +4,7 @@
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/Voice.h"
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 
 #include <cstddef>
@@ -63,7 +63,7 @@ public:
     void Pause();
     void UnPause();
 
-    static void DescribeFields(Engine::FieldTable<AudioSource>& table);
+    static void Describe(Engine::ClassInfo<AudioSource, Engine::Component>& c);
 
 protected:
     // Authored values out of range are brought into it: the volume clamped, a pitch not above 0

@@ -17,9 +17,7 @@ void RegisterAudioTypes() {
             Engine::Assets::RegisterLoader(extension, std::make_unique<AudioClipLoader>());
         }
     }
-    Engine::ComponentRegistry::Register<AudioSource>("AudioSource");
-    Engine::ComponentRegistry::Register<AudioListener>("AudioListener");
-    Engine::AssetRegistry::Register<AudioMixerGroup>("AudioMixerGroup");
+    Engine::Register<AudioSource, AudioListener, AudioMixerGroup>();
 }
 
 } // namespace Audio

@@ -4,6 +4,7 @@
 
 #include "platform/camera_rig/CameraPose.h"
 #include "platform/camera_rig/RigEvent.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FrameHook.h"
 #include "platform/engine/core/Ref.h"
@@ -32,7 +33,7 @@ struct BlendDefinition {
     // Seconds of unscaled time.
     float time = 2.0f;
 
-    static void DescribeFields(Engine::FieldTable<BlendDefinition>& table);
+    static void Describe(Engine::ClassInfo<BlendDefinition>& c);
 };
 
 // A blend under way: from the pose shown when it began toward the live camera.
@@ -71,7 +72,7 @@ public:
     void ManualUpdate(float deltaTime);
 
     // The update mode is authored as "updateMethod".
-    static void DescribeFields(Engine::FieldTable<CameraBrain>& table);
+    static void Describe(Engine::ClassInfo<CameraBrain, Engine::Behaviour>& c);
 
 protected:
     void OnEnable() override;

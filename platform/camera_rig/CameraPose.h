@@ -1,12 +1,10 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector.h"
 
-namespace Engine {
-template <typename T>
-class FieldTable;
-} // namespace Engine
+namespace Engine {} // namespace Engine
 
 namespace CameraRig {
 
@@ -18,7 +16,7 @@ struct LensSettings {
     // Half the view's height in world units.
     float orthographicSize = 5.0f;
 
-    static void DescribeFields(Engine::FieldTable<LensSettings>& table);
+    static void Describe(Engine::ClassInfo<LensSettings>& c);
 };
 
 // Where a camera stands, where it looks and through which lens.

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Vector.h"
 
-namespace Engine {
-template <typename T>
-class FieldTable;
-} // namespace Engine
+namespace Engine {} // namespace Engine
 
 namespace CameraRig {
 
@@ -26,7 +24,7 @@ public:
     Engine::Vector3 Place(const Engine::Vector3& current, const Engine::Vector3& forward,
                           const Engine::Vector3& target, float deltaTime, bool snap) const;
 
-    static void DescribeFields(Engine::FieldTable<FramingBody>& table);
+    static void Describe(Engine::ClassInfo<FramingBody, Engine::Component>& c);
 };
 
 } // namespace CameraRig

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Vector.h"
 
-namespace Engine {
-template <typename T>
-class FieldTable;
-} // namespace Engine
+namespace Engine {} // namespace Engine
 
 namespace CameraRig {
 
@@ -29,7 +27,7 @@ public:
     Engine::Vector3 positionOffset() const;
     Engine::Vector3 rotationOffset() const;
 
-    static void DescribeFields(Engine::FieldTable<NoiseStage>& table);
+    static void Describe(Engine::ClassInfo<NoiseStage, Engine::Component>& c);
 
 private:
     // Cycles of the base frequency run so far.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/camera_rig/CameraPose.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
@@ -40,7 +41,7 @@ public:
     // The cameras of the world that take part now, in the order they were activated.
     static std::vector<VirtualCamera*> Participating(Engine::World& world);
 
-    static void DescribeFields(Engine::FieldTable<VirtualCamera>& table);
+    static void Describe(Engine::ClassInfo<VirtualCamera, Engine::Component>& c);
 
 protected:
     void OnEnable() override;

@@ -50,8 +50,8 @@ private:
 
 Context::~Context() = default;
 
-void Context::DescribeFields(Engine::FieldTable<Context>& table) {
-    table.Field("installerComponents", &Context::installerComponents)
+void Context::Describe(Engine::ClassInfo<Context, Engine::Component>& c) {
+    c.Field("installerComponents", &Context::installerComponents)
         .Field("installerAssets", &Context::installerAssets);
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/di/Container.h"
 #include "platform/di/Installer.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/FrameHook.h"
 #include "platform/engine/core/Ref.h"
@@ -48,7 +48,7 @@ public:
 
     // The authored fields "installerComponents" and "installerAssets"; derived contexts take them
     // first.
-    static void DescribeFields(Engine::FieldTable<Context>& table);
+    static void Describe(Engine::ClassInfo<Context, Engine::Component>& c);
 
     bool hasRun() const { return _hasRun; }
     bool hasEnded() const { return _ended; }

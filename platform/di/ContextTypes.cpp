@@ -8,9 +8,7 @@
 namespace Di {
 
 void RegisterContextTypes() {
-    Engine::ComponentRegistry::Register<SceneContext>("SceneContext");
-    Engine::ComponentRegistry::Register<ObjectContext>("ObjectContext");
-    Engine::ComponentRegistry::Register<ProjectContext>("ProjectContext");
+    Engine::Register<SceneContext, ObjectContext, ProjectContext>();
 }
 
 } // namespace Di

@@ -2,7 +2,7 @@
 
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <utility>
 
@@ -26,8 +26,8 @@ public:
 
     TValue* Create(TArguments... arguments) override { return _provider->Create(std::move(arguments)...); }
 
-    static auto Injections() {
-        return Di::Injections<PlaceholderFactory>(Inject("provider", &PlaceholderFactory::_provider));
+    static void Describe(Engine::ClassInfo<PlaceholderFactory>& c) {
+        c.Inject("provider", &PlaceholderFactory::_provider);
     }
 
 private:
@@ -43,8 +43,8 @@ public:
         return &_container->template Instantiate<TValue>(std::move(arguments)...);
     }
 
-    static auto Injections() {
-        return Di::Injections<NewInstanceFactory>(Inject("container", &NewInstanceFactory::_container));
+    static void Describe(Engine::ClassInfo<NewInstanceFactory>& c) {
+        c.Inject("container", &NewInstanceFactory::_container);
     }
 
 private:

@@ -7,9 +7,9 @@
 
 namespace Di {
 
-void ObjectContext::DescribeFields(Engine::FieldTable<ObjectContext>& table) {
-    table.Inherit<Context>();
-    table.Field("autoRun", &ObjectContext::autoRun);
+void ObjectContext::Describe(Engine::ClassInfo<ObjectContext, Context>& c) {
+    c.Name("ObjectContext");
+    c.Field("autoRun", &ObjectContext::autoRun);
 }
 
 Container& ObjectContext::container() {

@@ -2,6 +2,7 @@
 
 #include "platform/di/Context.h"
 #include "platform/di/ContextEvent.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ namespace Di {
 // a new scene object "ProjectContext".
 class ProjectContext : public Context {
 public:
+    static void Describe(Engine::ClassInfo<ProjectContext, Context>& c) { c.Name("ProjectContext"); }
     static constexpr const char* resourcePath = "ProjectContext";
 
     static ProjectContext& instance();

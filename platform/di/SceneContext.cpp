@@ -6,9 +6,9 @@
 
 namespace Di {
 
-void SceneContext::DescribeFields(Engine::FieldTable<SceneContext>& table) {
-    table.Inherit<Context>();
-    table.Field("autoRun", &SceneContext::autoRun);
+void SceneContext::Describe(Engine::ClassInfo<SceneContext, Context>& c) {
+    c.Name("SceneContext");
+    c.Field("autoRun", &SceneContext::autoRun);
 }
 
 Container& SceneContext::container() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/di/Context.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <memory>
 #include <vector>
@@ -19,7 +19,7 @@ public:
     Container& container() override;
 
     // The authored fields: the context's ("installerComponents", "installerAssets"), then "autoRun".
-    static void DescribeFields(Engine::FieldTable<SceneContext>& table);
+    static void Describe(Engine::ClassInfo<SceneContext, Context>& c);
 
 protected:
     void Awake() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector.h"
@@ -7,11 +8,6 @@
 #include <cstddef>
 #include <limits>
 #include <vector>
-
-namespace Engine {
-template <typename T>
-class FieldTable;
-}
 
 namespace Navigation {
 
@@ -48,7 +44,7 @@ public:
     std::size_t nextWaypoint() const { return _next; }
 
     // Authored fields: "canMove", "canSearch", "maxSpeed", "endReachedDistance", "rotationSpeed".
-    static void DescribeFields(Engine::FieldTable<NavAgent>& table);
+    static void Describe(Engine::ClassInfo<NavAgent, Engine::Behaviour>& c);
 
 protected:
     void Update() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector.h"
@@ -10,11 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Engine {
-template <typename T>
-class FieldTable;
-}
 
 namespace Navigation {
 
@@ -27,7 +23,7 @@ struct GridCollision {
     float height = 2.0f;
 
     // Authored fields: "groundLayers", "obstacleLayers", "diameter", "height".
-    static void DescribeFields(Engine::FieldTable<GridCollision>& table);
+    static void Describe(Engine::ClassInfo<GridCollision>& c);
 };
 
 enum class Neighbours { Four, Eight };

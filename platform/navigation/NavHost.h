@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FrameHook.h"
 #include "platform/engine/core/Ref.h"
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace Engine {
-template <typename T>
-class FieldTable;
 class World;
 } // namespace Engine
 
@@ -37,7 +36,7 @@ struct NavGridDescription {
     GridCollision collision;
 
     // Authored fields: the members' names.
-    static void DescribeFields(Engine::FieldTable<NavGridDescription>& table);
+    static void Describe(Engine::ClassInfo<NavGridDescription>& c);
 };
 
 // Holds a world's grid graphs and plans its agents' paths. One host is active in a world: the first
@@ -65,7 +64,7 @@ public:
     GridSearch& search() { return _search; }
 
     // Authored fields: "graphs".
-    static void DescribeFields(Engine::FieldTable<NavHost>& table);
+    static void Describe(Engine::ClassInfo<NavHost, Engine::Behaviour>& c);
 
 protected:
     void Awake() override;

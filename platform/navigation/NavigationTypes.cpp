@@ -1,8 +1,8 @@
 // The authored fields of the navigation components, with the names of the neighbour modes.
 #include "platform/navigation/NavigationTypes.h"
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/FieldCodec.h"
-#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavHost.h"
@@ -20,15 +20,15 @@ struct Engine::EnumNames<Navigation::Neighbours> {
 
 namespace Navigation {
 
-void GridCollision::DescribeFields(Engine::FieldTable<GridCollision>& table) {
-    table.Field("groundLayers", &GridCollision::groundLayers)
+void GridCollision::Describe(Engine::ClassInfo<GridCollision>& c) {
+    c.Field("groundLayers", &GridCollision::groundLayers)
         .Field("obstacleLayers", &GridCollision::obstacleLayers)
         .Field("diameter", &GridCollision::diameter)
         .Field("height", &GridCollision::height);
 }
 
-void NavGridDescription::DescribeFields(Engine::FieldTable<NavGridDescription>& table) {
-    table.Field("name", &NavGridDescription::name)
+void NavGridDescription::Describe(Engine::ClassInfo<NavGridDescription>& c) {
+    c.Field("name", &NavGridDescription::name)
         .Field("center", &NavGridDescription::center)
         .Field("rotation", &NavGridDescription::rotation)
         .Field("width", &NavGridDescription::width)
@@ -41,12 +41,14 @@ void NavGridDescription::DescribeFields(Engine::FieldTable<NavGridDescription>& 
         .Field("collision", &NavGridDescription::collision);
 }
 
-void NavHost::DescribeFields(Engine::FieldTable<NavHost>& table) {
-    table.Field("graphs", &NavHost::authoredGraphs);
+void NavHost::Describe(Engine::ClassInfo<NavHost, Engine::Behaviour>& c) {
+    c.Name("NavHost");
+    c.Field("graphs", &NavHost::authoredGraphs);
 }
 
-void NavAgent::DescribeFields(Engine::FieldTable<NavAgent>& table) {
-    table.Field("canMove", &NavAgent::canMove)
+void NavAgent::Describe(Engine::ClassInfo<NavAgent, Engine::Behaviour>& c) {
+    c.Name("NavAgent");
+    c.Field("canMove", &NavAgent::canMove)
         .Field("canSearch", &NavAgent::canSearch)
         .Field("maxSpeed", &NavAgent::maxSpeed)
         .Field("endReachedDistance", &NavAgent::endReachedDistance)
@@ -54,8 +56,7 @@ void NavAgent::DescribeFields(Engine::FieldTable<NavAgent>& table) {
 }
 
 void RegisterNavigationTypes() {
-    Engine::ComponentRegistry::Register<NavHost>("NavHost");
-    Engine::ComponentRegistry::Register<NavAgent>("NavAgent");
+    Engine::Register<NavHost, NavAgent>();
 }
 
 } // namespace Navigation

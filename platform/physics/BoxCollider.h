@@ -1,11 +1,7 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/physics/Collider.h"
-
-namespace Engine {
-template <typename T>
-class FieldTable;
-}
 
 namespace Physics {
 
@@ -16,7 +12,7 @@ public:
     void SetSize(const Engine::Vector3& value);
 
     // Authored fields: those of Collider, then "_size".
-    static void DescribeFields(Engine::FieldTable<BoxCollider>& table);
+    static void Describe(Engine::ClassInfo<BoxCollider, Collider>& c);
 
 protected:
     Shape MakeShape(const Engine::Vector3& worldCenter, const Mat3& rotation,

@@ -1,11 +1,7 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/physics/Collider.h"
-
-namespace Engine {
-template <typename T>
-class FieldTable;
-}
 
 namespace Physics {
 
@@ -23,7 +19,7 @@ public:
     void SetDirection(int value);
 
     // Authored fields: those of Collider, then "_radius", "_height", "_direction".
-    static void DescribeFields(Engine::FieldTable<CapsuleCollider>& table);
+    static void Describe(Engine::ClassInfo<CapsuleCollider, Collider>& c);
 
 protected:
     Shape MakeShape(const Engine::Vector3& worldCenter, const Mat3& rotation,

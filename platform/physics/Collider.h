@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Matrix.h"
@@ -8,11 +9,6 @@
 #include "platform/physics/geometry/Shapes.h"
 
 #include <cstdint>
-
-namespace Engine {
-template <typename T>
-class FieldTable;
-}
 
 namespace Physics {
 
@@ -51,7 +47,7 @@ public:
     Engine::Vector3 ClosestPoint(const Engine::Vector3& position) const;
 
     // Authored fields: "_center", "_isTrigger", "_friction", "_bounciness".
-    static void DescribeFields(Engine::FieldTable<Collider>& table);
+    static void Describe(Engine::ClassInfo<Collider, Engine::Component>& c);
 
 protected:
     void OnEnable() override;

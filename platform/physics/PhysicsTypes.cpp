@@ -1,6 +1,6 @@
 #include "platform/physics/PhysicsTypes.h"
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -9,44 +9,42 @@
 
 namespace Physics {
 
-void Collider::DescribeFields(Engine::FieldTable<Collider>& table) {
-    table.Field("_center", &Collider::_center);
-    table.Field("_isTrigger", &Collider::_isTrigger);
-    table.Field("_friction", &Collider::_friction);
-    table.Field("_bounciness", &Collider::_bounciness);
+void Collider::Describe(Engine::ClassInfo<Collider, Engine::Component>& c) {
+    c.Field("_center", &Collider::_center);
+    c.Field("_isTrigger", &Collider::_isTrigger);
+    c.Field("_friction", &Collider::_friction);
+    c.Field("_bounciness", &Collider::_bounciness);
 }
 
-void SphereCollider::DescribeFields(Engine::FieldTable<SphereCollider>& table) {
-    table.Inherit<Collider>();
-    table.Field("_radius", &SphereCollider::_radius);
+void SphereCollider::Describe(Engine::ClassInfo<SphereCollider, Collider>& c) {
+    c.Name("SphereCollider");
+    c.Field("_radius", &SphereCollider::_radius);
 }
 
-void BoxCollider::DescribeFields(Engine::FieldTable<BoxCollider>& table) {
-    table.Inherit<Collider>();
-    table.Field("_size", &BoxCollider::_size);
+void BoxCollider::Describe(Engine::ClassInfo<BoxCollider, Collider>& c) {
+    c.Name("BoxCollider");
+    c.Field("_size", &BoxCollider::_size);
 }
 
-void CapsuleCollider::DescribeFields(Engine::FieldTable<CapsuleCollider>& table) {
-    table.Inherit<Collider>();
-    table.Field("_radius", &CapsuleCollider::_radius);
-    table.Field("_height", &CapsuleCollider::_height);
-    table.Field("_direction", &CapsuleCollider::_direction);
+void CapsuleCollider::Describe(Engine::ClassInfo<CapsuleCollider, Collider>& c) {
+    c.Name("CapsuleCollider");
+    c.Field("_radius", &CapsuleCollider::_radius);
+    c.Field("_height", &CapsuleCollider::_height);
+    c.Field("_direction", &CapsuleCollider::_direction);
 }
 
-void Rigidbody::DescribeFields(Engine::FieldTable<Rigidbody>& table) {
-    table.Field("_mass", &Rigidbody::_mass);
-    table.Field("_useGravity", &Rigidbody::_useGravity);
-    table.Field("_isKinematic", &Rigidbody::_isKinematic);
-    table.Field("_drag", &Rigidbody::_drag);
-    table.Field("_angularDrag", &Rigidbody::_angularDrag);
-    table.Field("_constraints", &Rigidbody::_constraints);
+void Rigidbody::Describe(Engine::ClassInfo<Rigidbody, Engine::Component>& c) {
+    c.Name("Rigidbody");
+    c.Field("_mass", &Rigidbody::_mass);
+    c.Field("_useGravity", &Rigidbody::_useGravity);
+    c.Field("_isKinematic", &Rigidbody::_isKinematic);
+    c.Field("_drag", &Rigidbody::_drag);
+    c.Field("_angularDrag", &Rigidbody::_angularDrag);
+    c.Field("_constraints", &Rigidbody::_constraints);
 }
 
 void RegisterPhysicsTypes() {
-    Engine::ComponentRegistry::Register<SphereCollider>("SphereCollider");
-    Engine::ComponentRegistry::Register<BoxCollider>("BoxCollider");
-    Engine::ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
-    Engine::ComponentRegistry::Register<Rigidbody>("Rigidbody");
+    Engine::Register<SphereCollider, BoxCollider, CapsuleCollider, Rigidbody>();
 }
 
 } // namespace Physics

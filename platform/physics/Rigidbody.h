@@ -1,15 +1,11 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector.h"
 #include "platform/physics/ForceMode.h"
 #include "platform/physics/RigidbodyConstraints.h"
-
-namespace Engine {
-template <typename T>
-class FieldTable;
-}
 
 namespace Physics {
 
@@ -57,7 +53,7 @@ public:
 
     // Authored fields: "_mass", "_useGravity", "_isKinematic", "_drag", "_angularDrag",
     // "_constraints" (the flags' number).
-    static void DescribeFields(Engine::FieldTable<Rigidbody>& table);
+    static void Describe(Engine::ClassInfo<Rigidbody, Engine::Component>& c);
 
     bool IsSleeping() const { return _sleeping; }
     void Sleep();

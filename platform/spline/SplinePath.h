@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Vector.h"
 #include "platform/reactive/Subject.h"
@@ -12,11 +13,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-namespace Engine {
-template <typename T>
-class FieldTable;
-}
 
 namespace Spline {
 
@@ -57,7 +53,7 @@ public:
     Reactive::Subscription OnTrigger(int group, int trigger, TriggerHandler handler);
 
     // Authored fields: "points", "closed", "type", "triggerGroups".
-    static void DescribeFields(Engine::FieldTable<SplinePath>& table);
+    static void Describe(Engine::ClassInfo<SplinePath, Engine::Component>& c);
 
 private:
     friend class SplineRider;

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/reactive/Subject.h"
 #include "platform/spline/SplinePath.h"
 
 #include <cstdint>
-
-namespace Engine {
-template <typename T>
-class FieldTable;
-}
 
 namespace Spline {
 
@@ -42,7 +38,7 @@ public:
     void Advance(double dp);
 
     // Authored fields: "path", "follow", "followSpeed", "wrap", "applyRotation", "percent".
-    static void DescribeFields(Engine::FieldTable<SplineRider>& table);
+    static void Describe(Engine::ClassInfo<SplineRider, Engine::Behaviour>& c);
 
 protected:
     void Update() override;

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
+
 #include <string>
 #include <vector>
-
-namespace Engine {
-template <typename T>
-class FieldTable;
-}
 
 namespace Spline {
 
@@ -17,7 +14,7 @@ struct SplineTrigger {
     bool enabled = true;
 
     // Authored fields: "name", "percent", "enabled".
-    static void DescribeFields(Engine::FieldTable<SplineTrigger>& table);
+    static void Describe(Engine::ClassInfo<SplineTrigger>& c);
 };
 
 struct SplineTriggerGroup {
@@ -25,7 +22,7 @@ struct SplineTriggerGroup {
     std::vector<SplineTrigger> triggers;
 
     // Authored fields: "name", "triggers".
-    static void DescribeFields(Engine::FieldTable<SplineTriggerGroup>& table);
+    static void Describe(Engine::ClassInfo<SplineTriggerGroup>& c);
 };
 
 } // namespace Spline

@@ -1,8 +1,8 @@
 // The authored fields of the spline components, with the names of their enumerations.
 #include "platform/spline/SplineTypes.h"
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/FieldCodec.h"
-#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/spline/SplinePath.h"
 #include "platform/spline/SplineRider.h"
@@ -28,25 +28,27 @@ struct Engine::EnumNames<Spline::Wrap> {
 
 namespace Spline {
 
-void SplineTrigger::DescribeFields(Engine::FieldTable<SplineTrigger>& table) {
-    table.Field("name", &SplineTrigger::name)
+void SplineTrigger::Describe(Engine::ClassInfo<SplineTrigger>& c) {
+    c.Field("name", &SplineTrigger::name)
         .Field("percent", &SplineTrigger::percent)
         .Field("enabled", &SplineTrigger::enabled);
 }
 
-void SplineTriggerGroup::DescribeFields(Engine::FieldTable<SplineTriggerGroup>& table) {
-    table.Field("name", &SplineTriggerGroup::name).Field("triggers", &SplineTriggerGroup::triggers);
+void SplineTriggerGroup::Describe(Engine::ClassInfo<SplineTriggerGroup>& c) {
+    c.Field("name", &SplineTriggerGroup::name).Field("triggers", &SplineTriggerGroup::triggers);
 }
 
-void SplinePath::DescribeFields(Engine::FieldTable<SplinePath>& table) {
-    table.Field("points", &SplinePath::_points)
+void SplinePath::Describe(Engine::ClassInfo<SplinePath, Engine::Component>& c) {
+    c.Name("SplinePath");
+    c.Field("points", &SplinePath::_points)
         .Field("closed", &SplinePath::_closed)
         .Field("type", &SplinePath::_type)
         .Field("triggerGroups", &SplinePath::triggerGroups);
 }
 
-void SplineRider::DescribeFields(Engine::FieldTable<SplineRider>& table) {
-    table.Field("path", &SplineRider::path)
+void SplineRider::Describe(Engine::ClassInfo<SplineRider, Engine::Behaviour>& c) {
+    c.Name("SplineRider");
+    c.Field("path", &SplineRider::path)
         .Field("follow", &SplineRider::follow)
         .Field("followSpeed", &SplineRider::followSpeed)
         .Field("wrap", &SplineRider::wrap)
@@ -55,8 +57,7 @@ void SplineRider::DescribeFields(Engine::FieldTable<SplineRider>& table) {
 }
 
 void RegisterSplineTypes() {
-    Engine::ComponentRegistry::Register<SplinePath>("SplinePath");
-    Engine::ComponentRegistry::Register<SplineRider>("SplineRider");
+    Engine::Register<SplinePath, SplineRider>();
 }
 
 } // namespace Spline

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector.h"
@@ -7,11 +8,6 @@
 #include "platform/physics/RaycastHit.h"
 
 #include <array>
-
-namespace Engine {
-template <typename T>
-class FieldTable;
-}
 
 namespace Physics {
 class CapsuleCollider;
@@ -58,7 +54,7 @@ public:
     void SetVelocity(const Engine::Vector3& velocity);
 
     // Authored fields: "stepHeight", "colliderHeight", "colliderRadius", "groundLayers".
-    static void DescribeFields(Engine::FieldTable<GroundMover>& table);
+    static void Describe(Engine::ClassInfo<GroundMover, Engine::Component>& c);
 
 private:
     // Finds and sets up the body and the capsule the first time both are there.

@@ -13,8 +13,8 @@ class AssetStore;
 // Base of the authored data objects that are not part of a scene: settings assets, data configs,
 // meshes and templates. Loaded from files through Assets or Resources, which own them; hold them
 // through AssetRef<T>, which keeps a loaded asset loaded (a Ref<T> only watches one). A derived class
-// declares its authored fields in `static void DescribeFields(FieldTable<Derived>&)` and is registered by
-// name with AssetRegistry::Register<Derived>("Name").
+// declares its name and authored fields in `static void Describe(ClassInfo<Derived, Base>&)` (see
+// ClassInfo.h) and is registered with Engine::Register<Derived>().
 class Asset : public Object {
 public:
     Asset() = default;

@@ -23,8 +23,8 @@ float Clamp01(float value) {
 
 } // namespace
 
-void ViewportRect::DescribeFields(FieldTable<ViewportRect>& table) {
-    table.Field("x", &ViewportRect::x)
+void ViewportRect::Describe(Engine::ClassInfo<ViewportRect>& c) {
+    c.Field("x", &ViewportRect::x)
         .Field("y", &ViewportRect::y)
         .Field("width", &ViewportRect::width)
         .Field("height", &ViewportRect::height);
@@ -170,8 +170,9 @@ bool Camera::FrustumIntersects(const Bounds& box) const {
     return true;
 }
 
-void Camera::DescribeFields(FieldTable<Camera>& table) {
-    table.Field("fieldOfView", &Camera::fieldOfView)
+void Camera::Describe(Engine::ClassInfo<Camera, Component>& c) {
+    c.Name("Camera");
+    c.Field("fieldOfView", &Camera::fieldOfView)
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("nearClipPlane", &Camera::nearClipPlane)

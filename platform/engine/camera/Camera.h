@@ -2,7 +2,7 @@
 
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Color.h"
@@ -36,7 +36,7 @@ struct ViewportRect {
     float height = 1.0f;
 
     bool operator==(const ViewportRect&) const = default;
-    static void DescribeFields(FieldTable<ViewportRect>& table);
+    static void Describe(Engine::ClassInfo<ViewportRect>& c);
 };
 
 // How a camera sees the scene: from its object's position along its forward (+z) direction, through
@@ -106,7 +106,7 @@ public:
     // Whether any of the box may be in view (a box near a corner outside it may still pass).
     bool FrustumIntersects(const Bounds& box) const;
 
-    static void DescribeFields(FieldTable<Camera>& table);
+    static void Describe(Engine::ClassInfo<Camera, Component>& c);
 
 private:
     std::optional<float> _aspect;

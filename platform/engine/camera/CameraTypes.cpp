@@ -6,7 +6,7 @@
 namespace Engine {
 
 void RegisterCameraTypes() {
-    ComponentRegistry::Register<Camera>("Camera");
+    Engine::Register<Camera>();
 }
 
 } // namespace Engine

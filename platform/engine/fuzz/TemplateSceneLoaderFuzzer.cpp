@@ -3,7 +3,7 @@
 // anything else escaping, or a sanitizer report, is a finding.
 #include "platform/engine/assets/AssetRef.h"
 #include "platform/engine/assets/Assets.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/SceneFile.h"
 #include "platform/engine/assets/Template.h"
@@ -29,8 +29,8 @@ namespace {
 struct Wave {
     float height = 1.0f;
     int crests = 2;
-    static void DescribeFields(Engine::FieldTable<Wave>& table) {
-        table.Field("height", &Wave::height).Field("crests", &Wave::crests);
+    static void Describe(Engine::ClassInfo<Wave>& c) {
+        c.Field("height", &Wave::height).Field("crests", &Wave::crests);
     }
 };
 
@@ -38,8 +38,9 @@ class FuzzSettings : public Engine::Asset {
 public:
     float speed = 1.0f;
     std::vector<Wave> waves;
-    static void DescribeFields(Engine::FieldTable<FuzzSettings>& table) {
-        table.Field("speed", &FuzzSettings::speed).Field("waves", &FuzzSettings::waves);
+    static void Describe(Engine::ClassInfo<FuzzSettings, Engine::Asset>& c) {
+        c.Name("FuzzSettings");
+        c.Field("speed", &FuzzSettings::speed).Field("waves", &FuzzSettings::waves);
     }
 };
 
@@ -57,8 +58,9 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> _stops;
     std::vector<Wave> _waves;
 
-    static void DescribeFields(Engine::FieldTable<FuzzMover>& table) {
-        table.Field("_speed", &FuzzMover::_speed)
+    static void Describe(Engine::ClassInfo<FuzzMover, Engine::Behaviour>& c) {
+        c.Name("FuzzMover");
+        c.Field("_speed", &FuzzMover::_speed)
             .Field("_count", &FuzzMover::_count)
             .Field("_label", &FuzzMover::_label)
             .Field("_offset", &FuzzMover::_offset)
@@ -81,8 +83,7 @@ struct Setup {
         }
         root = pattern;
         Engine::Assets::SetRoot(root);
-        Engine::ComponentRegistry::Register<FuzzMover>("FuzzMover");
-        Engine::AssetRegistry::Register<FuzzSettings>("FuzzSettings");
+        Engine::Register<FuzzMover, FuzzSettings>();
     }
     ~Setup() {
         std::error_code error;

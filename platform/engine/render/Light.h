@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Color.h"
 
@@ -28,8 +28,9 @@ public:
     float shadowStrength = 1.0f;
     float shadowBoxSize = 24.0f;
 
-    static void DescribeFields(FieldTable<Light>& table) {
-        table.Field("color", &Light::color)
+    static void Describe(Engine::ClassInfo<Light, Component>& c) {
+        c.Name("Light");
+        c.Field("color", &Light::color)
             .Field("intensity", &Light::intensity)
             .Field("shadows", &Light::shadows)
             .Field("shadowStrength", &Light::shadowStrength)

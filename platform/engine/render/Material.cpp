@@ -43,8 +43,9 @@ void Material::SetRenderQueue(int queue) {
     Changed();
 }
 
-void Material::DescribeFields(FieldTable<Material>& table) {
-    table.Field("_shader", &Material::_shader)
+void Material::Describe(Engine::ClassInfo<Material, Asset>& c) {
+    c.Name("Material");
+    c.Field("_shader", &Material::_shader)
         .Field("_blend", &Material::_blend)
         .Field("_cull", &Material::_cull)
         .Field("_renderQueue", &Material::_renderQueue)

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/engine/assets/Asset.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/render/MaterialProperties.h"
 
 namespace Engine {
@@ -77,7 +77,7 @@ public:
     Texture2D* mainTexture() const { return GetTexture(kMainTexture); }
     void SetMainTexture(Texture2D* texture) { SetTexture(kMainTexture, texture); }
 
-    static void DescribeFields(FieldTable<Material>& table);
+    static void Describe(Engine::ClassInfo<Material, Asset>& c);
 
 private:
     Shader _shader = Shader::Lit;

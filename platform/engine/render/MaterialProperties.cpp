@@ -29,20 +29,20 @@ void Put(std::vector<Property>& properties, std::string_view name, Value value) 
 
 } // namespace
 
-void ColorProperty::DescribeFields(FieldTable<ColorProperty>& table) {
-    table.Field("name", &ColorProperty::name).Field("value", &ColorProperty::value);
+void ColorProperty::Describe(Engine::ClassInfo<ColorProperty>& c) {
+    c.Field("name", &ColorProperty::name).Field("value", &ColorProperty::value);
 }
 
-void FloatProperty::DescribeFields(FieldTable<FloatProperty>& table) {
-    table.Field("name", &FloatProperty::name).Field("value", &FloatProperty::value);
+void FloatProperty::Describe(Engine::ClassInfo<FloatProperty>& c) {
+    c.Field("name", &FloatProperty::name).Field("value", &FloatProperty::value);
 }
 
-void VectorProperty::DescribeFields(FieldTable<VectorProperty>& table) {
-    table.Field("name", &VectorProperty::name).Field("value", &VectorProperty::value);
+void VectorProperty::Describe(Engine::ClassInfo<VectorProperty>& c) {
+    c.Field("name", &VectorProperty::name).Field("value", &VectorProperty::value);
 }
 
-void TextureProperty::DescribeFields(FieldTable<TextureProperty>& table) {
-    table.Field("name", &TextureProperty::name).Field("value", &TextureProperty::value);
+void TextureProperty::Describe(Engine::ClassInfo<TextureProperty>& c) {
+    c.Field("name", &TextureProperty::name).Field("value", &TextureProperty::value);
 }
 
 bool MaterialProperties::HasColor(std::string_view name) const {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector.h"
 #include "platform/engine/render/Texture2D.h"
@@ -18,22 +18,22 @@ namespace Engine {
 struct ColorProperty {
     std::string name;
     Color value;
-    static void DescribeFields(FieldTable<ColorProperty>& table);
+    static void Describe(Engine::ClassInfo<ColorProperty>& c);
 };
 struct FloatProperty {
     std::string name;
     float value = 0.0f;
-    static void DescribeFields(FieldTable<FloatProperty>& table);
+    static void Describe(Engine::ClassInfo<FloatProperty>& c);
 };
 struct VectorProperty {
     std::string name;
     Vector4 value{0.0f};
-    static void DescribeFields(FieldTable<VectorProperty>& table);
+    static void Describe(Engine::ClassInfo<VectorProperty>& c);
 };
 struct TextureProperty {
     std::string name;
     AssetRef<Texture2D> value;
-    static void DescribeFields(FieldTable<TextureProperty>& table);
+    static void Describe(Engine::ClassInfo<TextureProperty>& c);
 };
 
 // Named colours, numbers, vectors and textures, as materials and override blocks keep them. Each change

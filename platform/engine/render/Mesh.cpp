@@ -77,8 +77,9 @@ std::optional<std::string> Mesh::Validate() const {
     return std::nullopt;
 }
 
-void Mesh::DescribeFields(FieldTable<Mesh>& table) {
-    table.Field("_vertices", &Mesh::_vertices)
+void Mesh::Describe(Engine::ClassInfo<Mesh, Asset>& c) {
+    c.Name("Mesh");
+    c.Field("_vertices", &Mesh::_vertices)
         .Field("_normals", &Mesh::_normals)
         .Field("_uv", &Mesh::_uv)
         .Field("_colors", &Mesh::_colors)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/assets/Asset.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector.h"
@@ -71,7 +71,7 @@ public:
     // when it moves.
     std::uint64_t revision() const { return _revision; }
 
-    static void DescribeFields(FieldTable<Mesh>& table);
+    static void Describe(Engine::ClassInfo<Mesh, Asset>& c);
 
 private:
     void Changed() { ++_revision; }

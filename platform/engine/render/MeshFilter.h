@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/render/Mesh.h"
 
@@ -14,7 +14,10 @@ public:
     Mesh* sharedMesh() const { return _mesh.get(); }
     void SetSharedMesh(Mesh* mesh) { _mesh = AssetRef<Mesh>(mesh); }
 
-    static void DescribeFields(FieldTable<MeshFilter>& table) { table.Field("_mesh", &MeshFilter::_mesh); }
+    static void Describe(Engine::ClassInfo<MeshFilter, Component>& c) {
+        c.Name("MeshFilter");
+        c.Field("_mesh", &MeshFilter::_mesh);
+    }
 
 private:
     AssetRef<Mesh> _mesh;

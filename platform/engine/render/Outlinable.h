@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Color.h"
 
@@ -21,9 +21,9 @@ public:
     // The renderers outlined: those of the object and of its active children.
     std::vector<Renderer*> renderers() const;
 
-    static void DescribeFields(FieldTable<Outlinable>& table) {
-        table.Field("outlineColor", &Outlinable::outlineColor)
-            .Field("outlineWidth", &Outlinable::outlineWidth);
+    static void Describe(Engine::ClassInfo<Outlinable, Component>& c) {
+        c.Name("Outlinable");
+        c.Field("outlineColor", &Outlinable::outlineColor).Field("outlineWidth", &Outlinable::outlineWidth);
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/ParticleCurve.h"
 #include "platform/engine/render/ParticleRange.h"
@@ -23,8 +23,8 @@ struct ParticleBurst {
     float time = 0.0f;
     int count = 10;
 
-    static void DescribeFields(FieldTable<ParticleBurst>& table) {
-        table.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
+    static void Describe(Engine::ClassInfo<ParticleBurst>& c) {
+        c.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
     }
 };
 
@@ -51,8 +51,8 @@ struct ParticleEmission {
     ParticleSizeCurve sizeOverLifetime;
     ParticleColorCurve colorOverLifetime;
 
-    static void DescribeFields(FieldTable<ParticleEmission>& table) {
-        table.Field("rateOverTime", &ParticleEmission::rateOverTime)
+    static void Describe(Engine::ClassInfo<ParticleEmission>& c) {
+        c.Field("rateOverTime", &ParticleEmission::rateOverTime)
             .Field("rateOverDistance", &ParticleEmission::rateOverDistance)
             .Field("bursts", &ParticleEmission::bursts)
             .Field("startSpeed", &ParticleEmission::startSpeed)

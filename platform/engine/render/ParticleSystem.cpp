@@ -7,8 +7,9 @@
 
 namespace Engine {
 
-void ParticleSystem::DescribeFields(FieldTable<ParticleSystem>& table) {
-    table.Field("_duration", &ParticleSystem::_duration)
+void ParticleSystem::Describe(Engine::ClassInfo<ParticleSystem, Behaviour>& c) {
+    c.Name("ParticleSystem");
+    c.Field("_duration", &ParticleSystem::_duration)
         .Field("_loop", &ParticleSystem::_loop)
         .Field("_startLifetime", &ParticleSystem::_startLifetime)
         .Field("_playOnAwake", &ParticleSystem::_playOnAwake)

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/ParticleEmission.h"
@@ -91,7 +91,7 @@ public:
     const ParticleEmission& emission() const { return _emission; }
     ParticleEmission& emission() { return _emission; }
 
-    static void DescribeFields(FieldTable<ParticleSystem>& table);
+    static void Describe(Engine::ClassInfo<ParticleSystem, Behaviour>& c);
 
 protected:
     void OnEnable() override;

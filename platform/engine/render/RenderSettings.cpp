@@ -13,8 +13,8 @@ struct WorldRenderSettings {
 
 } // namespace
 
-void RenderSettingsValues::DescribeFields(FieldTable<RenderSettingsValues>& table) {
-    table.Field("skybox", &RenderSettingsValues::skybox)
+void RenderSettingsValues::Describe(Engine::ClassInfo<RenderSettingsValues>& c) {
+    c.Field("skybox", &RenderSettingsValues::skybox)
         .Field("ambientLight", &RenderSettingsValues::ambientLight)
         .Field("fog", &RenderSettingsValues::fog)
         .Field("fogColor", &RenderSettingsValues::fogColor)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/Material.h"
@@ -28,7 +28,7 @@ struct RenderSettingsValues {
     float fogStartDistance = 0.0f;
     float fogEndDistance = 300.0f;
 
-    static void DescribeFields(FieldTable<RenderSettingsValues>& table);
+    static void Describe(Engine::ClassInfo<RenderSettingsValues>& c);
 };
 
 // The current world's render settings, read by the renderer and set by code (level themes) or by a
@@ -60,8 +60,9 @@ class SceneRenderSettings : public Component {
 public:
     const RenderSettingsValues& settings() const { return _settings; }
 
-    static void DescribeFields(FieldTable<SceneRenderSettings>& table) {
-        table.Field("_settings", &SceneRenderSettings::_settings);
+    static void Describe(Engine::ClassInfo<SceneRenderSettings, Component>& c) {
+        c.Name("SceneRenderSettings");
+        c.Field("_settings", &SceneRenderSettings::_settings);
     }
 
 protected:

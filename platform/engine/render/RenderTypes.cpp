@@ -22,21 +22,9 @@
 namespace Engine {
 
 void RegisterRenderTypes() {
-    ComponentRegistry::Register<Renderer>("Renderer");
-    ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
-    ComponentRegistry::Register<MeshFilter>("MeshFilter");
-    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
-    ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
-    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
-    ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
-    ComponentRegistry::Register<Light>("Light");
-    ComponentRegistry::Register<Outlinable>("Outlinable");
-    ComponentRegistry::Register<PostProcessVolume>("PostProcessVolume");
-    ComponentRegistry::Register<SceneRenderSettings>("SceneRenderSettings");
-    AssetRegistry::Register<Mesh>("Mesh");
-    AssetRegistry::Register<Material>("Material");
-    AssetRegistry::Register<Sprite>("Sprite");
-    AssetRegistry::Register<SpriteSheet>("SpriteSheet");
+    Engine::Register<Renderer, MeshRenderer, MeshFilter, ParticleSystem, ParticleSystemRenderer,
+                     SpriteRenderer, SkinnedMeshRenderer, Light, Outlinable, PostProcessVolume,
+                     SceneRenderSettings, Mesh, Material, Sprite, SpriteSheet>();
     BuiltinMeshes::Register();
     if (!Assets::HasLoader(".png")) {
         Assets::RegisterLoader(".png", std::make_unique<PngAssetLoader>());

@@ -93,15 +93,16 @@ const MaterialPropertyBlock* Renderer::propertyBlock(int materialIndex) const {
     return block ? &*block : nullptr;
 }
 
-void Renderer::DescribeFields(FieldTable<Renderer>& table) {
-    table.Field("_localBounds", &Renderer::_localBounds)
+void Renderer::Describe(Engine::ClassInfo<Renderer, Component>& c) {
+    c.Name("Renderer")
+        .Field("_localBounds", &Renderer::_localBounds)
         .Field("_materials", &Renderer::_slots)
         .Field("castShadows", &Renderer::castShadows)
         .Field("receiveShadows", &Renderer::receiveShadows);
 }
 
-void ParticleSystemRenderer::DescribeFields(FieldTable<ParticleSystemRenderer>& table) {
-    table.Inherit<Renderer>()
+void ParticleSystemRenderer::Describe(Engine::ClassInfo<ParticleSystemRenderer, Renderer>& c) {
+    c.Name("ParticleSystemRenderer")
         .Field("_sprite", &ParticleSystemRenderer::_sprite)
         .Field("_renderMode", &ParticleSystemRenderer::_renderMode)
         .Field("_lengthScale", &ParticleSystemRenderer::_lengthScale)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/render/Material.h"
@@ -64,7 +64,7 @@ public:
     // The slot's overrides, or null.
     const MaterialPropertyBlock* propertyBlock(int materialIndex) const;
 
-    static void DescribeFields(FieldTable<Renderer>& table);
+    static void Describe(Engine::ClassInfo<Renderer, Component>& c);
 
 private:
     Bounds _localBounds;
@@ -75,6 +75,7 @@ private:
 // Shows the mesh of the object's MeshFilter; its box is the mesh's (the authored box without one).
 class MeshRenderer : public Renderer {
 public:
+    static void Describe(Engine::ClassInfo<MeshRenderer, Renderer>& c) { c.Name("MeshRenderer"); }
     Bounds localBounds() const override;
 };
 
@@ -102,7 +103,7 @@ public:
     float velocityScale() const { return _velocityScale; }
     void SetVelocityScale(float scale) { _velocityScale = scale; }
 
-    static void DescribeFields(FieldTable<ParticleSystemRenderer>& table);
+    static void Describe(Engine::ClassInfo<ParticleSystemRenderer, Renderer>& c);
 
 private:
     AssetRef<Sprite> _sprite;

@@ -28,9 +28,9 @@ const Transform& SkinnedMeshRenderer::boundsFrame() const {
     return root != nullptr ? *root : Renderer::boundsFrame();
 }
 
-void SkinnedMeshRenderer::DescribeFields(FieldTable<SkinnedMeshRenderer>& table) {
-    table.Inherit<Renderer>()
-        .Field("_mesh", &SkinnedMeshRenderer::_mesh)
+void SkinnedMeshRenderer::Describe(Engine::ClassInfo<SkinnedMeshRenderer, Renderer>& c) {
+    c.Name("SkinnedMeshRenderer");
+    c.Field("_mesh", &SkinnedMeshRenderer::_mesh)
         .Field("_bones", &SkinnedMeshRenderer::_bones)
         .Field("_rootBone", &SkinnedMeshRenderer::_rootBone);
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Mesh.h"
@@ -29,7 +29,7 @@ public:
     // The transform that places the mesh and its box: the root bone, else this object's.
     const Transform& boundsFrame() const override;
 
-    static void DescribeFields(FieldTable<SkinnedMeshRenderer>& table);
+    static void Describe(Engine::ClassInfo<SkinnedMeshRenderer, Renderer>& c);
 
 private:
     AssetRef<Mesh> _mesh;

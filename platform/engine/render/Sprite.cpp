@@ -2,8 +2,8 @@
 
 namespace Engine {
 
-void Sprite::PixelRect::DescribeFields(FieldTable<PixelRect>& table) {
-    table.Field("x", &PixelRect::x)
+void Sprite::PixelRect::Describe(Engine::ClassInfo<PixelRect>& c) {
+    c.Field("x", &PixelRect::x)
         .Field("y", &PixelRect::y)
         .Field("width", &PixelRect::width)
         .Field("height", &PixelRect::height);
@@ -72,8 +72,9 @@ Bounds Sprite::bounds() const {
     return Bounds(Vector3(centre, 0.0f), Vector3(size, 0.0f));
 }
 
-void Sprite::DescribeFields(FieldTable<Sprite>& table) {
-    table.Field("_texture", &Sprite::_texture)
+void Sprite::Describe(Engine::ClassInfo<Sprite, Asset>& c) {
+    c.Name("Sprite");
+    c.Field("_texture", &Sprite::_texture)
         .Field("_rect", &Sprite::_rect)
         .Field("_pivot", &Sprite::_pivot)
         .Field("_pixelsPerUnit", &Sprite::_pixelsPerUnit);

@@ -4,7 +4,7 @@
 
 #include "platform/engine/assets/Asset.h"
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Vector.h"
@@ -25,7 +25,7 @@ public:
         float width = 0.0f;
         float height = 0.0f;
 
-        static void DescribeFields(FieldTable<PixelRect>& table);
+        static void Describe(Engine::ClassInfo<PixelRect>& c);
     };
 
     Sprite() = default;
@@ -51,7 +51,7 @@ public:
     // The box it covers in its own frame, in world units, about its pivot (depth zero).
     Bounds bounds() const;
 
-    static void DescribeFields(FieldTable<Sprite>& table);
+    static void Describe(Engine::ClassInfo<Sprite, Asset>& c);
 
 private:
     friend class Texture2D;

@@ -18,9 +18,9 @@ Bounds SpriteRenderer::localBounds() const {
     return box;
 }
 
-void SpriteRenderer::DescribeFields(FieldTable<SpriteRenderer>& table) {
-    table.Inherit<Renderer>()
-        .Field("_sprite", &SpriteRenderer::_sprite)
+void SpriteRenderer::Describe(Engine::ClassInfo<SpriteRenderer, Renderer>& c) {
+    c.Name("SpriteRenderer");
+    c.Field("_sprite", &SpriteRenderer::_sprite)
         .Field("_color", &SpriteRenderer::_color)
         .Field("_flipX", &SpriteRenderer::_flipX)
         .Field("_flipY", &SpriteRenderer::_flipY);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/Sprite.h"
@@ -24,7 +24,7 @@ public:
 
     Bounds localBounds() const override;
 
-    static void DescribeFields(FieldTable<SpriteRenderer>& table);
+    static void Describe(Engine::ClassInfo<SpriteRenderer, Renderer>& c);
 
 private:
     AssetRef<Sprite> _sprite;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/ui/canvas/UiNode.h"
@@ -44,7 +44,7 @@ constexpr bool HasChannel(ShaderChannels set, ShaderChannels channel) {
 // at its sorting order. Canvases join the UI system while enabled on an active object.
 class Canvas final : public UiNode {
 public:
-    static void DescribeFields(Engine::FieldTable<Canvas>& table);
+    static void Describe(Engine::ClassInfo<Canvas, UiNode>& c);
 
     Canvas()
         : UiNode(Kind::Canvas) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/ui/canvas/UiNode.h"
 
@@ -11,7 +11,7 @@ namespace UI {
 // blocksRaycasts false lets pointers pass through everything below it.
 class CanvasGroup final : public UiNode {
 public:
-    static void DescribeFields(Engine::FieldTable<CanvasGroup>& table);
+    static void Describe(Engine::ClassInfo<CanvasGroup, UiNode>& c);
 
     CanvasGroup()
         : UiNode(Kind::CanvasGroup) {}

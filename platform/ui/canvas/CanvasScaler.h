@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Vector.h"
 
@@ -9,7 +9,7 @@ namespace UI {
 // Sets its root canvas's scale factor from the screen size each frame.
 class CanvasScaler final : public Engine::Component {
 public:
-    static void DescribeFields(Engine::FieldTable<CanvasScaler>& table);
+    static void Describe(Engine::ClassInfo<CanvasScaler, Engine::Component>& c);
 
     enum class ScaleMode {
         // scaleFactor as given.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/ui/controls/Selectable.h"
 #include "platform/ui/events/UiEvent.h"
 
@@ -8,6 +9,7 @@ namespace UI {
 // A control that calls its click listeners when clicked while interactable.
 class Button final : public Selectable, public IPointerClickHandler {
 public:
+    static void Describe(Engine::ClassInfo<Button, Selectable>& c) { c.Name("Button"); }
     UiEvent<> onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/ui/events/EventHandlers.h"
@@ -17,7 +17,7 @@ class ScrollRect final : public Engine::Behaviour,
                          public IDragHandler,
                          public IEndDragHandler {
 public:
-    static void DescribeFields(Engine::FieldTable<ScrollRect>& table);
+    static void Describe(Engine::ClassInfo<ScrollRect, Engine::Behaviour>& c);
 
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 

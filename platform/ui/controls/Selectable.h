@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
@@ -17,14 +17,14 @@ struct ColorBlock {
     Engine::Color disabledColor{0.78431374f, 0.78431374f, 0.78431374f, 0.5019608f};
     float colorMultiplier = 1.0f;
 
-    static void DescribeFields(Engine::FieldTable<ColorBlock>& table);
+    static void Describe(Engine::ClassInfo<ColorBlock>& c);
 };
 
 // Base of the controls: interactable unless switched off or under a canvas group that is not
 // interactable; tints its target graphic when pressed or disabled.
 class Selectable : public Engine::Behaviour, public IPointerDownHandler, public IPointerUpHandler {
 public:
-    static void DescribeFields(Engine::FieldTable<Selectable>& table);
+    static void Describe(Engine::ClassInfo<Selectable, Engine::Behaviour>& c);
 
     Engine::Ref<Graphic> targetGraphic;
     ColorBlock colors;

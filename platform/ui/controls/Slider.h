@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/ui/controls/Selectable.h"
 #include "platform/ui/events/UiEvent.h"
@@ -13,7 +13,7 @@ class RectTransform;
 // value) and a handle rect (at the value), set by pressing or dragging along it.
 class Slider final : public Selectable, public IDragHandler {
 public:
-    static void DescribeFields(Engine::FieldTable<Slider>& table);
+    static void Describe(Engine::ClassInfo<Slider, Selectable>& c);
 
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/math/Color.h"
 
 namespace UI {
@@ -14,7 +14,7 @@ struct Gradient {
         Engine::Color color = Engine::Color::white();
         float time = 0.0f;
 
-        static void DescribeFields(Engine::FieldTable<Key>& table);
+        static void Describe(Engine::ClassInfo<Key>& c);
         bool operator==(const Key&) const = default;
     };
 
@@ -25,7 +25,7 @@ struct Gradient {
     // The key times strictly inside 0..1, sorted, without repeats.
     std::vector<float> InnerTimes() const;
 
-    static void DescribeFields(Engine::FieldTable<Gradient>& table);
+    static void Describe(Engine::ClassInfo<Gradient>& c);
     bool operator==(const Gradient&) const = default;
 };
 

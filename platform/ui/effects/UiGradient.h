@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/ui/effects/Gradient.h"
 #include "platform/ui/graphics/Graphic.h"
@@ -20,7 +21,7 @@ public:
 
     void ModifyMesh(MeshBuilder& mesh, const Rect& rect) override;
 
-    static void DescribeFields(Engine::FieldTable<UiGradient>& table);
+    static void Describe(Engine::ClassInfo<UiGradient, Engine::Component>& c);
 
 protected:
     void OnEnable() override { MarkGraphic(); }

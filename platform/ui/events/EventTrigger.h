@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/assets/AuthoredCalls.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/ui/events/EventHandlers.h"
 #include "platform/ui/events/UiEvent.h"
@@ -42,7 +42,7 @@ public:
     // error naming the file, the object and the name, and is left out.
     std::vector<Entry> triggers;
 
-    static void DescribeFields(Engine::FieldTable<EventTrigger>& table);
+    static void Describe(Engine::ClassInfo<EventTrigger, Engine::Component>& c);
 
     ListenerHandle AddListener(EventTriggerType type, std::function<void(PointerEventData&)> listener);
     void RemoveListener(EventTriggerType type, ListenerHandle handle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/ui/events/BaseRaycaster.h"
 
 namespace UI {
@@ -11,6 +12,9 @@ class Canvas;
 // alpha test), front to back by canvas sorting and then drawing order.
 class GraphicRaycaster final : public BaseRaycaster {
 public:
+    static void Describe(Engine::ClassInfo<GraphicRaycaster, BaseRaycaster>& c) {
+        c.Name("GraphicRaycaster");
+    }
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
     int sortOrderPriority() const override;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/ui/events/BaseRaycaster.h"
 
 namespace UI {
@@ -8,7 +8,7 @@ namespace UI {
 // On a camera: the colliders behind the UI under the pointer, nearest first.
 class PhysicsRaycaster final : public BaseRaycaster {
 public:
-    static void DescribeFields(Engine::FieldTable<PhysicsRaycaster>& table);
+    static void Describe(Engine::ClassInfo<PhysicsRaycaster, BaseRaycaster>& c);
 
     int eventMask = -1;
     float maxDistance = 1000.0f;

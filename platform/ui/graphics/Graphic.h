@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
@@ -65,7 +65,7 @@ public:
     // The UI system's copy of what the graphic drew last.
     GraphicDrawCache& drawCache() { return _drawCache; }
 
-    static void DescribeFields(Engine::FieldTable<Graphic>& table);
+    static void Describe(Engine::ClassInfo<Graphic, UiNode>& c);
 
 protected:
     // Whether the triangles are out of date for a reason the graphic knows itself (text made for

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include <string>
 
 #include "platform/engine/render/Sprite.h"
@@ -12,7 +12,7 @@ namespace UI {
 // A sprite (or plain colour without one) drawn over its rect, whole or filled in part.
 class Image final : public Graphic {
 public:
-    static void DescribeFields(Engine::FieldTable<Image>& table);
+    static void Describe(Engine::ClassInfo<Image, Graphic>& c);
 
     enum class Type { Simple = 0, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };

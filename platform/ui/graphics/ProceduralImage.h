@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/ui/draw/Shape.h"
 #include "platform/ui/graphics/Graphic.h"
 
@@ -31,7 +32,7 @@ public:
     const Shape* drawShape() const override;
     bool IsRaycastLocationValid(const Engine::Vector2& localPoint) const override;
 
-    static void DescribeFields(Engine::FieldTable<ProceduralImage>& table);
+    static void Describe(Engine::ClassInfo<ProceduralImage, Graphic>& c);
 
 protected:
     void PopulateMesh(MeshBuilder& mesh, const Rect& rect) override;

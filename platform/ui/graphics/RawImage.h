@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/render/Texture2D.h"
 #include "platform/ui/graphics/Graphic.h"
 
@@ -23,7 +23,7 @@ public:
 
     const Engine::Texture2D* mainTexture() const override { return _texture.get(); }
 
-    static void DescribeFields(Engine::FieldTable<RawImage>& table);
+    static void Describe(Engine::ClassInfo<RawImage, Graphic>& c);
 
 protected:
     void PopulateMesh(MeshBuilder& mesh, const Rect& rect) override;

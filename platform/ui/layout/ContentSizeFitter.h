@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/ui/layout/LayoutInterfaces.h"
 
@@ -10,7 +10,7 @@ namespace UI {
 // call SetDirty.
 class ContentSizeFitter final : public Engine::Component, public ILayoutSelfController {
 public:
-    static void DescribeFields(Engine::FieldTable<ContentSizeFitter>& table);
+    static void Describe(Engine::ClassInfo<ContentSizeFitter, Engine::Component>& c);
 
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 

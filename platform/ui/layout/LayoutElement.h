@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/ui/layout/LayoutInterfaces.h"
 
@@ -10,7 +10,7 @@ namespace UI {
 // 1); -1 leaves a size to them. After changing a field call SetDirty.
 class LayoutElement final : public Engine::Component, public ILayoutElement, public ILayoutIgnorer {
 public:
-    static void DescribeFields(Engine::FieldTable<LayoutElement>& table);
+    static void Describe(Engine::ClassInfo<LayoutElement, Engine::Component>& c);
 
     bool ignore = false;
     float minWidthValue = -1.0f;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include <cstdint>
 #include <vector>
 
@@ -34,7 +34,7 @@ struct RectOffset {
     float horizontal() const { return left + right; }
     float vertical() const { return top + bottom; }
 
-    static void DescribeFields(Engine::FieldTable<RectOffset>& table);
+    static void Describe(Engine::ClassInfo<RectOffset>& c);
 };
 
 // Base of the components that place their children. The layout passes call, in order,
@@ -45,7 +45,7 @@ struct RectOffset {
 // changing size.
 class LayoutGroup : public Engine::Component, public ILayoutElement, public ILayoutGroup {
 public:
-    static void DescribeFields(Engine::FieldTable<LayoutGroup>& table);
+    static void Describe(Engine::ClassInfo<LayoutGroup, Engine::Component>& c);
 
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -107,7 +107,7 @@ private:
 // children's layout sizes, spare room shared by flexible sizes) or left to the children.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
-    static void DescribeFields(Engine::FieldTable<HorizontalOrVerticalLayoutGroup>& table);
+    static void Describe(Engine::ClassInfo<HorizontalOrVerticalLayoutGroup, LayoutGroup>& c);
 
     float spacing = 0.0f;
     bool childForceExpandWidth = true;
@@ -126,6 +126,9 @@ private:
 
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 public:
+    static void Describe(Engine::ClassInfo<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup>& c) {
+        c.Name("HorizontalLayoutGroup");
+    }
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
@@ -134,6 +137,9 @@ public:
 
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 public:
+    static void Describe(Engine::ClassInfo<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup>& c) {
+        c.Name("VerticalLayoutGroup");
+    }
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;

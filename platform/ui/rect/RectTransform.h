@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -32,7 +32,7 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 
     // Authored as {"x", "y", "width", "height"}.
-    static void DescribeFields(Engine::FieldTable<Rect>& table);
+    static void Describe(Engine::ClassInfo<Rect>& c);
 };
 
 class RectTransform;
@@ -54,7 +54,7 @@ struct AuthoredAnchoredPosition {
 // parent's origin. Non-finite values are refused with an error.
 class RectTransform final : public Engine::Component {
 public:
-    static void DescribeFields(Engine::FieldTable<RectTransform>& table);
+    static void Describe(Engine::ClassInfo<RectTransform, Engine::Component>& c);
 
     RectTransform();
     ~RectTransform() override;

@@ -106,197 +106,208 @@ using Engine::FieldTable;
 
 // ---- rects and canvases ----
 
-void Rect::DescribeFields(FieldTable<Rect>& table) {
-    table.Field("x", &Rect::x);
-    table.Field("y", &Rect::y);
-    table.Field("width", &Rect::width);
-    table.Field("height", &Rect::height);
+void Rect::Describe(Engine::ClassInfo<Rect>& c) {
+    c.Field("x", &Rect::x);
+    c.Field("y", &Rect::y);
+    c.Field("width", &Rect::width);
+    c.Field("height", &Rect::height);
 }
 
-void RectTransform::DescribeFields(FieldTable<RectTransform>& table) {
-    table.Field("anchorMin", &RectTransform::_anchorMin);
-    table.Field("anchorMax", &RectTransform::_anchorMax);
-    table.Field("pivot", &RectTransform::_pivot);
-    table.Field("sizeDelta", &RectTransform::_sizeDelta);
-    table.Field("anchoredPosition", &RectTransform::_authoredPosition);
+void RectTransform::Describe(Engine::ClassInfo<RectTransform, Engine::Component>& c) {
+    c.Name("RectTransform");
+    c.Field("anchorMin", &RectTransform::_anchorMin);
+    c.Field("anchorMax", &RectTransform::_anchorMax);
+    c.Field("pivot", &RectTransform::_pivot);
+    c.Field("sizeDelta", &RectTransform::_sizeDelta);
+    c.Field("anchoredPosition", &RectTransform::_authoredPosition);
     // A file that leaves the position out places the rect at anchored (0, 0), as it would with the
     // field written; the Transform read with it does not count.
-    table.FileDefaults([](RectTransform& rect) { rect._authoredPosition.read = Engine::Vector2(0.0f); });
+    c.FileDefaults([](RectTransform& rect) { rect._authoredPosition.read = Engine::Vector2(0.0f); });
 }
 
-void Canvas::DescribeFields(FieldTable<Canvas>& table) {
-    table.Field("renderMode", &Canvas::renderMode);
-    table.Field("worldCamera", &Canvas::worldCamera);
-    table.Field("planeDistance", &Canvas::planeDistance);
-    table.Field("sortingOrder", &Canvas::sortingOrder);
-    table.Field("overrideSorting", &Canvas::overrideSorting);
-    table.Field("additionalShaderChannels", &Canvas::additionalShaderChannels);
+void Canvas::Describe(Engine::ClassInfo<Canvas, UiNode>& c) {
+    c.Name("Canvas");
+    c.Field("renderMode", &Canvas::renderMode);
+    c.Field("worldCamera", &Canvas::worldCamera);
+    c.Field("planeDistance", &Canvas::planeDistance);
+    c.Field("sortingOrder", &Canvas::sortingOrder);
+    c.Field("overrideSorting", &Canvas::overrideSorting);
+    c.Field("additionalShaderChannels", &Canvas::additionalShaderChannels);
 }
 
-void CanvasGroup::DescribeFields(FieldTable<CanvasGroup>& table) {
-    table.Field("alpha", &CanvasGroup::alpha);
-    table.Field("interactable", &CanvasGroup::interactable);
-    table.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
-    table.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+void CanvasGroup::Describe(Engine::ClassInfo<CanvasGroup, UiNode>& c) {
+    c.Name("CanvasGroup");
+    c.Field("alpha", &CanvasGroup::alpha);
+    c.Field("interactable", &CanvasGroup::interactable);
+    c.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    c.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
-void CanvasScaler::DescribeFields(FieldTable<CanvasScaler>& table) {
-    table.Field("uiScaleMode", &CanvasScaler::uiScaleMode);
-    table.Field("scaleFactor", &CanvasScaler::scaleFactor);
-    table.Field("referenceResolution", &CanvasScaler::referenceResolution);
-    table.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+void CanvasScaler::Describe(Engine::ClassInfo<CanvasScaler, Engine::Component>& c) {
+    c.Name("CanvasScaler");
+    c.Field("uiScaleMode", &CanvasScaler::uiScaleMode);
+    c.Field("scaleFactor", &CanvasScaler::scaleFactor);
+    c.Field("referenceResolution", &CanvasScaler::referenceResolution);
+    c.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
 }
 
 // ---- graphics ----
 
-void Graphic::DescribeFields(FieldTable<Graphic>& table) {
-    table.Field("color", &Graphic::_color);
-    table.Field("raycastTarget", &Graphic::raycastTarget);
+void Graphic::Describe(Engine::ClassInfo<Graphic, UiNode>& c) {
+    c.Field("color", &Graphic::_color);
+    c.Field("raycastTarget", &Graphic::raycastTarget);
 }
 
-void Image::DescribeFields(FieldTable<Image>& table) {
-    table.Inherit<Graphic>();
-    table.Field("sprite", &Image::_sprite);
-    table.Field("type", &Image::_type);
-    table.Field("fillMethod", &Image::_fillMethod);
-    table.Field("fillOrigin", &Image::_fillOrigin);
-    table.Field("fillClockwise", &Image::_fillClockwise);
-    table.Field("fillAmount", &Image::_fillAmount);
-    table.Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
+void Image::Describe(Engine::ClassInfo<Image, Graphic>& c) {
+    c.Name("Image");
+    c.Field("sprite", &Image::_sprite);
+    c.Field("type", &Image::_type);
+    c.Field("fillMethod", &Image::_fillMethod);
+    c.Field("fillOrigin", &Image::_fillOrigin);
+    c.Field("fillClockwise", &Image::_fillClockwise);
+    c.Field("fillAmount", &Image::_fillAmount);
+    c.Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
 }
 
-void RawImage::DescribeFields(FieldTable<RawImage>& table) {
-    table.Inherit<Graphic>();
-    table.Field("texture", &RawImage::_texture);
-    table.Field("uvRect", &RawImage::_uvRect);
+void RawImage::Describe(Engine::ClassInfo<RawImage, Graphic>& c) {
+    c.Name("RawImage");
+    c.Field("texture", &RawImage::_texture);
+    c.Field("uvRect", &RawImage::_uvRect);
 }
 
-void ProceduralImage::DescribeFields(FieldTable<ProceduralImage>& table) {
-    table.Inherit<Graphic>();
-    table.Field("shape", &ProceduralImage::_shape);
-    table.Field("radius", &ProceduralImage::_radius);
-    table.Field("strokeWidth", &ProceduralImage::_strokeWidth);
-    table.Field("falloff", &ProceduralImage::_falloff);
+void ProceduralImage::Describe(Engine::ClassInfo<ProceduralImage, Graphic>& c) {
+    c.Name("ProceduralImage");
+    c.Field("shape", &ProceduralImage::_shape);
+    c.Field("radius", &ProceduralImage::_radius);
+    c.Field("strokeWidth", &ProceduralImage::_strokeWidth);
+    c.Field("falloff", &ProceduralImage::_falloff);
 }
 
-void Text::DescribeFields(FieldTable<Text>& table) {
-    table.Inherit<Graphic>();
-    table.Field("text", &Text::_text);
-    table.Field("font", &Text::_fontFile);
-    table.Field("fontSize", &Text::_fontSize);
-    table.Field("alignment", &Text::_alignment);
-    table.Field("wrapping", &Text::_wrapping);
-    table.Field("spriteSet", &Text::_spriteSet);
+void Text::Describe(Engine::ClassInfo<Text, Graphic>& c) {
+    c.Name("Text");
+    c.Field("text", &Text::_text);
+    c.Field("font", &Text::_fontFile);
+    c.Field("fontSize", &Text::_fontSize);
+    c.Field("alignment", &Text::_alignment);
+    c.Field("wrapping", &Text::_wrapping);
+    c.Field("spriteSet", &Text::_spriteSet);
 }
 
-void SpriteSet::Entry::DescribeFields(FieldTable<Entry>& table) {
-    table.Field("name", &Entry::name);
-    table.Field("sprite", &Entry::sprite);
+void SpriteSet::Entry::Describe(Engine::ClassInfo<Entry>& c) {
+    c.Field("name", &Entry::name);
+    c.Field("sprite", &Entry::sprite);
 }
 
-void SpriteSet::DescribeFields(FieldTable<SpriteSet>& table) {
-    table.Field("sprites", &SpriteSet::_sprites);
+void SpriteSet::Describe(Engine::ClassInfo<SpriteSet, Engine::Asset>& c) {
+    c.Name("SpriteSet");
+    c.Field("sprites", &SpriteSet::_sprites);
 }
 
-void Gradient::Key::DescribeFields(FieldTable<Key>& table) {
-    table.Field("color", &Key::color);
-    table.Field("time", &Key::time);
+void Gradient::Key::Describe(Engine::ClassInfo<Key>& c) {
+    c.Field("color", &Key::color);
+    c.Field("time", &Key::time);
 }
 
-void Gradient::DescribeFields(FieldTable<Gradient>& table) {
-    table.Field("keys", &Gradient::keys);
+void Gradient::Describe(Engine::ClassInfo<Gradient>& c) {
+    c.Field("keys", &Gradient::keys);
 }
 
-void UiGradient::DescribeFields(FieldTable<UiGradient>& table) {
-    table.Field("gradient", &UiGradient::_gradient);
-    table.Field("direction", &UiGradient::_direction);
+void UiGradient::Describe(Engine::ClassInfo<UiGradient, Engine::Component>& c) {
+    c.Name("UiGradient");
+    c.Field("gradient", &UiGradient::_gradient);
+    c.Field("direction", &UiGradient::_direction);
 }
 
 // ---- controls ----
 
-void ColorBlock::DescribeFields(FieldTable<ColorBlock>& table) {
-    table.Field("normalColor", &ColorBlock::normalColor);
-    table.Field("pressedColor", &ColorBlock::pressedColor);
-    table.Field("disabledColor", &ColorBlock::disabledColor);
-    table.Field("colorMultiplier", &ColorBlock::colorMultiplier);
+void ColorBlock::Describe(Engine::ClassInfo<ColorBlock>& c) {
+    c.Field("normalColor", &ColorBlock::normalColor);
+    c.Field("pressedColor", &ColorBlock::pressedColor);
+    c.Field("disabledColor", &ColorBlock::disabledColor);
+    c.Field("colorMultiplier", &ColorBlock::colorMultiplier);
 }
 
-void Selectable::DescribeFields(FieldTable<Selectable>& table) {
-    table.Field("interactable", &Selectable::_interactable);
-    table.Field("targetGraphic", &Selectable::targetGraphic);
-    table.Field("colors", &Selectable::colors);
+void Selectable::Describe(Engine::ClassInfo<Selectable, Engine::Behaviour>& c) {
+    c.Field("interactable", &Selectable::_interactable);
+    c.Field("targetGraphic", &Selectable::targetGraphic);
+    c.Field("colors", &Selectable::colors);
 }
 
-void Slider::DescribeFields(FieldTable<Slider>& table) {
-    table.Inherit<Selectable>();
-    table.Field("fillRect", &Slider::fillRect);
-    table.Field("handleRect", &Slider::handleRect);
-    table.Field("direction", &Slider::_direction);
-    table.Field("minValue", &Slider::_minValue);
-    table.Field("maxValue", &Slider::_maxValue);
-    table.Field("wholeNumbers", &Slider::_wholeNumbers);
-    table.Field("value", &Slider::_value);
+void Slider::Describe(Engine::ClassInfo<Slider, Selectable>& c) {
+    c.Name("Slider");
+    c.Field("fillRect", &Slider::fillRect);
+    c.Field("handleRect", &Slider::handleRect);
+    c.Field("direction", &Slider::_direction);
+    c.Field("minValue", &Slider::_minValue);
+    c.Field("maxValue", &Slider::_maxValue);
+    c.Field("wholeNumbers", &Slider::_wholeNumbers);
+    c.Field("value", &Slider::_value);
 }
 
-void ScrollRect::DescribeFields(FieldTable<ScrollRect>& table) {
-    table.Field("content", &ScrollRect::content);
-    table.Field("viewport", &ScrollRect::viewport);
-    table.Field("horizontal", &ScrollRect::horizontal);
-    table.Field("vertical", &ScrollRect::vertical);
-    table.Field("movementType", &ScrollRect::movementType);
-    table.Field("elasticity", &ScrollRect::elasticity);
-    table.Field("inertia", &ScrollRect::inertia);
-    table.Field("decelerationRate", &ScrollRect::decelerationRate);
+void ScrollRect::Describe(Engine::ClassInfo<ScrollRect, Engine::Behaviour>& c) {
+    c.Name("ScrollRect");
+    c.Field("content", &ScrollRect::content);
+    c.Field("viewport", &ScrollRect::viewport);
+    c.Field("horizontal", &ScrollRect::horizontal);
+    c.Field("vertical", &ScrollRect::vertical);
+    c.Field("movementType", &ScrollRect::movementType);
+    c.Field("elasticity", &ScrollRect::elasticity);
+    c.Field("inertia", &ScrollRect::inertia);
+    c.Field("decelerationRate", &ScrollRect::decelerationRate);
 }
 
 // ---- layout ----
 
-void LayoutElement::DescribeFields(FieldTable<LayoutElement>& table) {
-    table.Field("ignoreLayout", &LayoutElement::ignore);
-    table.Field("minWidth", &LayoutElement::minWidthValue);
-    table.Field("minHeight", &LayoutElement::minHeightValue);
-    table.Field("preferredWidth", &LayoutElement::preferredWidthValue);
-    table.Field("preferredHeight", &LayoutElement::preferredHeightValue);
-    table.Field("flexibleWidth", &LayoutElement::flexibleWidthValue);
-    table.Field("flexibleHeight", &LayoutElement::flexibleHeightValue);
-    table.Field("layoutPriority", &LayoutElement::priority);
+void LayoutElement::Describe(Engine::ClassInfo<LayoutElement, Engine::Component>& c) {
+    c.Name("LayoutElement");
+    c.Field("ignoreLayout", &LayoutElement::ignore);
+    c.Field("minWidth", &LayoutElement::minWidthValue);
+    c.Field("minHeight", &LayoutElement::minHeightValue);
+    c.Field("preferredWidth", &LayoutElement::preferredWidthValue);
+    c.Field("preferredHeight", &LayoutElement::preferredHeightValue);
+    c.Field("flexibleWidth", &LayoutElement::flexibleWidthValue);
+    c.Field("flexibleHeight", &LayoutElement::flexibleHeightValue);
+    c.Field("layoutPriority", &LayoutElement::priority);
 }
 
-void RectOffset::DescribeFields(FieldTable<RectOffset>& table) {
-    table.Field("left", &RectOffset::left);
-    table.Field("right", &RectOffset::right);
-    table.Field("top", &RectOffset::top);
-    table.Field("bottom", &RectOffset::bottom);
+void RectOffset::Describe(Engine::ClassInfo<RectOffset>& c) {
+    c.Field("left", &RectOffset::left);
+    c.Field("right", &RectOffset::right);
+    c.Field("top", &RectOffset::top);
+    c.Field("bottom", &RectOffset::bottom);
 }
 
-void LayoutGroup::DescribeFields(FieldTable<LayoutGroup>& table) {
-    table.Field("padding", &LayoutGroup::padding);
-    table.Field("childAlignment", &LayoutGroup::childAlignment);
+void LayoutGroup::Describe(Engine::ClassInfo<LayoutGroup, Engine::Component>& c) {
+    c.Field("padding", &LayoutGroup::padding);
+    c.Field("childAlignment", &LayoutGroup::childAlignment);
 }
 
-void HorizontalOrVerticalLayoutGroup::DescribeFields(FieldTable<HorizontalOrVerticalLayoutGroup>& table) {
-    table.Inherit<LayoutGroup>();
-    table.Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing);
-    table.Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth);
-    table.Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
-    table.Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth);
-    table.Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight);
+void HorizontalOrVerticalLayoutGroup::Describe(
+    Engine::ClassInfo<HorizontalOrVerticalLayoutGroup, LayoutGroup>& c) {
+    c.Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing);
+    c.Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth);
+    c.Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
+    c.Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth);
+    c.Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight);
 }
 
-void ContentSizeFitter::DescribeFields(FieldTable<ContentSizeFitter>& table) {
-    table.Field("horizontalFit", &ContentSizeFitter::horizontalFit);
-    table.Field("verticalFit", &ContentSizeFitter::verticalFit);
+void ContentSizeFitter::Describe(Engine::ClassInfo<ContentSizeFitter, Engine::Component>& c) {
+    c.Name("ContentSizeFitter");
+    c.Field("horizontalFit", &ContentSizeFitter::horizontalFit);
+    c.Field("verticalFit", &ContentSizeFitter::verticalFit);
 }
 
 // ---- events ----
 
-void PhysicsRaycaster::DescribeFields(FieldTable<PhysicsRaycaster>& table) {
-    table.Field("eventMask", &PhysicsRaycaster::eventMask);
-    table.Field("maxDistance", &PhysicsRaycaster::maxDistance);
+void PhysicsRaycaster::Describe(Engine::ClassInfo<PhysicsRaycaster, BaseRaycaster>& c) {
+    c.Name("PhysicsRaycaster");
+    c.Field("eventMask", &PhysicsRaycaster::eventMask);
+    c.Field("maxDistance", &PhysicsRaycaster::maxDistance);
 }
 
-void EventTrigger::DescribeFields(FieldTable<EventTrigger>& table) {
-    table.Field("triggers", &EventTrigger::triggers);
+void EventTrigger::Describe(Engine::ClassInfo<EventTrigger, Engine::Component>& c) {
+    c.Name("EventTrigger");
+    c.Field("triggers", &EventTrigger::triggers);
 }
 
 } // namespace UI

@@ -26,31 +26,12 @@
 namespace UI {
 
 void RegisterUiTypes() {
-    using Engine::ComponentRegistry;
     // Images name ".png" and sprite files.
     Engine::RegisterRenderTypes();
-    ComponentRegistry::Register<RectTransform>("RectTransform");
-    ComponentRegistry::Register<Canvas>("Canvas");
-    ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
-    ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
-    ComponentRegistry::Register<Image>("Image");
-    ComponentRegistry::Register<ProceduralImage>("ProceduralImage");
-    ComponentRegistry::Register<RawImage>("RawImage");
-    ComponentRegistry::Register<Text>("Text");
-    ComponentRegistry::Register<RectMask2D>("RectMask2D");
-    ComponentRegistry::Register<InvertedRectMask2D>("InvertedRectMask2D");
-    ComponentRegistry::Register<Button>("Button");
-    ComponentRegistry::Register<Slider>("Slider");
-    ComponentRegistry::Register<ScrollRect>("ScrollRect");
-    ComponentRegistry::Register<LayoutElement>("LayoutElement");
-    ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
-    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
-    ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
-    ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
-    ComponentRegistry::Register<PhysicsRaycaster>("PhysicsRaycaster");
-    ComponentRegistry::Register<EventTrigger>("EventTrigger");
-    ComponentRegistry::Register<UiGradient>("UiGradient");
-    Engine::AssetRegistry::Register<SpriteSet>("SpriteSet");
+    Engine::Register<RectTransform, Canvas, CanvasGroup, CanvasScaler, Image, ProceduralImage, RawImage, Text,
+                     RectMask2D, InvertedRectMask2D, Button, Slider, ScrollRect, LayoutElement,
+                     HorizontalLayoutGroup, VerticalLayoutGroup, ContentSizeFitter, GraphicRaycaster,
+                     PhysicsRaycaster, EventTrigger, UiGradient, SpriteSet>();
 }
 
 } // namespace UI

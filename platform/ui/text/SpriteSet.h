@@ -5,7 +5,7 @@
 
 #include "platform/engine/assets/Asset.h"
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/render/Sprite.h"
 
 namespace UI {
@@ -18,7 +18,7 @@ public:
         std::string name;
         Engine::AssetRef<Engine::Sprite> sprite;
 
-        static void DescribeFields(Engine::FieldTable<Entry>& table);
+        static void Describe(Engine::ClassInfo<Entry>& c);
     };
 
     // Adds the sprite under the name, or replaces the one it had.
@@ -26,7 +26,7 @@ public:
     // nullptr for an unknown name (or a sprite that is gone).
     Engine::Sprite* Find(const std::string& name) const;
 
-    static void DescribeFields(Engine::FieldTable<SpriteSet>& table);
+    static void Describe(Engine::ClassInfo<SpriteSet, Engine::Asset>& c);
 
 private:
     std::vector<Entry> _sprites;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include <set>
 #include <string>
 
@@ -22,7 +22,7 @@ class SpriteSet;
 // once). As a layout element it asks for the unwrapped width and the wrapped height.
 class Text final : public Graphic, public ILayoutElement {
 public:
-    static void DescribeFields(Engine::FieldTable<Text>& table);
+    static void Describe(Engine::ClassInfo<Text, Graphic>& c);
 
     const std::string& text() const { return _text; }
     void SetText(std::string value);
