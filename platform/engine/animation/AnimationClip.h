@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/assets/Asset.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector.h"
 
@@ -33,6 +34,8 @@ struct AnimationTrack {
 // [0, length). Loaded as the parts of a model file ("Characters/Castaway.gltf#Walk") or made in code.
 class AnimationClip : public Asset {
 public:
+    static void Describe(ClassInfo<AnimationClip, Asset>& c) { c.Name("AnimationClip"); }
+
     float length() const { return _length; }
     void SetLength(float seconds);
     bool loop() const { return _loop; }

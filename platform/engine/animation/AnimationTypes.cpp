@@ -8,9 +8,7 @@
 namespace Engine {
 
 void RegisterAnimationTypes() {
-    ComponentRegistry::Register<Animator>("Animator");
-    AssetRegistry::Register<AnimatorGraph>("AnimatorGraph");
-    AssetRegistry::Register<AnimationClip>("AnimationClip");
+    Register<Animator, AnimatorGraph, AnimationClip>();
 }
 
 } // namespace Engine

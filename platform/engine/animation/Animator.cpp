@@ -31,8 +31,9 @@ std::string_view TypeName(AnimatorParameterType type) {
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
-void Animator::DescribeFields(FieldTable<Animator>& table) {
-    table.Field("_controller", &Animator::_controller)
+void Animator::Describe(ClassInfo<Animator, Component>& c) {
+    c.Name("Animator")
+        .Field("_controller", &Animator::_controller)
         .Field("_keepStateOnDisable", &Animator::_keepStateOnDisable);
 }
 

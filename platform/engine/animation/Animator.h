@@ -2,7 +2,7 @@
 
 #include "platform/engine/animation/AnimatorGraph.h"
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 
 #include <cstdint>
@@ -87,7 +87,7 @@ public:
     float GetLayerWeight(int layerIndex) const;
     void SetLayerWeight(int layerIndex, float weight);
 
-    static void DescribeFields(FieldTable<Animator>& table);
+    static void Describe(ClassInfo<Animator, Component>& c);
 
 protected:
     void Awake() override;

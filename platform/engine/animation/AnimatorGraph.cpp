@@ -8,34 +8,34 @@
 
 namespace Engine {
 
-void AnimatorGraph::Parameter::DescribeFields(FieldTable<Parameter>& table) {
-    table.Field("name", &Parameter::name)
+void AnimatorGraph::Parameter::Describe(ClassInfo<Parameter>& c) {
+    c.Field("name", &Parameter::name)
         .Field("kind", &Parameter::kind)
         .Field("defaultFloat", &Parameter::defaultFloat)
         .Field("defaultInt", &Parameter::defaultInt)
         .Field("defaultBool", &Parameter::defaultBool);
 }
 
-void AnimatorGraph::Condition::DescribeFields(FieldTable<Condition>& table) {
-    table.Field("mode", &Condition::mode)
+void AnimatorGraph::Condition::Describe(ClassInfo<Condition>& c) {
+    c.Field("mode", &Condition::mode)
         .Field("parameter", &Condition::parameter)
         .Field("threshold", &Condition::threshold);
 }
 
-void AnimatorGraph::BlendMotion::DescribeFields(FieldTable<BlendMotion>& table) {
-    table.Field("clip", &BlendMotion::clip).Field("threshold", &BlendMotion::threshold);
+void AnimatorGraph::BlendMotion::Describe(ClassInfo<BlendMotion>& c) {
+    c.Field("clip", &BlendMotion::clip).Field("threshold", &BlendMotion::threshold);
 }
 
-void AnimatorGraph::State::DescribeFields(FieldTable<State>& table) {
-    table.Field("name", &State::name)
+void AnimatorGraph::State::Describe(ClassInfo<State>& c) {
+    c.Field("name", &State::name)
         .Field("clip", &State::clip)
         .Field("blendParameter", &State::blendParameter)
         .Field("blend", &State::blend)
         .Field("speed", &State::speed);
 }
 
-void AnimatorGraph::Transition::DescribeFields(FieldTable<Transition>& table) {
-    table.Field("from", &Transition::from)
+void AnimatorGraph::Transition::Describe(ClassInfo<Transition>& c) {
+    c.Field("from", &Transition::from)
         .Field("to", &Transition::to)
         .Field("conditions", &Transition::conditions)
         .Field("hasExitTime", &Transition::hasExitTime)
@@ -43,8 +43,8 @@ void AnimatorGraph::Transition::DescribeFields(FieldTable<Transition>& table) {
         .Field("duration", &Transition::duration);
 }
 
-void AnimatorGraph::Layer::DescribeFields(FieldTable<Layer>& table) {
-    table.Field("name", &Layer::name)
+void AnimatorGraph::Layer::Describe(ClassInfo<Layer>& c) {
+    c.Field("name", &Layer::name)
         .Field("weight", &Layer::weight)
         .Field("mask", &Layer::mask)
         .Field("defaultState", &Layer::defaultState)
@@ -52,8 +52,10 @@ void AnimatorGraph::Layer::DescribeFields(FieldTable<Layer>& table) {
         .Field("transitions", &Layer::transitions);
 }
 
-void AnimatorGraph::DescribeFields(FieldTable<AnimatorGraph>& table) {
-    table.Field("parameters", &AnimatorGraph::_parameters).Field("layers", &AnimatorGraph::_layers);
+void AnimatorGraph::Describe(ClassInfo<AnimatorGraph, Asset>& c) {
+    c.Name("AnimatorGraph")
+        .Field("parameters", &AnimatorGraph::_parameters)
+        .Field("layers", &AnimatorGraph::_layers);
 }
 
 AnimatorGraph::AnimatorGraph() = default;

@@ -3,7 +3,7 @@
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/assets/Asset.h"
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <memory>
 #include <string>
@@ -74,18 +74,18 @@ public:
         float defaultFloat = 0.0f;
         int defaultInt = 0;
         bool defaultBool = false;
-        static void DescribeFields(FieldTable<Parameter>& table);
+        static void Describe(ClassInfo<Parameter>& c);
     };
     struct Condition {
         AnimatorConditionMode mode = AnimatorConditionMode::If;
         std::string parameter{};
         float threshold = 0.0f;
-        static void DescribeFields(FieldTable<Condition>& table);
+        static void Describe(ClassInfo<Condition>& c);
     };
     struct BlendMotion {
         AssetRef<AnimationClip> clip{};
         float threshold = 0.0f;
-        static void DescribeFields(FieldTable<BlendMotion>& table);
+        static void Describe(ClassInfo<BlendMotion>& c);
     };
     struct State {
         std::string name{};
@@ -94,7 +94,7 @@ public:
         std::string blendParameter{};
         std::vector<BlendMotion> blend{};
         float speed = 1.0f;
-        static void DescribeFields(FieldTable<State>& table);
+        static void Describe(ClassInfo<State>& c);
     };
     struct Transition {
         std::string from{};
@@ -104,7 +104,7 @@ public:
         // In the source state's normalised time; below 1 on a looping state: at that point of each loop.
         float exitTime = 1.0f;
         float duration = 0.0f;
-        static void DescribeFields(FieldTable<Transition>& table);
+        static void Describe(ClassInfo<Transition>& c);
     };
     struct Layer {
         std::string name{};
@@ -114,7 +114,7 @@ public:
         std::string defaultState{};
         std::vector<State> states{};
         std::vector<Transition> transitions{};
-        static void DescribeFields(FieldTable<Layer>& table);
+        static void Describe(ClassInfo<Layer>& c);
     };
 
     // ---- the checked form the animators play ----
@@ -166,7 +166,7 @@ public:
     // The checked graph, made on the first call after a change (logging what is left out).
     const Resolved& Resolve() const;
 
-    static void DescribeFields(FieldTable<AnimatorGraph>& table);
+    static void Describe(ClassInfo<AnimatorGraph, Asset>& c);
 
 private:
     std::vector<Parameter> _parameters;
