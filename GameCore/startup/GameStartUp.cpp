@@ -43,8 +43,6 @@
 
 namespace GameCore {
 
-namespace {
-
 void RegisterTypes() {
     Engine::RegisterRenderTypes();
     Render::RegisterRenderComponentTypes();
@@ -74,8 +72,6 @@ void RegisterTypes() {
     OrvelSDK::Modules::IdleArcade::RegisterNavigationTypes();
     // The higher layers' installer step bindings join here with their layers.
 }
-
-} // namespace
 
 std::filesystem::path AuthoredDataFolder() {
     return OV_GAMECORE_FOLDER;

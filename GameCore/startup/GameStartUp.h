@@ -11,6 +11,9 @@ std::filesystem::path AuthoredDataFolder();
 // the build's "content" folder, compiled in.
 std::filesystem::path ContentFolder();
 
+// Registers every layer's component and asset classes, lowest layer first, as StartUp does.
+void RegisterTypes();
+
 // Composes the game in the current world, as the program runs it: registers every layer's component
 // and asset classes (lowest layer first), reads the authored data from the folder given (the compiled-in
 // AuthoredDataFolder unless a test gives another) and the generated content from the content folder

@@ -21,7 +21,7 @@ public:
 
 class Service : public IService {
 public:
-    using Interfaces = Di::Interfaces<IService>;
+    static void Describe(Engine::ClassInfo<Service, Engine::NoBase, IService>&) {}
     int value() const override { return 1; }
 };
 
@@ -94,12 +94,12 @@ BENCHMARK(ResolveTransientThroughThreeLevels);
 template <int Id>
 class RoomController : public Di::IInitializable, public Di::IDisposable {
 public:
-    using Interfaces = Di::Interfaces<Di::IInitializable, Di::IDisposable>;
     IService* service = nullptr;
     void Initialize() override { benchmark::DoNotOptimize(service); }
     void Dispose() override { benchmark::DoNotOptimize(service); }
-    static auto Injections() {
-        return Di::Injections<RoomController>(Di::Inject("service", &RoomController::service));
+    static void
+    Describe(Engine::ClassInfo<RoomController, Engine::NoBase, Di::IInitializable, Di::IDisposable>& c) {
+        c.Inject("service", &RoomController::service);
     }
 };
 

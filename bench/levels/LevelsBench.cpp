@@ -7,7 +7,7 @@
 #include "framework/ui/transition/TransitionOverlay.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/assets/Assets.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/World.h"
@@ -43,9 +43,7 @@ public:
         onHideStart().Dispatch();
         onHideComplete().Dispatch();
     }
-    static void DescribeFields(Engine::FieldTable<InstantOverlay>& table) {
-        table.Inherit<OrvelCore::Game::UI::TransitionOverlay>();
-    }
+    static void Describe(Engine::ClassInfo<InstantOverlay, OrvelCore::Game::UI::TransitionOverlay>&) {}
 };
 
 // The tests' level data in a folder of its own (its scenes place the game's scene UI and the cameras),

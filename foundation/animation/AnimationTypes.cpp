@@ -8,7 +8,7 @@ namespace OrvelCore::Game::Misc {
 
 void RegisterAnimationTypes() {
     Engine::RegisterAnimationTypes();
-    Engine::ComponentRegistry::Register<AnimatorParameterApplier>("AnimatorParameterApplier");
+    Engine::Register<AnimatorParameterApplier>();
 }
 
 } // namespace OrvelCore::Game::Misc

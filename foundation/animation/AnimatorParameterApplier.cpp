@@ -20,8 +20,9 @@ AnimatorParameterApplier::AnimatorParameterApplier(Settings settings)
     CreateHash();
 }
 
-void AnimatorParameterApplier::DescribeFields(Engine::FieldTable<AnimatorParameterApplier>& table) {
-    table.Field("_name", &AnimatorParameterApplier::_name)
+void AnimatorParameterApplier::Describe(Engine::ClassInfo<AnimatorParameterApplier, Engine::Component>& c) {
+    c.Name("AnimatorParameterApplier")
+        .Field("_name", &AnimatorParameterApplier::_name)
         .Field("_valueType", &AnimatorParameterApplier::_valueType)
         .Field("_valueInt", &AnimatorParameterApplier::_valueInt)
         .Field("_valueFloat", &AnimatorParameterApplier::_valueFloat)

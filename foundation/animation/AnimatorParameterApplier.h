@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/animation/Animator.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/tween/Handle.h"
@@ -19,7 +19,7 @@ class AnimatorParameterApplier : public Engine::Component {
 public:
     enum class ValueType { Int = 0, Float = 1, Bool = 2, Trigger = 3 };
 
-    static void DescribeFields(Engine::FieldTable<AnimatorParameterApplier>& table);
+    static void Describe(Engine::ClassInfo<AnimatorParameterApplier, Engine::Component>& c);
 
     // The scene author's settings, in field order.
     struct Settings {

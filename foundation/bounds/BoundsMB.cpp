@@ -2,8 +2,9 @@
 
 namespace OrvelCore::Game::Misc {
 
-void BoundsMB::DescribeFields(Engine::FieldTable<BoundsMB>& table) {
-    table.Field("_center", &BoundsMB::_center)
+void BoundsMB::Describe(Engine::ClassInfo<BoundsMB, Engine::Component>& c) {
+    c.Name("BoundsMB")
+        .Field("_center", &BoundsMB::_center)
         .Field("_size", &BoundsMB::_size)
         .Field("_copyData", &BoundsMB::_copyData)
         .Field("_copyDataSource", &BoundsMB::_copyDataSource)

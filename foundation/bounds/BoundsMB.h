@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/bounds/BoundsMBData.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Bounds.h"
@@ -38,7 +38,7 @@ public:
     bool flipXZ() const { return _flipXZ; }
     void SetFlipXZ(bool value) { _flipXZ = value; }
 
-    static void DescribeFields(Engine::FieldTable<BoundsMB>& table);
+    static void Describe(Engine::ClassInfo<BoundsMB, Engine::Component>& c);
 
 private:
     // The data component in use: only while copying is on.

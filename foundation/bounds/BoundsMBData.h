@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Vector.h"
 
@@ -12,8 +12,8 @@ public:
     Engine::Vector3 center{0.0f};
     Engine::Vector3 size{0.0f};
 
-    static void DescribeFields(Engine::FieldTable<BoundsMBData>& table) {
-        table.Field("center", &BoundsMBData::center).Field("size", &BoundsMBData::size);
+    static void Describe(Engine::ClassInfo<BoundsMBData, Engine::Component>& c) {
+        c.Name("BoundsMBData").Field("center", &BoundsMBData::center).Field("size", &BoundsMBData::size);
     }
 };
 

@@ -6,8 +6,7 @@
 namespace OrvelCore::Game::Misc {
 
 void RegisterBoundsTypes() {
-    Engine::ComponentRegistry::Register<BoundsMBData>("BoundsMBData");
-    Engine::ComponentRegistry::Register<BoundsMB>("BoundsMB");
+    Engine::Register<BoundsMBData, BoundsMB>();
 }
 
 } // namespace OrvelCore::Game::Misc

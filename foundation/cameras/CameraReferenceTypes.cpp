@@ -3,17 +3,18 @@
 #include "foundation/cameras/CanvasesRef.h"
 #include "foundation/cameras/MainCameraRef.h"
 #include "platform/camera_rig/CameraRigEnumNames.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/TypeRegistry.h"
 
 namespace OrvelCore::Game::Cameras {
 
-void MainCameraRef::DescribeFields(Engine::FieldTable<MainCameraRef>& table) {
-    table.Field("_brainUpdateMethod", &MainCameraRef::_brainUpdateMethod);
+void MainCameraRef::Describe(Engine::ClassInfo<MainCameraRef, Engine::Behaviour>& c) {
+    c.Name("MainCameraRef").Field("_brainUpdateMethod", &MainCameraRef::_brainUpdateMethod);
 }
 
-void CanvasesRef::DescribeFields(Engine::FieldTable<CanvasesRef>& table) {
-    table.Field("eventCatcherCanvas", &CanvasesRef::eventCatcherCanvas)
+void CanvasesRef::Describe(Engine::ClassInfo<CanvasesRef, Engine::Component>& c) {
+    c.Name("CanvasesRef")
+        .Field("eventCatcherCanvas", &CanvasesRef::eventCatcherCanvas)
         .Field("mainCanvas", &CanvasesRef::mainCanvas)
         .Field("bottomOverlapCanvas", &CanvasesRef::bottomOverlapCanvas)
         .Field("middleOverlapCanvas", &CanvasesRef::middleOverlapCanvas)
@@ -21,8 +22,7 @@ void CanvasesRef::DescribeFields(Engine::FieldTable<CanvasesRef>& table) {
 }
 
 void RegisterCameraReferenceTypes() {
-    Engine::ComponentRegistry::Register<MainCameraRef>("MainCameraRef");
-    Engine::ComponentRegistry::Register<CanvasesRef>("CanvasesRef");
+    Engine::Register<MainCameraRef, CanvasesRef>();
 }
 
 } // namespace OrvelCore::Game::Cameras

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
@@ -23,7 +24,7 @@ public:
     ::UI::RectTransform* rectTransform();
     operator ::UI::RectTransform*() { return rectTransform(); }
 
-    static void DescribeFields(Engine::FieldTable<CanvasesRef>& table);
+    static void Describe(Engine::ClassInfo<CanvasesRef, Engine::Component>& c);
 
 private:
     Engine::Ref<Engine::Camera> _cameraUI;

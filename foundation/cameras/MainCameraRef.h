@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/camera_rig/CameraBrain.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -22,7 +23,7 @@ public:
     operator Engine::Camera*() { return camera(); }
     operator CameraRig::CameraBrain*() { return cameraBrain(); }
 
-    static void DescribeFields(Engine::FieldTable<MainCameraRef>& table);
+    static void Describe(Engine::ClassInfo<MainCameraRef, Engine::Behaviour>& c);
 
 protected:
     void Start() override;

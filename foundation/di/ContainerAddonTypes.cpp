@@ -7,9 +7,7 @@
 namespace OrvelCore::Tools::ContainerAddons {
 
 void RegisterContainerAddonTypes() {
-    Engine::ComponentRegistry::Register<ParticleSystemMemoryPoolItem>("ParticleSystemMemoryPoolItem");
-    Engine::ComponentRegistry::Register<Game::Misc::ContextAutoFillerByChildren>(
-        "ContextAutoFillerByChildren");
+    Engine::Register<ParticleSystemMemoryPoolItem, Game::Misc::ContextAutoFillerByChildren>();
 }
 
 } // namespace OrvelCore::Tools::ContainerAddons

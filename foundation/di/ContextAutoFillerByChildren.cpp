@@ -5,10 +5,11 @@
 
 namespace OrvelCore::Game::Misc {
 
-void ContextAutoFillerByChildren::DescribeFields(Engine::FieldTable<ContextAutoFillerByChildren>& table) {
-    table.Field("_useContainer", &ContextAutoFillerByChildren::_useContainer);
-    table.Field("_container", &ContextAutoFillerByChildren::_container);
-    table.Field("_includeInactive", &ContextAutoFillerByChildren::_includeInactive);
+void ContextAutoFillerByChildren::Describe(
+    Engine::ClassInfo<ContextAutoFillerByChildren, Engine::Behaviour>& c) {
+    c.Name("ContextAutoFillerByChildren").Field("_useContainer", &ContextAutoFillerByChildren::_useContainer);
+    c.Field("_container", &ContextAutoFillerByChildren::_container);
+    c.Field("_includeInactive", &ContextAutoFillerByChildren::_includeInactive);
 }
 
 Di::Context* ContextAutoFillerByChildren::context() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/di/Context.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
@@ -16,7 +16,7 @@ class ContextAutoFillerByChildren : public Engine::Behaviour {
 public:
     bool UseContainer() const { return _useContainer; }
 
-    static void DescribeFields(Engine::FieldTable<ContextAutoFillerByChildren>& table);
+    static void Describe(Engine::ClassInfo<ContextAutoFillerByChildren, Engine::Behaviour>& c);
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "foundation/signals/TheSignal.h"
 #include "platform/di/MemoryPool.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
@@ -18,6 +19,10 @@ namespace OrvelCore::Tools::ContainerAddons {
 // stop action) through onStopped and can restore the scale it had when created.
 class ParticleSystemMemoryPoolItem : public Engine::Behaviour, public Engine::IParticleSystemStoppedListener {
 public:
+    static void Describe(Engine::ClassInfo<ParticleSystemMemoryPoolItem, Engine::Behaviour>& c) {
+        c.Name("ParticleSystemMemoryPoolItem");
+    }
+
     class Pool;
     template <typename T>
     class PoolOf;

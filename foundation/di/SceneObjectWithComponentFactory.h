@@ -2,7 +2,7 @@
 
 #include "platform/di/Container.h"
 #include "platform/di/Factory.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/SceneObject.h"
 
@@ -25,9 +25,8 @@ public:
         return component;
     }
 
-    static auto Injections() {
-        return Di::Injections<SceneObjectWithComponentFactory>(
-            Di::Inject("_container", &SceneObjectWithComponentFactory::_container));
+    static void Describe(Engine::ClassInfo<SceneObjectWithComponentFactory>& c) {
+        c.Inject("_container", &SceneObjectWithComponentFactory::_container);
     }
 
 private:

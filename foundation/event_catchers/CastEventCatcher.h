@@ -7,7 +7,7 @@
 
 #include "foundation/cameras/MainCameraRef.h"
 #include "foundation/event_catchers/EventCatcher.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -32,9 +32,9 @@ public:
     Engine::Ref<Cameras::MainCameraRef> mainCameraRef;
     Engine::Ref<EventCatcher> eventCatcher;
 
-    static auto Injections() {
-        return Di::Injections<CastEventCatcher>(Di::Inject("mainCameraRef", &CastEventCatcher::mainCameraRef),
-                                                Di::Inject("eventCatcher", &CastEventCatcher::eventCatcher));
+    static void Describe(Engine::ClassInfo<CastEventCatcher>& c) {
+        c.Inject("mainCameraRef", &CastEventCatcher::mainCameraRef)
+            .Inject("eventCatcher", &CastEventCatcher::eventCatcher);
     }
 
     CastEventCatcher() = default;

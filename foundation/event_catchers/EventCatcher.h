@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/signals/ASignal.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/events/EventTrigger.h"
@@ -23,6 +24,8 @@ namespace OrvelCore::Game::Tools::EventCatcherService {
 // listeners that follow a pointer keep its id and look it up again (FindPointer).
 class EventCatcher : public ::UI::EventTrigger {
 public:
+    static void Describe(Engine::ClassInfo<EventCatcher, ::UI::EventTrigger>& c) { c.Name("EventCatcher"); }
+
     class EventSignal : public OrvelSignals::ASignal<::UI::PointerEventData> {
     public:
         EventSignal() = default;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -39,7 +40,7 @@ public:
     UI::CanvasGroup* canvasGroup();
     UI::RectTransform* rectTransform();
 
-    static void DescribeFields(Engine::FieldTable<EventCatcherRepeater>& table);
+    static void Describe(Engine::ClassInfo<EventCatcherRepeater, Engine::Behaviour>& c);
 
 private:
     void SetCircleAlpha(float alpha);

@@ -6,9 +6,8 @@
 
 #include "foundation/event_catchers/EventCatcher.h"
 #include "foundation/signals/Handler.h"
-#include "platform/di/Injections.h"
-#include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector.h"
 
@@ -18,8 +17,6 @@ namespace OrvelCore::Game::Tools::EventCatcherService {
 // release lets each listener's speed die away by its own drag. Ticked once per frame.
 class SwipeEventCatcher : public Di::ITickable {
 public:
-    using Interfaces = Di::Interfaces<Di::ITickable>;
-
     // Takes the speed. Keeps the signal library's identity: a handler made from the same object and
     // member function is equal, so RemoveListener finds it.
     using SwipeAction = OrvelSignals::Handler<Engine::Vector2>;
@@ -44,9 +41,8 @@ public:
     // That movement per second, divided by 100.
     Engine::Vector2 swipeSpeed{0.0f};
 
-    static auto Injections() {
-        return Di::Injections<SwipeEventCatcher>(
-            Di::Inject("eventCatcher", &SwipeEventCatcher::eventCatcher));
+    static void Describe(Engine::ClassInfo<SwipeEventCatcher, Engine::NoBase, Di::ITickable>& c) {
+        c.Inject("eventCatcher", &SwipeEventCatcher::eventCatcher);
     }
 
     SwipeEventCatcher() = default;

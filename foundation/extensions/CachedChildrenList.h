@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 
@@ -92,8 +92,8 @@ public:
     auto begin() { return list().begin(); }
     auto end() { return list().end(); }
 
-    static void DescribeFields(Engine::FieldTable<CachedChildrenList<T>>& table) {
-        table.Field("_includeInactive", &CachedChildrenList::_includeInactive)
+    static void Describe(Engine::ClassInfo<CachedChildrenList<T>, Engine::Behaviour>& c) {
+        c.Field("_includeInactive", &CachedChildrenList::_includeInactive)
             .Field("_useCustomList", &CachedChildrenList::_useCustomList)
             .Field("_customList", &CachedChildrenList::_customList);
     }

@@ -9,9 +9,9 @@ AppVersionDisplay::AppVersionDisplay(std::string prefix, std::string suffix)
     : _prefix(std::move(prefix))
     , _suffix(std::move(suffix)) {}
 
-void AppVersionDisplay::DescribeFields(Engine::FieldTable<AppVersionDisplay>& table) {
-    table.Field("_prefix", &AppVersionDisplay::_prefix);
-    table.Field("_suffix", &AppVersionDisplay::_suffix);
+void AppVersionDisplay::Describe(Engine::ClassInfo<AppVersionDisplay, Engine::Component>& c) {
+    c.Name("AppVersionDisplay").Field("_prefix", &AppVersionDisplay::_prefix);
+    c.Field("_suffix", &AppVersionDisplay::_suffix);
 }
 
 void AppVersionDisplay::Awake() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 
 #include <string>
@@ -15,7 +15,7 @@ public:
 
     std::string text;
 
-    static void DescribeFields(Engine::FieldTable<AppVersionDisplay>& table);
+    static void Describe(Engine::ClassInfo<AppVersionDisplay, Engine::Component>& c);
 
 protected:
     void Awake() override;

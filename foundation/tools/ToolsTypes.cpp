@@ -6,7 +6,7 @@
 namespace OrvelCore::Tools {
 
 void RegisterToolsTypes() {
-    Engine::ComponentRegistry::Register<Game::Misc::AppVersionDisplay>("AppVersionDisplay");
+    Engine::Register<Game::Misc::AppVersionDisplay>();
 }
 
 } // namespace OrvelCore::Tools

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "foundation/behaviours/CoreBehaviour.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Bounds.h"
 
 #include <vector>
 
 namespace Engine {
-template <typename T>
-class FieldTable;
 class SceneObject;
 } // namespace Engine
 
@@ -35,7 +34,7 @@ public:
     void SetCollider(Physics::Collider* collider) { _collider = collider; }
 
     // Authored fields: "_collider".
-    static void DescribeFields(Engine::FieldTable<AssignColliderGraphUpdateBounds>& table);
+    static void Describe(Engine::ClassInfo<AssignColliderGraphUpdateBounds, GraphUpdateBounds>& c);
 
 private:
     Engine::Ref<Physics::Collider> _collider;
@@ -55,7 +54,7 @@ public:
     }
 
     // Authored fields: "_colliderOwner", "_fromChild".
-    static void DescribeFields(Engine::FieldTable<GetColliderGraphUpdateBounds>& table);
+    static void Describe(Engine::ClassInfo<GetColliderGraphUpdateBounds, GraphUpdateBounds>& c);
 
 private:
     Engine::Ref<Engine::SceneObject> _colliderOwner;

@@ -1,14 +1,9 @@
 #pragma once
 
 #include "foundation/behaviours/InjCoreBehaviour.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <cstdint>
-
-namespace Engine {
-template <typename T>
-class FieldTable;
-}
 
 namespace OrvelSDK::Modules::IdleArcade {
 
@@ -26,15 +21,11 @@ public:
     float nodeSize() const { return _nodeSize; }
     std::uint32_t initialPenalty() const { return _initialPenalty; }
 
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
-    static auto Injections() {
-        return Di::Injections<GridGraphDummy>(
-            Di::Inject("gridGraphsController", &GridGraphDummy::gridGraphsController));
-    }
     void Construct() override;
 
-    // Authored fields: "_width", "_depth", "_nodeSize", "_initialPenalty".
-    static void DescribeFields(Engine::FieldTable<GridGraphDummy>& table);
+    // Injected: "gridGraphsController"; authored fields: "_width", "_depth", "_nodeSize",
+    // "_initialPenalty".
+    static void Describe(Engine::ClassInfo<GridGraphDummy, OrvelCore::Game::Core::InjCoreBehaviour>& c);
 
 private:
     int _width = 10;

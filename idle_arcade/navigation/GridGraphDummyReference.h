@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/behaviours/CoreBehaviour.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 
 namespace OrvelSDK::Modules::IdleArcade {
@@ -16,6 +17,10 @@ public:
 // The first placeholder on its object or among its parents, inactive ones included, looked up once.
 class ParentGridGraphDummyReference : public GridGraphDummyReference {
 public:
+    static void Describe(Engine::ClassInfo<ParentGridGraphDummyReference, GridGraphDummyReference>& c) {
+        c.Name("ParentGridGraphDummyReference");
+    }
+
     GridGraphDummy* gridGraphDummy() override;
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/kernel/controllers/ControllerInternal.h"
-#include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 
 #include <memory>
@@ -32,7 +32,8 @@ class GraphUpdateBounds;
 class NavGridGraphsController : public OrvelCore::Game::Controllers::ControllerInternal,
                                 public Di::IInitializable {
 public:
-    using Interfaces = Di::Interfaces<ControllerInternal::Interfaces, Di::IInitializable>;
+    static void
+    Describe(Engine::ClassInfo<NavGridGraphsController, ControllerInternal, Di::IInitializable>&) {}
 
     static constexpr int kScanDelayMilliseconds = 150;
 

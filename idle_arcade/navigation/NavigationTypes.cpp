@@ -3,37 +3,37 @@
 #include "idle_arcade/navigation/GraphUpdateBounds.h"
 #include "idle_arcade/navigation/GridGraphDummy.h"
 #include "idle_arcade/navigation/GridGraphDummyReference.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/physics/Collider.h"
 
 namespace OrvelSDK::Modules::IdleArcade {
 
-void GridGraphDummy::DescribeFields(Engine::FieldTable<GridGraphDummy>& table) {
-    table.Field("_width", &GridGraphDummy::_width)
+void GridGraphDummy::Describe(Engine::ClassInfo<GridGraphDummy, OrvelCore::Game::Core::InjCoreBehaviour>& c) {
+    c.Name("GridGraphDummy")
+        .Inject("gridGraphsController", &GridGraphDummy::gridGraphsController)
+        .Field("_width", &GridGraphDummy::_width)
         .Field("_depth", &GridGraphDummy::_depth)
         .Field("_nodeSize", &GridGraphDummy::_nodeSize)
         .Field("_initialPenalty", &GridGraphDummy::_initialPenalty);
 }
 
-void NavGraphTuners::AssignColliderGraphUpdateBounds::DescribeFields(
-    Engine::FieldTable<AssignColliderGraphUpdateBounds>& table) {
-    table.Field("_collider", &AssignColliderGraphUpdateBounds::_collider);
+void NavGraphTuners::AssignColliderGraphUpdateBounds::Describe(
+    Engine::ClassInfo<AssignColliderGraphUpdateBounds, GraphUpdateBounds>& c) {
+    c.Name("AssignColliderGraphUpdateBounds").Field("_collider", &AssignColliderGraphUpdateBounds::_collider);
 }
 
-void NavGraphTuners::GetColliderGraphUpdateBounds::DescribeFields(
-    Engine::FieldTable<GetColliderGraphUpdateBounds>& table) {
-    table.Field("_colliderOwner", &GetColliderGraphUpdateBounds::_colliderOwner)
+void NavGraphTuners::GetColliderGraphUpdateBounds::Describe(
+    Engine::ClassInfo<GetColliderGraphUpdateBounds, GraphUpdateBounds>& c) {
+    c.Name("GetColliderGraphUpdateBounds")
+        .Field("_colliderOwner", &GetColliderGraphUpdateBounds::_colliderOwner)
         .Field("_fromChild", &GetColliderGraphUpdateBounds::_fromChild);
 }
 
 void RegisterNavigationTypes() {
-    using Engine::ComponentRegistry;
-    ComponentRegistry::Register<GridGraphDummy>("GridGraphDummy");
-    ComponentRegistry::Register<ParentGridGraphDummyReference>("ParentGridGraphDummyReference");
-    ComponentRegistry::Register<NavGraphTuners::AssignColliderGraphUpdateBounds>(
-        "AssignColliderGraphUpdateBounds");
-    ComponentRegistry::Register<NavGraphTuners::GetColliderGraphUpdateBounds>("GetColliderGraphUpdateBounds");
+    Engine::Register<GridGraphDummy, ParentGridGraphDummyReference,
+                     NavGraphTuners::AssignColliderGraphUpdateBounds,
+                     NavGraphTuners::GetColliderGraphUpdateBounds>();
 }
 
 } // namespace OrvelSDK::Modules::IdleArcade
