@@ -2,7 +2,7 @@
 #include "foundation/behaviours/InjCoreBehaviourWithValidate.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 
@@ -29,8 +29,8 @@ public:
     int constructs = 0;
     void InjectFrom(Di::Container& container) override { container.Inject(*this); }
     void Construct() override { ++constructs; }
-    static auto Injections() {
-        return Di::Injections<ServiceUser>(Di::Inject("service", &ServiceUser::service));
+    static void Describe(Engine::ClassInfo<ServiceUser, InjCoreBehaviourWithValidate>& c) {
+        c.Inject("service", &ServiceUser::service);
     }
 };
 

@@ -31,7 +31,9 @@ public:
     Service* service = nullptr;
     bool constructed = false;
     void Construct() { constructed = service != nullptr; }
-    static auto Injections() { return Di::Injections<Walker>(Di::Inject("service", &Walker::service)); }
+    static void Describe(Engine::ClassInfo<Walker, Engine::Behaviour>& c) {
+        c.Inject("service", &Walker::service);
+    }
 };
 
 TEST(SceneObjectWithComponentFactoryTest, CreatesANamedObjectWithAnInjectedComponent) {

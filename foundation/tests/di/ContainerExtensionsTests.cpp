@@ -25,7 +25,8 @@ public:
 
 class Service : public IPause, public IHaptics, public Di::IInitializable, public Di::IDisposable {
 public:
-    using Interfaces = Di::Interfaces<IPause, IHaptics, Di::IInitializable, Di::IDisposable>;
+    static void Describe(
+        Engine::ClassInfo<Service, Engine::NoBase, IPause, IHaptics, Di::IInitializable, Di::IDisposable>&) {}
     Service() { events.push_back("created"); }
     void Initialize() override { events.push_back("initialized"); }
     void Dispose() override { events.push_back("disposed"); }
@@ -38,7 +39,7 @@ public:
 
 class ManualExecutor : public Executor, public Di::ITickable {
 public:
-    using Interfaces = Di::Interfaces<Di::ITickable>;
+    static void Describe(Engine::ClassInfo<ManualExecutor, Engine::NoBase, Di::ITickable>&) {}
     void Tick() override { ++ticks; }
     int ticks = 0;
 };

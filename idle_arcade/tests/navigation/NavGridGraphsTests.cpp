@@ -46,6 +46,8 @@ protected:
 class NavGridGraphs : public ::testing::Test {
 protected:
     NavGridGraphs() {
+        // The container fills a placeholder as its registered class, as after the start-up.
+        OrvelSDK::Modules::IdleArcade::RegisterNavigationTypes();
         host = Engine::SceneObject::Create("Pathfinder")->AddComponent<Navigation::NavHost>();
         main = &host->AddGrid();
         main->name = "Main";

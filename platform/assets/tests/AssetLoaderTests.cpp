@@ -22,7 +22,7 @@ namespace {
 class Note : public Engine::Asset {
 public:
     std::string text;
-    static void DescribeFields(Engine::FieldTable<Note>& table) { table.Field("text", &Note::text); }
+    static void Describe(Engine::ClassInfo<Note, Engine::Asset>& c) { c.Field("text", &Note::text); }
 };
 
 class AssetLoaderTest : public testing::Test {

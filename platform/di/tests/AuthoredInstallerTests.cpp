@@ -5,7 +5,7 @@
 #include "platform/di/ProjectContext.h"
 #include "platform/engine/assets/Asset.h"
 #include "platform/engine/assets/Assets.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/Behaviour.h"
@@ -39,11 +39,10 @@ class HubUserInstaller : public Engine::Behaviour, public Di::IInstaller {
 public:
     std::string label;
     Hub* hub = nullptr;
-    static auto Injections() {
-        return Di::Injections<HubUserInstaller>(Di::InjectOptional("hub", &HubUserInstaller::hub));
-    }
-    static void DescribeFields(Engine::FieldTable<HubUserInstaller>& table) {
-        table.Field("label", &HubUserInstaller::label);
+
+    static void Describe(Engine::ClassInfo<HubUserInstaller, Engine::Behaviour>& c) {
+        c.Field("label", &HubUserInstaller::label);
+        c.InjectOptional("hub", &HubUserInstaller::hub);
     }
     void InjectInstaller(Di::Container& container) override { container.Inject(*this); }
     void InstallBindings(Di::Container&) override {

@@ -44,32 +44,32 @@ public:
     IFoo* foo = nullptr;
     std::vector<Service*> services;
     std::string sceneName;
-    static auto Injections() {
-        return Di::Injections<Consumer>(
-            Di::Inject("service", &Consumer::service), Di::InjectOptional("foo", &Consumer::foo),
-            Di::Inject("services", &Consumer::services),
-            Di::InjectOptional("sceneName", &Consumer::sceneName, "CurrSceneName"));
+    static void Describe(Engine::ClassInfo<Consumer>& c) {
+        c.Inject("service", &Consumer::service)
+            .InjectOptional("foo", &Consumer::foo)
+            .Inject("services", &Consumer::services)
+            .InjectOptional("sceneName", &Consumer::sceneName, "CurrSceneName");
     }
 };
 
 class OtherConsumer {
 public:
     Service* service = nullptr;
-    static auto Injections() {
-        return Di::Injections<OtherConsumer>(Di::InjectOptional("service", &OtherConsumer::service));
+    static void Describe(Engine::ClassInfo<OtherConsumer>& c) {
+        c.InjectOptional("service", &OtherConsumer::service);
     }
 };
 
 class Base {
 public:
     Service* service = nullptr;
-    static auto Injections() { return Di::Injections<Base>(Di::Inject("service", &Base::service)); }
+    static void Describe(Engine::ClassInfo<Base>& c) { c.Inject("service", &Base::service); }
 };
 
 class Derived : public Base {
 public:
     IFoo* foo = nullptr;
-    static auto Injections() { return Di::Injections<Derived, Base>(Di::Inject("foo", &Derived::foo)); }
+    static void Describe(Engine::ClassInfo<Derived, Base>& c) { c.Inject("foo", &Derived::foo); }
 };
 
 class DerivedWithoutOwn : public Base {};
@@ -218,8 +218,8 @@ class OverlayScreens {
 public:
     WindowFactory* factory = nullptr;
     void Construct() { events.push_back("construct screens"); }
-    static auto Injections() {
-        return Di::Injections<OverlayScreens>(Di::Inject("factory", &OverlayScreens::factory));
+    static void Describe(Engine::ClassInfo<OverlayScreens>& c) {
+        c.Inject("factory", &OverlayScreens::factory);
     }
 };
 
@@ -227,8 +227,8 @@ class WindowFactory {
 public:
     OverlayScreens* screens = nullptr;
     void Construct() { events.push_back("construct factory"); }
-    static auto Injections() {
-        return Di::Injections<WindowFactory>(Di::Inject("screens", &WindowFactory::screens));
+    static void Describe(Engine::ClassInfo<WindowFactory>& c) {
+        c.Inject("screens", &WindowFactory::screens);
     }
 };
 
@@ -246,8 +246,8 @@ TEST_F(ContainerTest, TwoSingletonsInjectEachOtherAndDependencyIsConstructedFirs
 class SelfNeedingTransient {
 public:
     SelfNeedingTransient* next = nullptr;
-    static auto Injections() {
-        return Di::Injections<SelfNeedingTransient>(Di::Inject("next", &SelfNeedingTransient::next));
+    static void Describe(Engine::ClassInfo<SelfNeedingTransient>& c) {
+        c.Inject("next", &SelfNeedingTransient::next);
     }
 };
 
@@ -336,9 +336,9 @@ public:
     Recorder* sceneRecorder = nullptr;
     Di::Container* container = nullptr;
     void Dispose() override { events.push_back("dispose room"); }
-    static auto Injections() {
-        return Di::Injections<RoomController>(Di::Inject("sceneRecorder", &RoomController::sceneRecorder),
-                                              Di::Inject("container", &RoomController::container));
+    static void Describe(Engine::ClassInfo<RoomController>& c) {
+        c.Inject("sceneRecorder", &RoomController::sceneRecorder)
+            .Inject("container", &RoomController::container);
     }
 };
 

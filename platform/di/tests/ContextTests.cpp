@@ -37,7 +37,9 @@ public:
     Service* service = nullptr;
     void InjectFrom(Di::Container& container) override { container.Inject(*this); }
     void Construct() { events.push_back("construct " + name()); }
-    static auto Injections() { return Di::Injections<Marker>(Di::Inject("service", &Marker::service)); }
+    static void Describe(Engine::ClassInfo<Marker, Engine::Behaviour>& c) {
+        c.Inject("service", &Marker::service);
+    }
 };
 
 class Counter : public Di::ITickable,
@@ -205,7 +207,9 @@ TEST_F(ContextTest, SceneContextLeavesTheSubtreeOfAnObjectContextToIt) {
 class Host : public Engine::Behaviour {
 public:
     Service* service = nullptr;
-    static auto Injections() { return Di::Injections<Host>(Di::Inject("service", &Host::service)); }
+    static void Describe(Engine::ClassInfo<Host, Engine::Behaviour>& c) {
+        c.Inject("service", &Host::service);
+    }
 };
 
 class Camera : public Engine::Behaviour {};
@@ -248,7 +252,9 @@ class Coin : public Engine::Behaviour, public Di::IInjectable {
 public:
     Service* service = nullptr;
     void InjectFrom(Di::Container& container) override { container.Inject(*this); }
-    static auto Injections() { return Di::Injections<Coin>(Di::Inject("service", &Coin::service)); }
+    static void Describe(Engine::ClassInfo<Coin, Engine::Behaviour>& c) {
+        c.Inject("service", &Coin::service);
+    }
 };
 
 class CoinPool : public Di::MemoryPool<Coin> {};
@@ -324,7 +330,9 @@ public:
     LifeProbe* probe = nullptr;
     void InjectFrom(Di::Container& container) override { container.Inject(*this); }
     void Construct() { events.push_back("construct " + name()); }
-    static auto Injections() { return Di::Injections<ProbeUser>(Di::Inject("probe", &ProbeUser::probe)); }
+    static void Describe(Engine::ClassInfo<ProbeUser, Engine::Behaviour>& c) {
+        c.Inject("probe", &ProbeUser::probe);
+    }
 };
 
 struct Missing {};
@@ -334,7 +342,9 @@ public:
     Missing* missing = nullptr;
     void InjectFrom(Di::Container& container) override { container.Inject(*this); }
     void Construct() { events.push_back("construct " + name()); }
-    static auto Injections() { return Di::Injections<Broken>(Di::Inject("missing", &Broken::missing)); }
+    static void Describe(Engine::ClassInfo<Broken, Engine::Behaviour>& c) {
+        c.Inject("missing", &Broken::missing);
+    }
 };
 
 TEST(ContextFailureTest, AContextThatFailsToStartEndsWithoutStartingOrTickingAnything) {
@@ -508,10 +518,10 @@ public:
     Engine::Ref<View> view;
     Engine::Ref<IView> asInterface;
     std::vector<Engine::Ref<IView>> all;
-    static auto Injections() {
-        return Di::Injections<ViewUser>(Di::Inject("view", &ViewUser::view),
-                                        Di::Inject("asInterface", &ViewUser::asInterface),
-                                        Di::Inject("all", &ViewUser::all));
+    static void Describe(Engine::ClassInfo<ViewUser>& c) {
+        c.Inject("view", &ViewUser::view)
+            .Inject("asInterface", &ViewUser::asInterface)
+            .Inject("all", &ViewUser::all);
     }
 };
 
@@ -538,7 +548,7 @@ TEST(ComponentInjectionTest, ComponentsAreHeldThroughHandlesThatReadAsNullOnceTh
 class PlainUser {
 public:
     Engine::Ref<IView> plain;
-    static auto Injections() { return Di::Injections<PlainUser>(Di::Inject("plain", &PlainUser::plain)); }
+    static void Describe(Engine::ClassInfo<PlainUser>& c) { c.Inject("plain", &PlainUser::plain); }
 };
 
 TEST(ComponentInjectionTest, AHandleToAPlainObjectReadsAsNullOnceItsContainerIsDestroyed) {
@@ -556,9 +566,8 @@ class RawViewUser {
 public:
     IView* view = nullptr;
     std::vector<IView*> views;
-    static auto Injections() {
-        return Di::Injections<RawViewUser>(Di::InjectOptional("view", &RawViewUser::view),
-                                           Di::Inject("views", &RawViewUser::views, "list"));
+    static void Describe(Engine::ClassInfo<RawViewUser>& c) {
+        c.InjectOptional("view", &RawViewUser::view).Inject("views", &RawViewUser::views, "list");
     }
 };
 

@@ -33,9 +33,8 @@ public:
 struct WindowUser {
     WindowFactory* factory = nullptr;
     Di::IFactory<Window, std::string>* provider = nullptr;
-    static auto Injections() {
-        return Di::Injections<WindowUser>(Di::Inject("factory", &WindowUser::factory),
-                                          Di::InjectOptional("provider", &WindowUser::provider));
+    static void Describe(Engine::ClassInfo<WindowUser>& c) {
+        c.Inject("factory", &WindowUser::factory).InjectOptional("provider", &WindowUser::provider);
     }
 };
 

@@ -308,8 +308,8 @@ class GridCell : public Engine::Behaviour {
 public:
     Engine::Vector2Int cell{3, 4};
     Engine::Vector3Int cube{5, 6, 7};
-    static void DescribeFields(Engine::FieldTable<GridCell>& table) {
-        table.Field("cell", &GridCell::cell).Field("cube", &GridCell::cube);
+    static void Describe(Engine::ClassInfo<GridCell, Engine::Behaviour>& c) {
+        c.Field("cell", &GridCell::cell).Field("cube", &GridCell::cube);
     }
 };
 

@@ -322,17 +322,17 @@ TEST_F(AssetsTemplateFiles, InstanceHooksRunParentFirstOnceTheTreeIsBuiltAndWait
 class Buoy : public Engine::Behaviour {
 public:
     float depth = 1.0f;
-    static void DescribeFields(Engine::FieldTable<Buoy>& table) {
-        table.Field("depth", &Buoy::depth);
-        table.FileDefaults([](Buoy& buoy) { buoy.depth = 5.0f; });
+    static void Describe(Engine::ClassInfo<Buoy, Engine::Behaviour>& c) {
+        c.Field("depth", &Buoy::depth);
+        c.FileDefaults([](Buoy& buoy) { buoy.depth = 5.0f; });
     }
 };
 class MooredBuoy : public Buoy {
 public:
     int chain = 0;
-    static void DescribeFields(Engine::FieldTable<MooredBuoy>& table) {
-        table.Inherit<Buoy>().Field("chain", &MooredBuoy::chain);
-        table.FileDefaults([](MooredBuoy& buoy) { buoy.chain = 3; });
+    static void Describe(Engine::ClassInfo<MooredBuoy, Buoy>& c) {
+        c.Field("chain", &MooredBuoy::chain);
+        c.FileDefaults([](MooredBuoy& buoy) { buoy.chain = 3; });
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/assets/Asset.h"
 #include "platform/engine/assets/Assets.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/TypeRegistry.h"
@@ -27,8 +27,8 @@ inline std::vector<std::string>& Journal() {
 struct Wave {
     float height = 1.0f;
     int crests = 2;
-    static void DescribeFields(Engine::FieldTable<Wave>& table) {
-        table.Field("height", &Wave::height).Field("crests", &Wave::crests);
+    static void Describe(Engine::ClassInfo<Wave>& c) {
+        c.Field("height", &Wave::height).Field("crests", &Wave::crests);
     }
 };
 
@@ -37,18 +37,17 @@ struct PlatformInt {
     int _commonValue = 0;
     int _androidValue = 0;
     bool _decoupled = false;
-    static void DescribeFields(Engine::FieldTable<PlatformInt>& table) {
-        table.Field("_commonValue", &PlatformInt::_commonValue).Alias("_defaultValue");
-        table.Field("_androidValue", &PlatformInt::_androidValue)
-            .Field("_decoupled", &PlatformInt::_decoupled);
+    static void Describe(Engine::ClassInfo<PlatformInt>& c) {
+        c.Field("_commonValue", &PlatformInt::_commonValue).Alias("_defaultValue");
+        c.Field("_androidValue", &PlatformInt::_androidValue).Field("_decoupled", &PlatformInt::_decoupled);
     }
 };
 
 class TestEffect : public Engine::Behaviour {
 public:
     float duration = 1.0f;
-    static void DescribeFields(Engine::FieldTable<TestEffect>& table) {
-        table.Field("duration", &TestEffect::duration);
+    static void Describe(Engine::ClassInfo<TestEffect, Engine::Behaviour>& c) {
+        c.Field("duration", &TestEffect::duration);
     }
 };
 
@@ -72,7 +71,7 @@ class TestModule : public Engine::Asset {
 public:
     std::string label = "none";
     Engine::AssetRef<TestSettings> owner;
-    static void DescribeFields(Engine::FieldTable<TestModule>& table);
+    static void Describe(Engine::ClassInfo<TestModule, Engine::Asset>& c);
 };
 
 class TestSettings : public Engine::Asset {
@@ -88,8 +87,8 @@ public:
     Engine::TemplateOf<TestEffect> vfx;
     Weather weather = Weather::Calm;
 
-    static void DescribeFields(Engine::FieldTable<TestSettings>& table) {
-        table.Field("speed", &TestSettings::speed)
+    static void Describe(Engine::ClassInfo<TestSettings, Engine::Asset>& c) {
+        c.Field("speed", &TestSettings::speed)
             .Field("title", &TestSettings::title)
             .Field("count", &TestSettings::count)
             .Field("offset", &TestSettings::offset)
@@ -105,8 +104,8 @@ public:
 // A settings class with no fields of its own: it has its base's.
 class DerivedTestSettings : public TestSettings {};
 
-inline void TestModule::DescribeFields(Engine::FieldTable<TestModule>& table) {
-    table.Field("label", &TestModule::label).Field("owner", &TestModule::owner);
+inline void TestModule::Describe(Engine::ClassInfo<TestModule, Engine::Asset>& c) {
+    c.Field("label", &TestModule::label).Field("owner", &TestModule::owner);
 }
 
 class TestMover : public Engine::Behaviour {
@@ -118,8 +117,8 @@ public:
     Engine::AssetRef<TestSettings> _settings;
     std::vector<Engine::Ref<Engine::SceneObject>> _stops;
 
-    static void DescribeFields(Engine::FieldTable<TestMover>& table) {
-        table.Field("_speed", &TestMover::_speed)
+    static void Describe(Engine::ClassInfo<TestMover, Engine::Behaviour>& c) {
+        c.Field("_speed", &TestMover::_speed)
             .Field("_target", &TestMover::_target)
             .Field("_partner", &TestMover::_partner)
             .Field("_home", &TestMover::_home)

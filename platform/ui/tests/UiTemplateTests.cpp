@@ -226,7 +226,6 @@ TEST_F(UiTemplates, ARectWithoutAnAuthoredPositionSitsAtAnchoredZeroWhateverItsP
 class MenuNotes : public Engine::Component {
 public:
     std::vector<std::string> heard;
-    static void DescribeFields(Engine::FieldTable<MenuNotes>&) {}
 };
 
 TEST_F(UiTemplates, TriggerEntriesAreReadWithTheirTargetsAndUnknownEventsOrCallsAreLeftOut) {
