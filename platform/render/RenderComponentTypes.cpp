@@ -6,7 +6,7 @@
 namespace Render {
 
 void RegisterRenderComponentTypes() {
-    Engine::ComponentRegistry::Register<WaterFollow>("WaterFollow");
+    Engine::Register<WaterFollow>();
 }
 
 } // namespace Render

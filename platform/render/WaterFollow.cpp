@@ -18,8 +18,8 @@ float Snapped(float value, float cell) {
 
 } // namespace
 
-void WaterFollow::DescribeFields(Engine::FieldTable<WaterFollow>& table) {
-    table.Field("_camera", &WaterFollow::_camera).Field("_cellSize", &WaterFollow::_cellSize);
+void WaterFollow::Describe(Engine::ClassInfo<WaterFollow, Engine::Behaviour>& c) {
+    c.Name("WaterFollow").Field("_camera", &WaterFollow::_camera).Field("_cellSize", &WaterFollow::_cellSize);
 }
 
 void WaterFollow::OnEnable() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FrameHook.h"
@@ -20,7 +20,7 @@ public:
     float cellSize() const { return _cellSize; }
     void SetCellSize(float size) { _cellSize = size; }
 
-    static void DescribeFields(Engine::FieldTable<WaterFollow>& table);
+    static void Describe(Engine::ClassInfo<WaterFollow, Engine::Behaviour>& c);
 
 protected:
     void OnEnable() override;
