@@ -2,8 +2,8 @@
 
 namespace Engine {
 
-void SpriteSheet::Entry::DescribeFields(FieldTable<Entry>& table) {
-    table.Field("name", &Entry::name).Field("rect", &Entry::rect).Field("pivot", &Entry::pivot);
+void SpriteSheet::Entry::Describe(ClassInfo<Entry>& c) {
+    c.Field("name", &Entry::name).Field("rect", &Entry::rect).Field("pivot", &Entry::pivot);
 }
 
 SpriteSheet::SpriteSheet(AssetRef<Texture2D> texture, std::vector<Entry> entries, float pixelsPerUnit)
@@ -37,8 +37,9 @@ Asset* SpriteSheet::FindPart(std::string_view name) {
     return Find(name);
 }
 
-void SpriteSheet::DescribeFields(FieldTable<SpriteSheet>& table) {
-    table.Field("_texture", &SpriteSheet::_texture)
+void SpriteSheet::Describe(ClassInfo<SpriteSheet, Asset>& c) {
+    c.Name("SpriteSheet")
+        .Field("_texture", &SpriteSheet::_texture)
         .Field("_sprites", &SpriteSheet::_sprites)
         .Field("_pixelsPerUnit", &SpriteSheet::_pixelsPerUnit);
 }

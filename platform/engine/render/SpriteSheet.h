@@ -7,7 +7,7 @@
 
 #include "platform/engine/assets/Asset.h"
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/math/Vector.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/Texture2D.h"
@@ -30,7 +30,7 @@ public:
         Sprite::PixelRect rect{};
         Vector2 pivot{0.5f};
 
-        static void DescribeFields(FieldTable<Entry>& table);
+        static void Describe(ClassInfo<Entry>& c);
     };
 
     SpriteSheet() = default;
@@ -45,7 +45,7 @@ public:
     Sprite* Find(std::string_view name);
     Asset* FindPart(std::string_view name) override;
 
-    static void DescribeFields(FieldTable<SpriteSheet>& table);
+    static void Describe(ClassInfo<SpriteSheet, Asset>& c);
 
 private:
     AssetRef<Texture2D> _texture;
