@@ -100,6 +100,25 @@ TEST_F(StartUpTest, TheProgramComposesItsContextsFromTheAuthoredData) {
     EXPECT_EQ(log.Count(Log::Level::Error), 0u);
 }
 
+// Every authored file reads into the classes the start-up registered: each field name, alias and
+// value of every file is one its class knows.
+TEST_F(StartUpTest, EveryAuthoredFileLoadsWithoutAMessage) {
+    ASSERT_TRUE(GameCore::StartUp());
+    log.Clear();
+    const fs::path folder = GameCore::AuthoredDataFolder();
+    std::size_t loaded = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        const std::string path = fs::relative(entry.path(), folder).replace_extension().generic_string();
+        EXPECT_NE(Engine::Assets::Load<Engine::Asset>(path), nullptr) << path;
+        ++loaded;
+    }
+    EXPECT_GT(loaded, 0u);
+    EXPECT_EQ(log.entries().size(), 0u) << (log.entries().empty() ? "" : log.entries().front().message);
+}
+
 TEST_F(StartUpTest, AMissingContentFolderFailsTheStartNamingItAndTheBuildStep) {
     const fs::path missing = _data / "content";
     EXPECT_FALSE(GameCore::StartUp(GameCore::AuthoredDataFolder(), missing));
