@@ -19,7 +19,7 @@
 #include "platform/di/ProjectContext.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/assets/Assets.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/camera/CameraTypes.h"
@@ -44,7 +44,11 @@ namespace FrameworkTesting {
 // The game scene's installer as the test scenes hold it ("TestSceneInstaller").
 class TestSceneInstaller : public OrvelCore::Game::Installers::SceneContext::OrvelCoreSceneInstaller {
 public:
-    static void DescribeFields(Engine::FieldTable<TestSceneInstaller>&) {}
+    static void
+    Describe(Engine::ClassInfo<TestSceneInstaller,
+                               OrvelCore::Game::Installers::SceneContext::OrvelCoreSceneInstaller>& c) {
+        c.Name("TestSceneInstaller");
+    }
 
 protected:
     std::string currSceneName() const override { return "GameScene"; }
@@ -52,7 +56,7 @@ protected:
 };
 
 // Registers what the test scenes place: the framework's types, the scene UI, the cameras, the test
-// installer, and Overlay as their "TestTransitionOverlay".
+// installer, and Overlay, which declares itself as their "TestTransitionOverlay".
 template <typename Overlay>
 void RegisterLevelsSceneTypes() {
     OrvelCore::Game::GameSettings::EnsureSettingsTypesRegistered();
@@ -68,8 +72,7 @@ void RegisterLevelsSceneTypes() {
     OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
     OrvelCore::Game::Cameras::RegisterVirtualCameraTypes();
     OrvelCore::Game::Tools::EventCatcherService::RegisterEventCatcherTypes();
-    Engine::ComponentRegistry::Register<Overlay>("TestTransitionOverlay");
-    Engine::ComponentRegistry::Register<TestSceneInstaller>("TestSceneInstaller");
+    Engine::Register<Overlay, TestSceneInstaller>();
 }
 
 // Copies the test scenes' assets from the source tree into root/Assets, with the game's scene UI that

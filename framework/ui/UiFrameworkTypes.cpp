@@ -16,35 +16,14 @@ namespace OrvelCore::Game::UI {
 
 void RegisterUiFrameworkTypes() {
     using Engine::ComponentRegistry;
-    ComponentRegistry::Register<UIDialogWindow>("UIDialogWindow");
-    ComponentRegistry::Register<SimpleProgressOverlayScreen>("SimpleProgressOverlayScreen");
-    ComponentRegistry::Register<DiscTimerOverlayScreen>("DiscTimerOverlayScreen");
-    ComponentRegistry::Register<DiscTextTimerOverlayScreen>("DiscTextTimerOverlayScreen");
-    ComponentRegistry::Register<DiscLabelTimerOverlayScreen>("DiscLabelTimerOverlayScreen");
-    ComponentRegistry::Register<InfiniteOverlayScreen>("InfiniteOverlayScreen");
-    ComponentRegistry::Register<InterstitialOverlayScreen>("InterstitialOverlayScreen");
-    ComponentRegistry::Register<WindowContainer>("WindowContainer");
-    ComponentRegistry::Register<PopUpContainerUnderMenu>("PopUpContainerUnderMenu");
-    ComponentRegistry::Register<PopUpContainerOverMenu>("PopUpContainerOverMenu");
-    ComponentRegistry::Register<PopUpContainerOverWindow>("PopUpContainerOverWindow");
-    ComponentRegistry::Register<FakeAdsWindowContainer>("FakeAdsWindowContainer");
-    ComponentRegistry::Register<MenuBlockOverlay>("MenuBlockOverlay");
-    ComponentRegistry::Register<WindowBlockOverlay>("WindowBlockOverlay");
-    ComponentRegistry::Register<GameplayUIMenuWindow>("GameplayUIMenuWindow");
-    ComponentRegistry::Register<LevelStartUIMenuWindow>("LevelStartUIMenuWindow");
-    ComponentRegistry::Register<WorldSpaceToCanvasSpaceConverter>("WorldSpaceToCanvasSpaceConverter");
-    ComponentRegistry::Register<ImagePopUpView>("ImagePopUpView");
-    ComponentRegistry::Register<TextPopUpView>("TextPopUpView");
-    ComponentRegistry::Register<NotEnoughCurrencyPopUpView>("NotEnoughCurrencyPopUpView");
-    ComponentRegistry::Register<SmallBubbleMessagePopUpView>("SmallBubbleMessagePopUpView");
-    ComponentRegistry::Register<TopMessagePopUpView>("TopMessagePopUpView");
-    ComponentRegistry::Register<ZzzPopUpView>("ZzzPopUpView");
-    ComponentRegistry::Register<LevelTimer>("LevelTimer");
-    ComponentRegistry::Register<EnableFromLevel>("EnableFromLevel");
-    ComponentRegistry::Register<CrossPromoView>("CrossPromoView");
-    ComponentRegistry::Register<DeactivateHintViewOnState>("DeactivateHintViewOnState");
-    ComponentRegistry::Register<DeactivateHintViewOnStateWithDrag>("DeactivateHintViewOnStateWithDrag");
-    ComponentRegistry::Register<SightGenerator>("SightGenerator");
+    Engine::Register<
+        UIDialogWindow, SimpleProgressOverlayScreen, DiscTimerOverlayScreen, DiscTextTimerOverlayScreen,
+        DiscLabelTimerOverlayScreen, InfiniteOverlayScreen, InterstitialOverlayScreen, WindowContainer,
+        PopUpContainerUnderMenu, PopUpContainerOverMenu, PopUpContainerOverWindow, FakeAdsWindowContainer,
+        MenuBlockOverlay, WindowBlockOverlay, GameplayUIMenuWindow, LevelStartUIMenuWindow,
+        WorldSpaceToCanvasSpaceConverter, ImagePopUpView, TextPopUpView, NotEnoughCurrencyPopUpView,
+        SmallBubbleMessagePopUpView, TopMessagePopUpView, ZzzPopUpView, LevelTimer, EnableFromLevel,
+        CrossPromoView, DeactivateHintViewOnState, DeactivateHintViewOnStateWithDrag, SightGenerator>();
 }
 
 } // namespace OrvelCore::Game::UI

@@ -8,12 +8,8 @@ namespace OrvelCore::Game::Balance {
 
 void RegisterBalanceTypes() {
     using Engine::ComponentRegistry;
-    ComponentRegistry::Register<SetIntValueProvider>("SetIntValueProvider");
-    ComponentRegistry::Register<SetFloatValueProvider>("SetFloatValueProvider");
-    ComponentRegistry::Register<UpgradeIntValueProvider>("UpgradeIntValueProvider");
-    ComponentRegistry::Register<UpgradeFloatValueProvider>("UpgradeFloatValueProvider");
-    ComponentRegistry::Register<TheUpgradeIntValueProvider>("TheUpgradeIntValueProvider");
-    ComponentRegistry::Register<TheUpgradeFloatValueProvider>("TheUpgradeFloatValueProvider");
+    Engine::Register<SetIntValueProvider, SetFloatValueProvider, UpgradeIntValueProvider,
+                     UpgradeFloatValueProvider, TheUpgradeIntValueProvider, TheUpgradeFloatValueProvider>();
 }
 
 } // namespace OrvelCore::Game::Balance

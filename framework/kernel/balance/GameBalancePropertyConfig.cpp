@@ -100,9 +100,9 @@ double GameBalancePropertyConfig::RoundValue(double value) const {
     return Tools::NumberExtensions::RoundToNearest(value, snap);
 }
 
-void GameBalancePropertyConfig::DescribeFields(Engine::FieldTable<GameBalancePropertyConfig>& table) {
+void GameBalancePropertyConfig::Describe(Engine::ClassInfo<GameBalancePropertyConfig>& c) {
     using Self = GameBalancePropertyConfig;
-    table.Field("start", &Self::start)
+    c.Field("start", &Self::start)
         .Field("step", &Self::step)
         .Field("stepGrowthRate", &Self::stepGrowthRate)
         .Field("stepGrowthAcceleration", &Self::stepGrowthAcceleration)

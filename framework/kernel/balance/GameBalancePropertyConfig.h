@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/kernel/balance/GameBalanceFormula.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string>
 #include <string_view>
@@ -63,7 +63,7 @@ public:
 
     // The authored fields; "manualValues" and "useLastWhenOutOfRange" are the former names of the
     // preset fields.
-    static void DescribeFields(Engine::FieldTable<GameBalancePropertyConfig>& table);
+    static void Describe(Engine::ClassInfo<GameBalancePropertyConfig>& c);
 };
 
 } // namespace OrvelCore::Game::Balance

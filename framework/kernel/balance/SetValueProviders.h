@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/kernel/balance/ValueProvider.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <functional>
 #include <utility>
@@ -25,16 +25,19 @@ protected:
 class SetIntValueProvider : public SetValueProvider<IntValueProvider, int> {
 public:
     // The authored field "_value".
-    static void DescribeFields(Engine::FieldTable<SetIntValueProvider>& table) {
-        table.Field("_value", &SetIntValueProvider::_value);
+    static void Describe(Engine::ClassInfo<SetIntValueProvider, SetValueProvider<IntValueProvider, int>>& c) {
+        c.Name("SetIntValueProvider");
+        c.Field("_value", &SetIntValueProvider::_value);
     }
 };
 
 class SetFloatValueProvider : public SetValueProvider<FloatValueProvider, float> {
 public:
     // The authored field "_value".
-    static void DescribeFields(Engine::FieldTable<SetFloatValueProvider>& table) {
-        table.Field("_value", &SetFloatValueProvider::_value);
+    static void
+    Describe(Engine::ClassInfo<SetFloatValueProvider, SetValueProvider<FloatValueProvider, float>>& c) {
+        c.Name("SetFloatValueProvider");
+        c.Field("_value", &SetFloatValueProvider::_value);
     }
 };
 

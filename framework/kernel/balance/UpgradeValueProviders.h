@@ -4,8 +4,7 @@
 #include "framework/kernel/balance/ValueProvider.h"
 #include "framework/kernel/config/AssetRef.h"
 #include "framework/kernel/config/UpgradePropertyDataConfig.h"
-#include "platform/di/Injections.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 namespace OrvelCore::Game::Models {
 class UpgradePropertyModel;
@@ -44,10 +43,9 @@ class UpgradeIntValueProvider : public IntValueProvider, public UpgradeValueProv
 public:
     int value() override;
 
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
-    static auto Injections() {
-        return Di::Injections<UpgradeIntValueProvider>(
-            Di::Inject("upgradesController", &UpgradeIntValueProvider::upgradesController));
+    static void Describe(Engine::ClassInfo<UpgradeIntValueProvider, IntValueProvider>& c) {
+        c.Name("UpgradeIntValueProvider");
+        c.Inject("upgradesController", &UpgradeIntValueProvider::upgradesController);
     }
 };
 
@@ -56,10 +54,9 @@ class UpgradeFloatValueProvider : public FloatValueProvider, public UpgradeValue
 public:
     float value() override;
 
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
-    static auto Injections() {
-        return Di::Injections<UpgradeFloatValueProvider>(
-            Di::Inject("upgradesController", &UpgradeFloatValueProvider::upgradesController));
+    static void Describe(Engine::ClassInfo<UpgradeFloatValueProvider, FloatValueProvider>& c) {
+        c.Name("UpgradeFloatValueProvider");
+        c.Inject("upgradesController", &UpgradeFloatValueProvider::upgradesController);
     }
 };
 
@@ -69,8 +66,9 @@ public:
     Configs::AssetRef<Configs::DataConfigs::UpgradePropertyDataConfig> _upgradeConfig;
 
     void Construct() override;
-    static void DescribeFields(Engine::FieldTable<TheUpgradeIntValueProvider>& table) {
-        table.Field("_upgradeConfig", &TheUpgradeIntValueProvider::_upgradeConfig);
+    static void Describe(Engine::ClassInfo<TheUpgradeIntValueProvider, UpgradeIntValueProvider>& c) {
+        c.Name("TheUpgradeIntValueProvider");
+        c.Field("_upgradeConfig", &TheUpgradeIntValueProvider::_upgradeConfig);
     }
 };
 
@@ -79,8 +77,9 @@ public:
     Configs::AssetRef<Configs::DataConfigs::UpgradePropertyDataConfig> _upgradeConfig;
 
     void Construct() override;
-    static void DescribeFields(Engine::FieldTable<TheUpgradeFloatValueProvider>& table) {
-        table.Field("_upgradeConfig", &TheUpgradeFloatValueProvider::_upgradeConfig);
+    static void Describe(Engine::ClassInfo<TheUpgradeFloatValueProvider, UpgradeFloatValueProvider>& c) {
+        c.Name("TheUpgradeFloatValueProvider");
+        c.Field("_upgradeConfig", &TheUpgradeFloatValueProvider::_upgradeConfig);
     }
 };
 

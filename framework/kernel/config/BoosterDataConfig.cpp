@@ -2,9 +2,10 @@
 
 namespace OrvelCore::Game::Configs::DataConfigs {
 
-void BoosterDataConfig::DescribeFields(Engine::FieldTable<BoosterDataConfig>& table) {
+void BoosterDataConfig::Describe(Engine::ClassInfo<BoosterDataConfig, DataConfig>& c) {
+    c.Name("BoosterDataConfig");
     using Self = BoosterDataConfig;
-    table.Field("id", &Self::id)
+    c.Field("id", &Self::id)
         .Field("label", &Self::label)
         .Field("description", &Self::description)
         .Field("icon", &Self::icon)

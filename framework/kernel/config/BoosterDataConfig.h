@@ -3,7 +3,7 @@
 #include "framework/kernel/config/AssetRef.h"
 #include "framework/kernel/config/ConfigForwardDeclarations.h"
 #include "framework/kernel/config/DataConfig.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@ public:
     int startAmount = 0;
     float value = 0.0f;
 
-    static void DescribeFields(Engine::FieldTable<BoosterDataConfig>& table);
+    static void Describe(Engine::ClassInfo<BoosterDataConfig, DataConfig>& c);
 };
 
 } // namespace OrvelCore::Game::Configs::DataConfigs

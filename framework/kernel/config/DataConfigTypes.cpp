@@ -14,14 +14,9 @@ namespace OrvelCore::Game::Configs::DataConfigs {
 
 void RegisterDataConfigTypes() {
     using Engine::AssetRegistry;
-    AssetRegistry::Register<IdDataConfig>("IdDataConfig");
-    AssetRegistry::Register<VirtualCameraIdDataConfig>("VirtualCameraIdDataConfig");
-    AssetRegistry::Register<Groups::UpgradesGroupDataConfig>("UpgradesGroupDataConfig");
-    AssetRegistry::Register<BoosterDataConfig>("BoosterDataConfig");
-    AssetRegistry::Register<DonateButtonDataConfig>("DonateButtonDataConfig");
-    AssetRegistry::Register<GameCurrencyScatterDataConfig>("GameCurrencyScatterDataConfig");
-    AssetRegistry::Register<TransitionOverlayDataConfig>("TransitionOverlayDataConfig");
-    AssetRegistry::Register<UpgradePropertyDataConfig>("UpgradePropertyDataConfig");
+    Engine::Register<IdDataConfig, VirtualCameraIdDataConfig, Groups::UpgradesGroupDataConfig,
+                     BoosterDataConfig, DonateButtonDataConfig, GameCurrencyScatterDataConfig,
+                     TransitionOverlayDataConfig, UpgradePropertyDataConfig>();
 }
 
 } // namespace OrvelCore::Game::Configs::DataConfigs

@@ -9,9 +9,10 @@ std::optional<std::string> DonateButtonDataConfig::popUpId() const {
     return _popUpId;
 }
 
-void DonateButtonDataConfig::DescribeFields(Engine::FieldTable<DonateButtonDataConfig>& table) {
+void DonateButtonDataConfig::Describe(Engine::ClassInfo<DonateButtonDataConfig, DataConfig>& c) {
+    c.Name("DonateButtonDataConfig");
     using Self = DonateButtonDataConfig;
-    table.Field("id", &Self::id)
+    c.Field("id", &Self::id)
         .Field("popUpTypeRef", &Self::popUpTypeRef)
         .Field("enablePopUpId", &Self::enablePopUpId)
         .Field("_popUpId", &Self::_popUpId)

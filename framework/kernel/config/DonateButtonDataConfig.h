@@ -4,7 +4,7 @@
 #include "framework/kernel/config/ComponentTypeRef.h"
 #include "framework/kernel/config/ConfigForwardDeclarations.h"
 #include "framework/kernel/config/DataConfig.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <optional>
 #include <string>
@@ -24,7 +24,7 @@ public:
     std::optional<std::string> popUpId() const;
     bool IsEnableDonateButtonPopUpId() const { return enablePopUpId; }
 
-    static void DescribeFields(Engine::FieldTable<DonateButtonDataConfig>& table);
+    static void Describe(Engine::ClassInfo<DonateButtonDataConfig, DataConfig>& c);
 
 private:
     std::string _popUpId;

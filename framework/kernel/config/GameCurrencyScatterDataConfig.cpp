@@ -2,9 +2,11 @@
 
 namespace OrvelCore::Game::Configs::DataConfigs {
 
-void GameCurrencyScatterDataConfig::DescribeFields(Engine::FieldTable<GameCurrencyScatterDataConfig>& table) {
+void GameCurrencyScatterDataConfig::Describe(
+    Engine::ClassInfo<GameCurrencyScatterDataConfig, DataConfig>& c) {
+    c.Name("GameCurrencyScatterDataConfig");
     using Self = GameCurrencyScatterDataConfig;
-    table.Field("maxCount", &Self::maxCount)
+    c.Field("maxCount", &Self::maxCount)
         .Field("radius", &Self::radius)
         .Field("force", &Self::force)
         .Field("forceAbsY", &Self::forceAbsY)

@@ -2,7 +2,7 @@
 
 #include "foundation/di/ParticleSystemMemoryPoolItem.h"
 #include "framework/kernel/config/DataConfig.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/math/Vector.h"
 
@@ -18,7 +18,7 @@ public:
     float torque = 720.0f;
     Engine::TemplateOf<OrvelCore::Tools::ContainerAddons::ParticleSystemMemoryPoolItem> vfx;
 
-    static void DescribeFields(Engine::FieldTable<GameCurrencyScatterDataConfig>& table);
+    static void Describe(Engine::ClassInfo<GameCurrencyScatterDataConfig, DataConfig>& c);
 };
 
 } // namespace OrvelCore::Game::Configs::DataConfigs

@@ -2,7 +2,7 @@
 
 #include "framework/kernel/config/DataConfig.h"
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -70,8 +70,8 @@ public:
         }
     }
 
-    static void DescribeFields(Engine::FieldTable<GroupDataConfig>& table) {
-        table.Field("items", &GroupDataConfig::items);
+    static void Describe(Engine::ClassInfo<GroupDataConfig, DataConfig>& c) {
+        c.Field("items", &GroupDataConfig::items);
     }
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/kernel/config/DataConfig.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string>
 
@@ -12,8 +12,9 @@ class IdDataConfig : public DataConfig {
 public:
     std::string id;
 
-    static void DescribeFields(Engine::FieldTable<IdDataConfig>& table) {
-        table.Field("id", &IdDataConfig::id);
+    static void Describe(Engine::ClassInfo<IdDataConfig, DataConfig>& c) {
+        c.Name("IdDataConfig");
+        c.Field("id", &IdDataConfig::id);
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/app/Application.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <utility>
 
@@ -38,8 +38,8 @@ public:
     }
 
     // Settings data that still calls the common value "_defaultValue" loads into it.
-    static void DescribeFields(Engine::FieldTable<PlatformDecoupledConfig>& table) {
-        table.Field("_commonValue", &PlatformDecoupledConfig::_commonValue)
+    static void Describe(Engine::ClassInfo<PlatformDecoupledConfig, PlatformDecoupledConfig<>>& c) {
+        c.Field("_commonValue", &PlatformDecoupledConfig::_commonValue)
             .Alias("_defaultValue")
             .Field("_androidValue", &PlatformDecoupledConfig::_androidValue)
             .Field("_iosValue", &PlatformDecoupledConfig::_iosValue)

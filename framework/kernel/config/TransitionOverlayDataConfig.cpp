@@ -2,9 +2,10 @@
 
 namespace OrvelCore::Game::Configs::DataConfigs {
 
-void TransitionOverlayDataConfig::DescribeFields(Engine::FieldTable<TransitionOverlayDataConfig>& table) {
+void TransitionOverlayDataConfig::Describe(Engine::ClassInfo<TransitionOverlayDataConfig, DataConfig>& c) {
+    c.Name("TransitionOverlayDataConfig");
     using Self = TransitionOverlayDataConfig;
-    table.Field("showDuration", &Self::showDuration)
+    c.Field("showDuration", &Self::showDuration)
         .Field("hideDuration", &Self::hideDuration)
         .Field("showDelay", &Self::showDelay)
         .Field("hideDelay", &Self::hideDelay)

@@ -2,7 +2,7 @@
 
 #include "framework/kernel/config/DataConfig.h"
 #include "framework/kernel/config/EaseNames.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/tween/Ease.h"
 
 namespace OrvelCore::Game::Configs::DataConfigs {
@@ -17,7 +17,7 @@ public:
     Tween::Ease showEase = Tween::Ease::OutQuad;
     Tween::Ease hideEase = Tween::Ease::OutQuad;
 
-    static void DescribeFields(Engine::FieldTable<TransitionOverlayDataConfig>& table);
+    static void Describe(Engine::ClassInfo<TransitionOverlayDataConfig, DataConfig>& c);
 };
 
 } // namespace OrvelCore::Game::Configs::DataConfigs

@@ -2,9 +2,10 @@
 
 namespace OrvelCore::Game::Configs::DataConfigs {
 
-void UpgradePropertyDataConfig::DescribeFields(Engine::FieldTable<UpgradePropertyDataConfig>& table) {
+void UpgradePropertyDataConfig::Describe(Engine::ClassInfo<UpgradePropertyDataConfig, DataConfig>& c) {
+    c.Name("UpgradePropertyDataConfig");
     using Self = UpgradePropertyDataConfig;
-    table.Field("id", &Self::id)
+    c.Field("id", &Self::id)
         .Field("enableAppearance", &Self::enableAppearance)
         .Field("ownView", &Self::ownView)
         .Field("viewTemplate", &Self::viewTemplate)

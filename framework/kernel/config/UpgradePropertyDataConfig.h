@@ -5,7 +5,7 @@
 #include "framework/kernel/config/ConfigForwardDeclarations.h"
 #include "framework/kernel/config/DataConfig.h"
 #include "framework/kernel/config/TemplateRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string>
 
@@ -36,7 +36,7 @@ public:
     bool IsEnablePrice() const { return enablePrice; }
     bool IsEnableMilestone() const { return enableMilestone; }
 
-    static void DescribeFields(Engine::FieldTable<UpgradePropertyDataConfig>& table);
+    static void Describe(Engine::ClassInfo<UpgradePropertyDataConfig, DataConfig>& c);
 };
 
 } // namespace OrvelCore::Game::Configs::DataConfigs

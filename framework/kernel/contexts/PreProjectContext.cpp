@@ -32,10 +32,9 @@ Engine::Ref<PreProjectContext>& instanceRef() {
 
 } // namespace
 
-void PreProjectContext::DescribeFields(Engine::FieldTable<PreProjectContext>& table) {
-    table.Inherit<Di::Context>();
-    table
-        .Field("_editorReflectionBakingCoverageMode", &PreProjectContext::_editorReflectionBakingCoverageMode)
+void PreProjectContext::Describe(Engine::ClassInfo<PreProjectContext, Di::Context>& c) {
+    c.Name("PreProjectContext");
+    c.Field("_editorReflectionBakingCoverageMode", &PreProjectContext::_editorReflectionBakingCoverageMode)
         .Field("_buildsReflectionBakingCoverageMode", &PreProjectContext::_buildsReflectionBakingCoverageMode)
         .Field("initializeRoutine", &PreProjectContext::initializeRoutine);
 }

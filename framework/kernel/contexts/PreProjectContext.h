@@ -2,8 +2,8 @@
 
 #include "platform/di/Context.h"
 #include "platform/di/ContextEvent.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/FieldCodec.h"
-#include "platform/engine/assets/FieldTable.h"
 
 #include <cstdint>
 #include <string_view>
@@ -68,7 +68,7 @@ public:
 
     // The authored fields: the context's, then "_editorReflectionBakingCoverageMode",
     // "_buildsReflectionBakingCoverageMode", "initializeRoutine".
-    static void DescribeFields(Engine::FieldTable<PreProjectContext>& table);
+    static void Describe(Engine::ClassInfo<PreProjectContext, Di::Context>& c);
 
 protected:
     std::vector<Engine::SceneObject*> rootObjects() const override;

@@ -2,7 +2,7 @@
 
 #include "foundation/declarations/ForwardDeclarations.h"
 #include "framework/kernel/controllers/InSceneController.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 
 namespace OrvelCore::Game::Controllers {
@@ -13,9 +13,8 @@ class ControllerInternal : public InSceneController {
 public:
     Engine::Ref<OrvelCore::Game::Levels::Level> level;
 
-    static auto Injections() {
-        return Di::Injections<ControllerInternal, InSceneController>(
-            Di::Inject("level", &ControllerInternal::level));
+    static void Describe(Engine::ClassInfo<ControllerInternal, InSceneController>& c) {
+        c.Inject("level", &ControllerInternal::level);
     }
 };
 

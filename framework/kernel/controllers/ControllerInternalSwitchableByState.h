@@ -3,7 +3,7 @@
 #include "foundation/declarations/ForwardDeclarations.h"
 #include "foundation/signals/SignalHub.h"
 #include "framework/kernel/controllers/ControllerSwitchableByState.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 
 namespace OrvelCore::Game::Controllers {
@@ -14,10 +14,10 @@ public:
     Engine::Ref<OrvelCore::Game::Levels::Level> level;
     OrvelSignals::SignalHub* hub = nullptr;
 
-    static auto Injections() {
-        return Di::Injections<ControllerInternalSwitchableByState, ControllerSwitchableByState>(
-            Di::Inject("level", &ControllerInternalSwitchableByState::level),
-            Di::Inject("hub", &ControllerInternalSwitchableByState::hub));
+    static void
+    Describe(Engine::ClassInfo<ControllerInternalSwitchableByState, ControllerSwitchableByState>& c) {
+        c.Inject("level", &ControllerInternalSwitchableByState::level)
+            .Inject("hub", &ControllerInternalSwitchableByState::hub);
     }
 };
 

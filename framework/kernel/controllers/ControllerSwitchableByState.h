@@ -3,6 +3,7 @@
 #include "framework/kernel/controllers/CoreController.h"
 #include "framework/kernel/controllers/ISwitchableByState.h"
 #include "platform/di/Interfaces.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <optional>
 #include <string>
@@ -14,7 +15,8 @@ namespace OrvelCore::Game::Controllers {
 // only through Activate and Deactivate.
 class ControllerSwitchableByState : public CoreController, public API::ISwitchableByState {
 public:
-    using Interfaces = Di::Interfaces<CoreController::Interfaces, API::ISwitchableByState>;
+    static void
+    Describe(Engine::ClassInfo<ControllerSwitchableByState, CoreController, API::ISwitchableByState>&) {}
 
     // When true (the default), Activate on an active controller and Deactivate on an inactive one
     // do nothing.

@@ -2,6 +2,7 @@
 
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 namespace OrvelCore::Game::Controllers {
 
@@ -10,7 +11,7 @@ namespace OrvelCore::Game::Controllers {
 // disposable contract, as every standard binding is).
 class CoreController : public Di::IDisposable {
 public:
-    using Interfaces = Di::Interfaces<Di::IDisposable>;
+    static void Describe(Engine::ClassInfo<CoreController, Engine::NoBase, Di::IDisposable>&) {}
 
     ~CoreController() override = default;
 

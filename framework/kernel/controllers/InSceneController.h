@@ -2,7 +2,7 @@
 
 #include "foundation/signals/SignalHub.h"
 #include "framework/kernel/controllers/CoreController.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 namespace OrvelCore::Game::Controllers {
 
@@ -12,8 +12,8 @@ class InSceneController : public CoreController {
 public:
     OrvelSignals::SignalHub* hub = nullptr;
 
-    static auto Injections() {
-        return Di::Injections<InSceneController, CoreController>(Di::Inject("hub", &InSceneController::hub));
+    static void Describe(Engine::ClassInfo<InSceneController, CoreController>& c) {
+        c.Inject("hub", &InSceneController::hub);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "framework/kernel/controllers/ControllerInternal.h"
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/FrameHook.h"
 
 #include <functional>
@@ -16,7 +17,8 @@ namespace OrvelCore::Game::Controllers {
 // after a short wait in real time.
 class InitializeInOrderController : public ControllerInternal, public Di::IInitializable {
 public:
-    using Interfaces = Di::Interfaces<ControllerInternal::Interfaces, Di::IInitializable>;
+    static void
+    Describe(Engine::ClassInfo<InitializeInOrderController, ControllerInternal, Di::IInitializable>&) {}
 
     struct Entry {
         std::function<void()> callback;

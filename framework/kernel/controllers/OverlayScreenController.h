@@ -3,7 +3,7 @@
 #include "foundation/ui/IUIWindow.h"
 #include "framework/kernel/controllers/InSceneController.h"
 #include "framework/ui/factory/UIWindowFactory.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/log/Log.h"
 
@@ -17,9 +17,8 @@ class OverlayScreenController : public InSceneController {
 public:
     UI::UIWindowFactory* windowFactory = nullptr;
 
-    static auto Injections() {
-        return Di::Injections<OverlayScreenController, InSceneController>(
-            Di::Inject("windowFactory", &OverlayScreenController::windowFactory));
+    static void Describe(Engine::ClassInfo<OverlayScreenController, InSceneController>& c) {
+        c.Inject("windowFactory", &OverlayScreenController::windowFactory);
     }
 
     bool busy() const { return _currScreen != nullptr; }

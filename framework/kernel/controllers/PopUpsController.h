@@ -6,7 +6,7 @@
 #include "framework/ui/containers/Containers.h"
 #include "framework/ui/popups/PopUpView.h"
 #include "platform/di/Container.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 
 #include <map>
@@ -34,12 +34,11 @@ public:
     // The entries; the central settings' module when not set.
     const GameSettings::PopUpsGCSModule* settings = nullptr;
 
-    static auto Injections() {
-        return Di::Injections<PopUpsController, CoreController>(
-            Di::Inject("containerUnderMenu", &PopUpsController::containerUnderMenu),
-            Di::Inject("containerOverMenu", &PopUpsController::containerOverMenu),
-            Di::Inject("containerOverWindow", &PopUpsController::containerOverWindow),
-            Di::InjectOptional("container", &PopUpsController::container));
+    static void Describe(Engine::ClassInfo<PopUpsController, CoreController>& c) {
+        c.Inject("containerUnderMenu", &PopUpsController::containerUnderMenu)
+            .Inject("containerOverMenu", &PopUpsController::containerOverMenu)
+            .Inject("containerOverWindow", &PopUpsController::containerOverWindow)
+            .InjectOptional("container", &PopUpsController::container);
     }
 
     void Construct() override;

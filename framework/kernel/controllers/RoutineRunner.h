@@ -3,7 +3,7 @@
 #include "foundation/behaviours/EngineEventProvider.h"
 #include "foundation/tools/ActionPermissionAuditor.h"
 #include "framework/kernel/controllers/InSceneController.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/routines/Routine.h"
 
@@ -65,8 +65,8 @@ public:
 
     Engine::Ref<Misc::EngineEventProvider> uep;
 
-    static auto Injections() {
-        return Di::Injections<RoutineRunner, InSceneController>(Di::Inject("uep", &RoutineRunner::uep));
+    static void Describe(Engine::ClassInfo<RoutineRunner, InSceneController>& c) {
+        c.Inject("uep", &RoutineRunner::uep);
     }
 
     ~RoutineRunner() override;

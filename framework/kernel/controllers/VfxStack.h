@@ -2,7 +2,7 @@
 
 #include "foundation/di/ParticleSystemMemoryPoolItem.h"
 #include "framework/kernel/controllers/CoreController.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/math/Vector.h"
 
 #include <string_view>
@@ -18,9 +18,7 @@ public:
 
     std::vector<Pool*> all;
 
-    static auto Injections() {
-        return Di::Injections<VfxStack, CoreController>(Di::Inject("all", &VfxStack::all));
-    }
+    static void Describe(Engine::ClassInfo<VfxStack, CoreController>& c) { c.Inject("all", &VfxStack::all); }
 
     // The first pool whose id equals the id; nullptr when none.
     Pool* GetPool(std::string_view id) const;

@@ -2,6 +2,7 @@
 
 #include "framework/kernel/haptic/IHapticService.h"
 #include "platform/di/Interfaces.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/haptics/Haptics.h"
 
 namespace OrvelCoreModules::OrvelCore::Module::Haptic {
@@ -10,7 +11,8 @@ namespace OrvelCoreModules::OrvelCore::Module::Haptic {
 // default options while enabled; the device's "pattern stopped" notification clears playing.
 class HapticService : public ::OrvelCore::Game::API::IHapticService {
 public:
-    using Interfaces = Di::Interfaces<::OrvelCore::Game::API::IHapticService>;
+    static void
+    Describe(Engine::ClassInfo<HapticService, Engine::NoBase, ::OrvelCore::Game::API::IHapticService>&) {}
 
     HapticService() = default;
     // Withdraws the stopped-pattern listener, so the device never calls into a gone service.

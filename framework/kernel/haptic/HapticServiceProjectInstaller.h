@@ -2,6 +2,7 @@
 
 #include "platform/di/Installer.h"
 #include "platform/engine/assets/Asset.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 namespace OrvelCoreModules::OrvelCore::Module::Haptic {
 
@@ -10,6 +11,9 @@ namespace OrvelCoreModules::OrvelCore::Module::Haptic {
 // HapticService, one shared instance created when the project context starts.
 class HapticServiceProjectInstaller : public Engine::Asset, public Di::IInstaller {
 public:
+    static void Describe(Engine::ClassInfo<HapticServiceProjectInstaller, Engine::Asset>& c) {
+        c.Name("HapticServiceProjectInstaller");
+    }
     void InstallBindings(Di::Container& container) override;
 };
 

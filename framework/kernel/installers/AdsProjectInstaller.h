@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/di/Installer.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 
 namespace OrvelCore::Game::Installers::ProjectContext {
@@ -9,6 +10,9 @@ namespace OrvelCore::Game::Installers::ProjectContext {
 // interstitial executors) per ad module present.
 class AdsProjectInstaller : public Engine::Behaviour, public Di::IInstaller {
 public:
+    static void Describe(Engine::ClassInfo<AdsProjectInstaller, Engine::Behaviour>& c) {
+        c.Name("AdsProjectInstaller");
+    }
     void InstallBindings(Di::Container& container) override;
 
 protected:

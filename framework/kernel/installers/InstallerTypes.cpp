@@ -19,17 +19,11 @@ namespace OrvelCore::Game::Installers {
 void RegisterInstallerTypes() {
     using Engine::AssetRegistry;
     using Engine::ComponentRegistry;
-    ComponentRegistry::Register<Contexts::PreProjectContext>("PreProjectContext");
-    ComponentRegistry::Register<ProjectContext::OrvelCorePreProjectInstaller>("OrvelCorePreProjectInstaller");
-    ComponentRegistry::Register<ProjectContext::OrvelCoreProjectInstaller>("OrvelCoreProjectInstaller");
-    ComponentRegistry::Register<ProjectContext::AdsProjectInstaller>("AdsProjectInstaller");
-    ComponentRegistry::Register<SceneContext::OrvelCoreVFXStackInstaller>("OrvelCoreVFXStackInstaller");
-    ComponentRegistry::Register<SceneContext::JoystickInstaller>("JoystickInstaller");
-    ComponentRegistry::Register<SceneContext::AdsSceneInstaller>("AdsSceneInstaller");
-    ComponentRegistry::Register<Facades::OVProjectFacade>("OVProjectFacade");
-    ComponentRegistry::Register<Facades::OVSceneFacade>("OVSceneFacade");
-    AssetRegistry::Register<OrvelCoreModules::OrvelCore::Module::Haptic::HapticServiceProjectInstaller>(
-        "HapticServiceProjectInstaller");
+    Engine::Register<Contexts::PreProjectContext, ProjectContext::OrvelCorePreProjectInstaller,
+                     ProjectContext::OrvelCoreProjectInstaller, ProjectContext::AdsProjectInstaller,
+                     SceneContext::OrvelCoreVFXStackInstaller, SceneContext::JoystickInstaller,
+                     SceneContext::AdsSceneInstaller, Facades::OVProjectFacade, Facades::OVSceneFacade,
+                     OrvelCoreModules::OrvelCore::Module::Haptic::HapticServiceProjectInstaller>();
     OrvelSDK::Modules::QuillonMediator::RegisterMediatorTypes();
     Engine::Application::AddLoadHook("PreProjectContext.InitializeOnLoad",
                                      [] { Contexts::PreProjectContext::InitializeOnLoad(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/di/Installer.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 
 namespace OrvelCore::Game::Installers::SceneContext {
@@ -8,6 +9,9 @@ namespace OrvelCore::Game::Installers::SceneContext {
 // The joystick's scene bindings, when the controls settings switch the joystick on.
 class JoystickInstaller : public Engine::Behaviour, public Di::IInstaller {
 public:
+    static void Describe(Engine::ClassInfo<JoystickInstaller, Engine::Behaviour>& c) {
+        c.Name("JoystickInstaller");
+    }
     void InstallBindings(Di::Container& container) override;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/di/Installer.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 
 namespace OrvelCore::Game::Installers::ProjectContext {
@@ -9,6 +10,9 @@ namespace OrvelCore::Game::Installers::ProjectContext {
 // last-run application version with the save wipe, the diagnostics export, the bonus-levels model.
 class OrvelCorePreProjectInstaller : public Engine::Behaviour, public Di::IInstaller {
 public:
+    static void Describe(Engine::ClassInfo<OrvelCorePreProjectInstaller, Engine::Behaviour>& c) {
+        c.Name("OrvelCorePreProjectInstaller");
+    }
     void InstallBindings(Di::Container& container) override;
 
 protected:

@@ -29,8 +29,9 @@ constexpr int projectTweenCapacity = 500;
 constexpr int projectSequenceCapacity = 250;
 } // namespace
 
-void OrvelCoreProjectInstaller::DescribeFields(Engine::FieldTable<OrvelCoreProjectInstaller>& table) {
-    table.Field("_targetFrameRate", &OrvelCoreProjectInstaller::_targetFrameRate);
+void OrvelCoreProjectInstaller::Describe(Engine::ClassInfo<OrvelCoreProjectInstaller, Engine::Behaviour>& c) {
+    c.Name("OrvelCoreProjectInstaller");
+    c.Field("_targetFrameRate", &OrvelCoreProjectInstaller::_targetFrameRate);
 }
 
 void OrvelCoreProjectInstaller::InstallBindings(Di::Container& container) {

@@ -2,7 +2,7 @@
 
 #include "framework/kernel/config/PlatformDecoupledConfigs.h"
 #include "platform/di/Installer.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 
 namespace OrvelCore::Game::Installers::ProjectContext {
@@ -16,7 +16,7 @@ public:
     void InstallBindings(Di::Container& container) override;
 
     // The authored field "_targetFrameRate".
-    static void DescribeFields(Engine::FieldTable<OrvelCoreProjectInstaller>& table);
+    static void Describe(Engine::ClassInfo<OrvelCoreProjectInstaller, Engine::Behaviour>& c);
 
 protected:
     // The remote-configuration fetcher (IRemoteConfigFetcher and the initialisable interface).

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/signals/SignalHub.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Installer.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 
 #include <string>
@@ -20,9 +20,8 @@ public:
     // The project context's default hub ("Project"), injected before the install step.
     OrvelSignals::SignalHub* projectHub = nullptr;
 
-    static auto Injections() {
-        return Di::Injections<OrvelCoreSceneInstaller>(
-            Di::Inject("projectHub", &OrvelCoreSceneInstaller::projectHub));
+    static void Describe(Engine::ClassInfo<OrvelCoreSceneInstaller, Engine::Behaviour>& c) {
+        c.Inject("projectHub", &OrvelCoreSceneInstaller::projectHub);
     }
     void InjectInstaller(Di::Container& container) override;
     void InstallBindings(Di::Container& container) override;

@@ -34,8 +34,10 @@ std::string RootName(const Engine::Template& source) {
 
 } // namespace
 
-void OrvelCoreVFXStackInstaller::DescribeFields(Engine::FieldTable<OrvelCoreVFXStackInstaller>& table) {
-    table.Field("_bindAllFromResources", &OrvelCoreVFXStackInstaller::_bindAllFromResources);
+void OrvelCoreVFXStackInstaller::Describe(
+    Engine::ClassInfo<OrvelCoreVFXStackInstaller, Engine::Behaviour>& c) {
+    c.Name("OrvelCoreVFXStackInstaller");
+    c.Field("_bindAllFromResources", &OrvelCoreVFXStackInstaller::_bindAllFromResources);
 }
 
 void OrvelCoreVFXStackInstaller::InstallBindings(Di::Container& container) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/di/Installer.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 
 namespace OrvelCore::Game::Installers::SceneContext {
@@ -18,7 +18,7 @@ public:
     void InstallBindings(Di::Container& container) override;
 
     // The authored field "_bindAllFromResources".
-    static void DescribeFields(Engine::FieldTable<OrvelCoreVFXStackInstaller>& table);
+    static void Describe(Engine::ClassInfo<OrvelCoreVFXStackInstaller, Engine::Behaviour>& c);
 };
 
 } // namespace OrvelCore::Game::Installers::SceneContext

@@ -3,6 +3,7 @@
 #include "framework/kernel/remoteconfig/RemoteConfigApi.h"
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +14,8 @@ namespace OrvelCore::Game::RemoteConfig {
 // give false, -1 or an empty text whatever they are asked.
 class DefaultRemoteConfigFetcher : public Api::IRemoteConfigFetcher, public Di::IInitializable {
 public:
-    using Interfaces = Di::Interfaces<Api::IRemoteConfigFetcher, Di::IInitializable>;
+    static void Describe(Engine::ClassInfo<DefaultRemoteConfigFetcher, Engine::NoBase,
+                                           Api::IRemoteConfigFetcher, Di::IInitializable>&) {}
 
     Api::RemoteConfigFetcherSignal& onFetchCompleted() override { return _onFetchCompleted; }
     virtual void Construct() {}

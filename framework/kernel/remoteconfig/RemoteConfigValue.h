@@ -2,8 +2,8 @@
 
 #include "foundation/signals/TheSignal.h"
 #include "framework/kernel/remoteconfig/RemoteConfigApi.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Interfaces.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string>
 
@@ -16,7 +16,10 @@ namespace OrvelCore::Game::RemoteConfig::Values {
 template <typename T>
 class RemoteConfigValue : public Api::IRemoteConfigValue<T> {
 public:
-    using Interfaces = Di::Interfaces<Api::IRemoteConfigValue<>, Api::IRemoteConfigValue<T>>;
+    static void Describe(Engine::ClassInfo<RemoteConfigValue, Engine::NoBase, Api::IRemoteConfigValue<>,
+                                           Api::IRemoteConfigValue<T>>& c) {
+        c.Inject("remoteConfigFetcher", &RemoteConfigValue::remoteConfigFetcher);
+    }
 
     Api::IRemoteConfigFetcher* remoteConfigFetcher = nullptr;
     OrvelSignals::TheSignal<> onUpdated;
@@ -36,11 +39,6 @@ public:
     virtual void Construct() {
         _subscription =
             remoteConfigFetcher->onFetchCompleted().On({this, &RemoteConfigValue::OnFetchCompleted});
-    }
-
-    static auto Injections() {
-        return Di::Injections<RemoteConfigValue>(
-            Di::Inject("remoteConfigFetcher", &RemoteConfigValue::remoteConfigFetcher));
     }
 
 protected:

@@ -2,7 +2,7 @@
 
 #include "framework/kernel/config/PlatformDecoupledConfigs.h"
 #include "framework/kernel/settings/GameCoreSettingsModule.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 namespace OrvelCore::Game::GameSettings {
 
@@ -16,8 +16,8 @@ public:
 
     std::string description() const override { return "Ad Settings"; }
 
-    static void DescribeFields(Engine::FieldTable<AdGCSModule>& table) {
-        table.Field("startsFromLevel", &AdGCSModule::startsFromLevel)
+    static void Describe(Engine::ClassInfo<AdGCSModule, GameCoreSettingsModule>& c) {
+        c.Field("startsFromLevel", &AdGCSModule::startsFromLevel)
             .Field("placementNames", &AdGCSModule::placementNames);
     }
 };

@@ -3,7 +3,7 @@
 #include "framework/kernel/settings/DoNotAutoCreateSettingsAssetAttribute.h"
 #include "framework/kernel/settings/Settings.h"
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/math/Color.h"
 
@@ -18,8 +18,9 @@ public:
     Engine::AssetRef<Engine::Template> sectorTemplate;
     std::vector<Engine::Color> colors;
 
-    static void DescribeFields(Engine::FieldTable<ColorRouletteSettings>& table) {
-        table.Field("sectorTemplate", &ColorRouletteSettings::sectorTemplate)
+    static void Describe(Engine::ClassInfo<ColorRouletteSettings, Settings<ColorRouletteSettings>>& c) {
+        c.Name("ColorRouletteSettings");
+        c.Field("sectorTemplate", &ColorRouletteSettings::sectorTemplate)
             .Field("colors", &ColorRouletteSettings::colors);
     }
 };

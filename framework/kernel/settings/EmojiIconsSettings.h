@@ -3,7 +3,7 @@
 #include "framework/kernel/config/AssetRef.h"
 #include "framework/kernel/config/ConfigForwardDeclarations.h"
 #include "framework/kernel/settings/Settings.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string>
 #include <string_view>
@@ -20,16 +20,17 @@ public:
         std::string id;
         Icon icon;
 
-        static void DescribeFields(Engine::FieldTable<Emoji>& table) {
-            table.Field("id", &Emoji::id).Field("icon", &Emoji::icon);
+        static void Describe(Engine::ClassInfo<Emoji>& c) {
+            c.Field("id", &Emoji::id).Field("icon", &Emoji::icon);
         }
     };
 
     // The icon of the first emoji with that id (exact comparison), or an empty reference.
     Icon Get(std::string_view id) const;
 
-    static void DescribeFields(Engine::FieldTable<EmojiIconsSettings>& table) {
-        table.Field("_emojis", &EmojiIconsSettings::_emojis);
+    static void Describe(Engine::ClassInfo<EmojiIconsSettings, Settings<EmojiIconsSettings>>& c) {
+        c.Name("EmojiIconsSettings");
+        c.Field("_emojis", &EmojiIconsSettings::_emojis);
     }
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/kernel/settings/Settings.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 namespace OrvelCore::Game::GameSettings {
 
@@ -14,8 +14,9 @@ public:
     float amountMin = 0.0f;
     float amountMax = 1.0f;
 
-    static void DescribeFields(Engine::FieldTable<FeverSettings>& table) {
-        table.Field("coolingTime", &FeverSettings::coolingTime)
+    static void Describe(Engine::ClassInfo<FeverSettings, Settings<FeverSettings>>& c) {
+        c.Name("FeverSettings");
+        c.Field("coolingTime", &FeverSettings::coolingTime)
             .Field("gainFactor", &FeverSettings::gainFactor)
             .Field("loseFactorPerSec", &FeverSettings::loseFactorPerSec)
             .Field("amountMin", &FeverSettings::amountMin)

@@ -106,9 +106,10 @@ PushNotificationsGCSModule* GameCoreNewSettings::pushNotifications() const {
     return Checked(_pushNotifications, "pushNotifications");
 }
 
-void GameCoreNewSettings::DescribeFields(Engine::FieldTable<GameCoreNewSettings>& table) {
+void GameCoreNewSettings::Describe(Engine::ClassInfo<GameCoreNewSettings, Settings<GameCoreNewSettings>>& c) {
+    c.Name("GameCoreNewSettings");
     using Self = GameCoreNewSettings;
-    table.Field("_userSettings", &Self::_userSettings)
+    c.Field("_userSettings", &Self::_userSettings)
         .Field("_downloadingContent", &Self::_downloadingContent)
         .Field("_levels", &Self::_levels)
         .Field("_uiWindows", &Self::_uiWindows)

@@ -16,7 +16,7 @@
 #include "framework/kernel/settings/modules/UIWindowsGCSModule.h"
 #include "framework/kernel/settings/modules/UserSettingsGCSModule.h"
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string_view>
 
@@ -81,7 +81,7 @@ public:
     // Logs label + " module is not added".
     static void LogNotAddedModule(std::string_view label);
 
-    static void DescribeFields(Engine::FieldTable<GameCoreNewSettings>& table);
+    static void Describe(Engine::ClassInfo<GameCoreNewSettings, Settings<GameCoreNewSettings>>& c);
 
 private:
     Engine::AssetRef<UserSettingsGCSModule> _userSettings;

@@ -2,60 +2,59 @@
 
 namespace OrvelCore::Game::GameSettings {
 
-void GameCoreSettings::TransitionOverlaySettings::DescribeFields(
-    Engine::FieldTable<TransitionOverlaySettings>& table) {
+void GameCoreSettings::TransitionOverlaySettings::Describe(Engine::ClassInfo<TransitionOverlaySettings>& c) {
     using Self = TransitionOverlaySettings;
-    table.Field("manager", &Self::manager)
+    c.Field("manager", &Self::manager)
         .Field("overlayTemplate", &Self::overlayTemplate)
         .Field("overlayConfig", &Self::overlayConfig);
 }
 
-void GameCoreSettings::Controls::DescribeFields(Engine::FieldTable<Controls>& table) {
+void GameCoreSettings::Controls::Describe(Engine::ClassInfo<Controls>& c) {
     using Self = Controls;
-    table.Field("interactToPlay", &Self::interactToPlay)
+    c.Field("interactToPlay", &Self::interactToPlay)
         .Field("enableJoystick", &Self::enableJoystick)
         .Field("bindJoystickInSceneContext", &Self::bindJoystickInSceneContext)
         .Field("enableSlideControl", &Self::enableSlideControl);
 }
 
-void GameCoreSettings::InternetConnectionCheck::DescribeFields(
-    Engine::FieldTable<InternetConnectionCheck>& table) {
+void GameCoreSettings::InternetConnectionCheck::Describe(Engine::ClassInfo<InternetConnectionCheck>& c) {
     using Self = InternetConnectionCheck;
-    table.Field("enable", &Self::enable)
+    c.Field("enable", &Self::enable)
         .Field("blockGameWhenNoConnection", &Self::blockGameWhenNoConnection)
         .Field("interval", &Self::interval);
 }
 
-void GameCoreSettings::Themes::DescribeFields(Engine::FieldTable<Themes>& table) {
+void GameCoreSettings::Themes::Describe(Engine::ClassInfo<Themes>& c) {
     using Self = Themes;
-    table.Field("useThemes", &Self::useThemes)
+    c.Field("useThemes", &Self::useThemes)
         .Field("levelThemesStep", &Self::levelThemesStep)
         .Field("themes", &Self::themes);
 }
 
-void GameCoreSettings::Revive::DescribeFields(Engine::FieldTable<Revive>& table) {
+void GameCoreSettings::Revive::Describe(Engine::ClassInfo<Revive>& c) {
     using Self = Revive;
-    table.Field("enable", &Self::enable)
+    c.Field("enable", &Self::enable)
         .Field("countdownSec", &Self::countdownSec)
         .Field("startFromLevel", &Self::startFromLevel);
 }
 
-void GameCoreSettings::BonusLevels::DescribeFields(Engine::FieldTable<BonusLevels>& table) {
+void GameCoreSettings::BonusLevels::Describe(Engine::ClassInfo<BonusLevels>& c) {
     using Self = BonusLevels;
-    table.Field("enable", &Self::enable)
+    c.Field("enable", &Self::enable)
         .Field("startFrom", &Self::startFrom)
         .Field("interval", &Self::interval)
         .Field("collection", &Self::collection)
         .Field("playThroughRV", &Self::playThroughRV);
 }
 
-void GameCoreSettings::Upgrades::DescribeFields(Engine::FieldTable<Upgrades>& table) {
-    table.Field("enable", &Upgrades::enable).Field("upgradesWindowId", &Upgrades::upgradesWindowId);
+void GameCoreSettings::Upgrades::Describe(Engine::ClassInfo<Upgrades>& c) {
+    c.Field("enable", &Upgrades::enable).Field("upgradesWindowId", &Upgrades::upgradesWindowId);
 }
 
-void GameCoreSettings::DescribeFields(Engine::FieldTable<GameCoreSettings>& table) {
+void GameCoreSettings::Describe(Engine::ClassInfo<GameCoreSettings, Settings<GameCoreSettings>>& c) {
+    c.Name("GameCoreSettings");
     using Self = GameCoreSettings;
-    table.Field("transitionOverlay", &Self::transitionOverlay)
+    c.Field("transitionOverlay", &Self::transitionOverlay)
         .Field("controls", &Self::controls)
         .Field("internetConnectionCheck", &Self::internetConnectionCheck)
         .Field("themes", &Self::themes)

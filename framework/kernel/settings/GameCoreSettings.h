@@ -9,7 +9,7 @@
 #include "framework/kernel/settings/InteractToPlay.h"
 #include "framework/kernel/settings/Settings.h"
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@ public:
         Configs::TemplateRef<UI::TransitionOverlay> overlayTemplate;
         Engine::AssetRef<Configs::DataConfigs::TransitionOverlayDataConfig> overlayConfig;
 
-        static void DescribeFields(Engine::FieldTable<TransitionOverlaySettings>& table);
+        static void Describe(Engine::ClassInfo<TransitionOverlaySettings>& c);
     };
 
     struct Controls {
@@ -37,7 +37,7 @@ public:
 
         bool IsEnableJoystick() const { return enableJoystick; }
 
-        static void DescribeFields(Engine::FieldTable<Controls>& table);
+        static void Describe(Engine::ClassInfo<Controls>& c);
     };
 
     struct InternetConnectionCheck {
@@ -46,7 +46,7 @@ public:
         // Seconds: the check period and the request time-out.
         Configs::IntPlatformDecoupledConfig interval{10};
 
-        static void DescribeFields(Engine::FieldTable<InternetConnectionCheck>& table);
+        static void Describe(Engine::ClassInfo<InternetConnectionCheck>& c);
     };
 
     struct Themes {
@@ -55,7 +55,7 @@ public:
         Configs::IntPlatformDecoupledConfig levelThemesStep{3};
         std::vector<Engine::AssetRef<Configs::DataConfigs::OVTheme>> themes;
 
-        static void DescribeFields(Engine::FieldTable<Themes>& table);
+        static void Describe(Engine::ClassInfo<Themes>& c);
     };
 
     struct Revive {
@@ -64,7 +64,7 @@ public:
         Configs::FloatPlatformDecoupledConfig countdownSec{5.0f};
         Configs::IntPlatformDecoupledConfig startFromLevel{2};
 
-        static void DescribeFields(Engine::FieldTable<Revive>& table);
+        static void Describe(Engine::ClassInfo<Revive>& c);
     };
 
     struct BonusLevels {
@@ -75,14 +75,14 @@ public:
         Configs::AssetRef<Levels::SimpleStoryLevelsCollection> collection;
         Configs::BoolPlatformDecoupledConfig playThroughRV{false};
 
-        static void DescribeFields(Engine::FieldTable<BonusLevels>& table);
+        static void Describe(Engine::ClassInfo<BonusLevels>& c);
     };
 
     struct Upgrades {
         Configs::BoolPlatformDecoupledConfig enable{false};
         std::string upgradesWindowId;
 
-        static void DescribeFields(Engine::FieldTable<Upgrades>& table);
+        static void Describe(Engine::ClassInfo<Upgrades>& c);
     };
 
     TransitionOverlaySettings transitionOverlay;
@@ -93,7 +93,7 @@ public:
     BonusLevels bonusLevels;
     Upgrades upgrades;
 
-    static void DescribeFields(Engine::FieldTable<GameCoreSettings>& table);
+    static void Describe(Engine::ClassInfo<GameCoreSettings, Settings<GameCoreSettings>>& c);
 };
 
 } // namespace OrvelCore::Game::GameSettings

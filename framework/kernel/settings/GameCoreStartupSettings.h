@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/kernel/settings/Settings.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string>
 
@@ -15,10 +15,10 @@ public:
     // The saves are wiped when the last run's application version is lower; empty: never.
     std::string wipeSavesIfLastRunAppVersionLowerThan;
 
-    static void DescribeFields(Engine::FieldTable<GameCoreStartupSettings>& table) {
-        table
-            .Field("initializeOnLoadPreProjectContext",
-                   &GameCoreStartupSettings::initializeOnLoadPreProjectContext)
+    static void Describe(Engine::ClassInfo<GameCoreStartupSettings, Settings<GameCoreStartupSettings>>& c) {
+        c.Name("GameCoreStartupSettings");
+        c.Field("initializeOnLoadPreProjectContext",
+                &GameCoreStartupSettings::initializeOnLoadPreProjectContext)
             .Field("wipeSavesIfLastRunAppVersionLowerThan",
                    &GameCoreStartupSettings::wipeSavesIfLastRunAppVersionLowerThan);
     }

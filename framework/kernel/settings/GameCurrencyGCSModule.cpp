@@ -12,9 +12,9 @@ GameCurrencyGCSModule::GetDonateButtonConfigBy(std::string_view id) const {
     return nullptr;
 }
 
-void GameCurrencyGCSModule::DescribeFields(Engine::FieldTable<GameCurrencyGCSModule>& table) {
+void GameCurrencyGCSModule::Describe(Engine::ClassInfo<GameCurrencyGCSModule, GameCoreSettingsModule>& c) {
     using Self = GameCurrencyGCSModule;
-    table.Field("currencyName", &Self::currencyName)
+    c.Field("currencyName", &Self::currencyName)
         .Field("startAmount", &Self::startAmount)
         .Field("splitEarnedAndCollected", &Self::splitEarnedAndCollected)
         .Field("iconTextCode", &Self::iconTextCode)

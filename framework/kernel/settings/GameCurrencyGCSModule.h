@@ -7,7 +7,7 @@
 #include "framework/kernel/config/TemplateRef.h"
 #include "framework/kernel/settings/GameCoreSettingsModule.h"
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string>
 #include <string_view>
@@ -44,7 +44,7 @@ public:
     bool IsEnableScatter() const { return enableScatter; }
     bool IsEnableDonateButtons() const { return enableDonateButtons; }
 
-    static void DescribeFields(Engine::FieldTable<GameCurrencyGCSModule>& table);
+    static void Describe(Engine::ClassInfo<GameCurrencyGCSModule, GameCoreSettingsModule>& c);
 };
 
 } // namespace OrvelCore::Game::GameSettings

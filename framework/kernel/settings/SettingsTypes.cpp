@@ -14,44 +14,17 @@ namespace OrvelCore::Game::GameSettings {
 
 namespace {
 
-template <typename T>
-void Register() {
-    Engine::AssetRegistry::Register<T>(SimpleTypeName(typeid(T)));
-}
-
 void RegisterSettingsTypes() {
     Configs::DataConfigs::RegisterDataConfigTypes();
 
-    Register<GameCoreNewSettings>();
-    Register<GameCoreSettings>();
-    Register<GameCoreStartupSettings>();
-    Register<SlideControlSettings>();
-    Register<JoystickSettings>();
-    Register<FeverSettings>();
-    Register<EmojiIconsSettings>();
-    Register<ColorRouletteSettings>();
-
-    Register<UserSettingsGCSModule>();
-    Register<DownloadingContentGCSModule>();
-    Register<LevelsGCSModule>();
-    Register<UIWindowsGCSModule>();
-    Register<BoostersGCSModule>();
-    Register<CommonGameCurrencyGCSModule>();
-    Register<EnergyCurrencyGCSModule>();
-    Register<SoftCurrencyGCSModule>();
-    Register<HardCurrencyGCSModule>();
-    Register<XPCurrencyGCSModule>();
-    Register<TicketCurrencyGCSModule>();
-    Register<CommonAdsGCSModule>();
-    Register<BannerAdGCSModule>();
-    Register<IsAdGCSModule>();
-    Register<RvAdGCSModule>();
-    Register<InPlayAdGCSModule>();
-    Register<RemoteGCSModule>();
-    Register<GameComplexityTunerGCSModule>();
-    Register<PopUpsGCSModule>();
-    Register<TapCatcherGCSModule>();
-    Register<PushNotificationsGCSModule>();
+    Engine::Register<GameCoreNewSettings, GameCoreSettings, GameCoreStartupSettings, SlideControlSettings,
+                     JoystickSettings, FeverSettings, EmojiIconsSettings, ColorRouletteSettings>();
+    Engine::Register<UserSettingsGCSModule, DownloadingContentGCSModule, LevelsGCSModule, UIWindowsGCSModule,
+                     BoostersGCSModule, CommonGameCurrencyGCSModule, EnergyCurrencyGCSModule,
+                     SoftCurrencyGCSModule, HardCurrencyGCSModule, XPCurrencyGCSModule,
+                     TicketCurrencyGCSModule, CommonAdsGCSModule, BannerAdGCSModule, IsAdGCSModule,
+                     RvAdGCSModule, InPlayAdGCSModule, RemoteGCSModule, GameComplexityTunerGCSModule,
+                     PopUpsGCSModule, TapCatcherGCSModule, PushNotificationsGCSModule>();
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 namespace OrvelCore::Game::GameSettings {
 
-void SlideControlSettings::Settings::DescribeFields(Engine::FieldTable<Settings>& table) {
-    table.Field("id", &Settings::id)
+void SlideControlSettings::Settings::Describe(Engine::ClassInfo<Settings>& c) {
+    c.Field("id", &Settings::id)
         .Field("sensitivityDeltaInput", &Settings::sensitivityDeltaInput)
         .Field("sensitivityDeltaOutput", &Settings::sensitivityDeltaOutput)
         .Field("clampOffset", &Settings::clampOffset)

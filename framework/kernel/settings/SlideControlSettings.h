@@ -2,7 +2,7 @@
 
 #include "framework/kernel/settings/DoNotAutoCreateSettingsAssetAttribute.h"
 #include "framework/kernel/settings/Settings.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/math/Vector.h"
 
 #include <string>
@@ -22,7 +22,7 @@ public:
         bool clampOffset = true;
         Engine::Vector2 offsetMinMax{-4.0f, 4.0f};
 
-        static void DescribeFields(Engine::FieldTable<Settings>& table);
+        static void Describe(Engine::ClassInfo<Settings>& c);
     };
 
     std::vector<Settings> settings;
@@ -30,8 +30,10 @@ public:
     // The first profile with that id (exact comparison), or nullptr.
     const Settings* GetById(std::string_view id) const;
 
-    static void DescribeFields(Engine::FieldTable<SlideControlSettings>& table) {
-        table.Field("settings", &SlideControlSettings::settings);
+    static void
+    Describe(Engine::ClassInfo<SlideControlSettings, GameSettings::Settings<SlideControlSettings>>& c) {
+        c.Name("SlideControlSettings");
+        c.Field("settings", &SlideControlSettings::settings);
     }
 };
 

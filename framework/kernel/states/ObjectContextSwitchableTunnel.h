@@ -3,8 +3,8 @@
 #include "framework/kernel/controllers/CoreController.h"
 #include "framework/kernel/controllers/ISwitchableByState.h"
 #include "framework/kernel/states/SceneStateHandler.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Interfaces.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 
 #include <vector>
@@ -16,19 +16,16 @@ namespace OrvelCore::Game::States {
 // ends, so that the handler never calls what the ended context freed.
 class ObjectContextSwitchableTunnel : public Controllers::CoreController {
 public:
-    using Interfaces = Controllers::CoreController::Interfaces;
+    static void Describe(Engine::ClassInfo<ObjectContextSwitchableTunnel, Controllers::CoreController>& c) {
+        c.Inject("sceneStateHandler", &ObjectContextSwitchableTunnel::sceneStateHandler)
+            .Inject("switchableByStates", &ObjectContextSwitchableTunnel::switchableByStates);
+    }
 
     // The scene's handler, seen from the object context; reads as null once the scene's container is
     // gone.
     Engine::Ref<SceneStateHandler> sceneStateHandler;
     // The bindings of the interface in the object context.
     std::vector<API::ISwitchableByState*> switchableByStates;
-
-    static auto Injections() {
-        return Di::Injections<ObjectContextSwitchableTunnel, Controllers::CoreController>(
-            Di::Inject("sceneStateHandler", &ObjectContextSwitchableTunnel::sceneStateHandler),
-            Di::Inject("switchableByStates", &ObjectContextSwitchableTunnel::switchableByStates));
-    }
 
     void Construct() override;
     void Dispose() override;

@@ -2,8 +2,8 @@
 
 #include "framework/kernel/controllers/ISwitchableByState.h"
 #include "framework/kernel/controllers/InSceneController.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Interfaces.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <vector>
 
@@ -17,15 +17,12 @@ class State;
 // place that subscribes to the machine's switch and calls SwitchTo.
 class SceneStateHandler : public Controllers::InSceneController {
 public:
-    using Interfaces = Controllers::InSceneController::Interfaces;
+    static void Describe(Engine::ClassInfo<SceneStateHandler, Controllers::InSceneController>& c) {
+        c.Inject("switchablesByState", &SceneStateHandler::switchablesByState);
+    }
 
     // Every binding of the interface in the scene context.
     std::vector<API::ISwitchableByState*> switchablesByState;
-
-    static auto Injections() {
-        return Di::Injections<SceneStateHandler, Controllers::InSceneController>(
-            Di::Inject("switchablesByState", &SceneStateHandler::switchablesByState));
-    }
 
     // Appends every element of switchablesByState, duplicates included.
     void Construct() override;

@@ -2,8 +2,10 @@
 
 namespace OrvelCore::Game::States {
 
-void StateListenerMB::DescribeFields(Engine::FieldTable<StateListenerMB>& table) {
-    table.Field("stateId", &StateListenerMB::stateId).Field("onStateSet", &StateListenerMB::onStateSet);
+void StateListenerMB::Describe(Engine::ClassInfo<StateListenerMB, Engine::Behaviour>& c) {
+    c.Name("StateListenerMB");
+    c.Field("stateId", &StateListenerMB::stateId).Field("onStateSet", &StateListenerMB::onStateSet);
+    c.Inject("hub", &StateListenerMB::hub);
 }
 
 void StateListenerMB::Construct() {

@@ -4,9 +4,8 @@
 #include "framework/kernel/states/StateListener.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInjectable.h"
-#include "platform/di/Injections.h"
 #include "platform/engine/assets/AuthoredCalls.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 
@@ -25,18 +24,13 @@ public:
     std::string stateId;
     Engine::AuthoredAction<> onStateSet;
 
-    static auto Injections() {
-        return Di::Injections<StateListenerMB>(Di::Inject("hub", &StateListenerMB::hub));
-    }
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
-
     // Makes the listener and starts listening when the component is enabled.
     void Construct();
 
     StateListener* listener() const { return _listener.get(); }
 
     // The authored fields "stateId" and "onStateSet".
-    static void DescribeFields(Engine::FieldTable<StateListenerMB>& table);
+    static void Describe(Engine::ClassInfo<StateListenerMB, Engine::Behaviour>& c);
 
 protected:
     void OnEnable() override;

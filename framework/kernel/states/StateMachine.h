@@ -2,9 +2,9 @@
 
 #include "foundation/signals/SignalHub.h"
 #include "framework/kernel/states/State.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <concepts>
 #include <memory>
@@ -23,12 +23,12 @@ class StateMachine;
 template <>
 class StateMachine<> : public Di::IInitializable {
 public:
-    using Interfaces = Di::Interfaces<Di::IInitializable>;
-
     // The scene hub.
     OrvelSignals::SignalHub* hub = nullptr;
 
-    static auto Injections() { return Di::Injections<StateMachine>(Di::Inject("hub", &StateMachine::hub)); }
+    static void Describe(Engine::ClassInfo<StateMachine, Engine::NoBase, Di::IInitializable>& c) {
+        c.Inject("hub", &StateMachine::hub);
+    }
 
     const std::vector<std::unique_ptr<State>>& states() const { return _states; }
     // The current state; nullptr until the first switch.

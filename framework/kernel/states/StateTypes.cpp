@@ -6,7 +6,7 @@
 namespace OrvelCore::Game::States {
 
 void RegisterStateTypes() {
-    Engine::ComponentRegistry::Register<StateListenerMB>("StateListenerMB");
+    Engine::Register<StateListenerMB>();
 }
 
 } // namespace OrvelCore::Game::States

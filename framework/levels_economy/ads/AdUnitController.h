@@ -4,7 +4,7 @@
 #include "framework/kernel/controllers/CoreController.h"
 #include "framework/kernel/controllers/PauseController.h"
 #include "framework/levels_economy/ads/RealtimeCall.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 namespace OrvelCore::Game::Ads {
 
@@ -33,9 +33,8 @@ public:
     void RequestGameResume();
     bool resumePending() const { return _resume.pending(); }
 
-    static auto Injections() {
-        return Di::Injections<AdUnitController, CoreController>(
-            Di::Inject("pauseController", &AdUnitController::pauseController));
+    static void Describe(Engine::ClassInfo<AdUnitController, Controllers::CoreController>& c) {
+        c.Inject("pauseController", &AdUnitController::pauseController);
     }
 
 protected:

@@ -4,7 +4,7 @@
 #include "framework/levels_economy/ads/api/IAdsBannerRunner.h"
 #include "framework/levels_economy/ads/api/IAdsInPlayRunner.h"
 #include "framework/levels_economy/ads/api/IAdsRVRunner.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 namespace OrvelCore::Game::Ads {
 
@@ -17,9 +17,8 @@ public:
     // The level being played is at or past the rewarded module's startsFromLevel.
     bool IsRewardedAllowedInLevel();
 
-    static auto Injections() {
-        return Di::Injections<RvAdUnitController, AdUnitController>(
-            Di::InjectOptional("rvRunner", &RvAdUnitController::rvRunner));
+    static void Describe(Engine::ClassInfo<RvAdUnitController, AdUnitController>& c) {
+        c.InjectOptional("rvRunner", &RvAdUnitController::rvRunner);
     }
 
 protected:
@@ -39,9 +38,8 @@ public:
 
     bool canRun() override { return true; }
 
-    static auto Injections() {
-        return Di::Injections<BannerAdUnitController, AdUnitController>(
-            Di::InjectOptional("runner", &BannerAdUnitController::runner));
+    static void Describe(Engine::ClassInfo<BannerAdUnitController, AdUnitController>& c) {
+        c.InjectOptional("runner", &BannerAdUnitController::runner);
     }
 
 protected:
@@ -56,9 +54,8 @@ public:
 
     bool canRun() override;
 
-    static auto Injections() {
-        return Di::Injections<InPlayAdUnitController, AdUnitController>(
-            Di::InjectOptional("runner", &InPlayAdUnitController::runner));
+    static void Describe(Engine::ClassInfo<InPlayAdUnitController, AdUnitController>& c) {
+        c.InjectOptional("runner", &InPlayAdUnitController::runner);
     }
 
 protected:

@@ -4,7 +4,7 @@
 #include "framework/kernel/controllers/CoreController.h"
 #include "framework/levels_economy/ads/AdsStarterController.h"
 #include "framework/levels_economy/ads/api/IUserDataTrackingProvider.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <vector>
 
@@ -34,11 +34,10 @@ public:
     bool initialized() const { return _initialized; }
     bool isStarted() const { return adsStarterController != nullptr && adsStarterController->isStarted; }
 
-    static auto Injections() {
-        return Di::Injections<AdsController, CoreController>(
-            Di::Inject("adsStarterController", &AdsController::adsStarterController),
-            Di::Inject("adUnitControllers", &AdsController::adUnitControllers),
-            Di::InjectOptional("dataTrackingProvider", &AdsController::dataTrackingProvider));
+    static void Describe(Engine::ClassInfo<AdsController, Controllers::CoreController>& c) {
+        c.Inject("adsStarterController", &AdsController::adsStarterController)
+            .Inject("adUnitControllers", &AdsController::adUnitControllers)
+            .InjectOptional("dataTrackingProvider", &AdsController::dataTrackingProvider);
     }
 
 private:

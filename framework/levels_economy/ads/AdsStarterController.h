@@ -5,9 +5,9 @@
 #include "framework/kernel/controllers/CoreController.h"
 #include "framework/kernel/remoteconfig/ShowAdsRC.h"
 #include "framework/levels_economy/ads/api/IAdsStarter.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/routines/Routine.h"
 
@@ -25,16 +25,16 @@ public:
     // A second call: the error "You should call AdStarter.Start once." and nothing else.
     void Start();
 
-    static auto Injections() {
-        return Di::Injections<AdsStarterController, CoreController>(
-            Di::Inject("adStarters", &AdsStarterController::adStarters));
+    static void Describe(Engine::ClassInfo<AdsStarterController, Controllers::CoreController>& c) {
+        c.Inject("adStarters", &AdsStarterController::adStarters);
     }
 };
 
 // Starts ads when the container initialises.
 class AdsStarterViaInitializeController : public AdsStarterController, public Di::IInitializable {
 public:
-    using Interfaces = Di::Interfaces<AdsStarterController::Interfaces, Di::IInitializable>;
+    static void Describe(
+        Engine::ClassInfo<AdsStarterViaInitializeController, AdsStarterController, Di::IInitializable>&) {}
 
     void Initialize() override { Start(); }
 };
@@ -54,10 +54,9 @@ public:
     void Construct() override;
     void Dispose() override;
 
-    static auto Injections() {
-        return Di::Injections<AdsStarterViaRemoteConfigController, AdsStarterController>(
-            Di::Inject("showAdsRC", &AdsStarterViaRemoteConfigController::showAdsRC),
-            Di::Inject("engineEventProvider", &AdsStarterViaRemoteConfigController::engineEventProvider));
+    static void Describe(Engine::ClassInfo<AdsStarterViaRemoteConfigController, AdsStarterController>& c) {
+        c.Inject("showAdsRC", &AdsStarterViaRemoteConfigController::showAdsRC)
+            .Inject("engineEventProvider", &AdsStarterViaRemoteConfigController::engineEventProvider);
     }
 
 private:

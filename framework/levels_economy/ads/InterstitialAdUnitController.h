@@ -5,7 +5,7 @@
 #include "framework/levels_economy/ads/AdUnitController.h"
 #include "framework/levels_economy/ads/api/IAdsInterstitialRunner.h"
 #include "framework/levels_economy/ads/api/IAdsRVRunner.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 
 #include <cstdint>
@@ -63,11 +63,10 @@ public:
     float nextRunAvailableTimestamp() const { return _nextRunAvailableTimestamp; }
     bool inBreak() const { return _break != Break::None; }
 
-    static auto Injections() {
-        return Di::Injections<InterstitialAdUnitController, AdUnitController>(
-            Di::InjectOptional("runner", &InterstitialAdUnitController::runner),
-            Di::InjectOptional("rvRunner", &InterstitialAdUnitController::rvRunner),
-            Di::Inject("executors", &InterstitialAdUnitController::executors));
+    static void Describe(Engine::ClassInfo<InterstitialAdUnitController, AdUnitController>& c) {
+        c.InjectOptional("runner", &InterstitialAdUnitController::runner)
+            .InjectOptional("rvRunner", &InterstitialAdUnitController::rvRunner)
+            .Inject("executors", &InterstitialAdUnitController::executors);
     }
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ui/UpdateMethod.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -16,7 +17,7 @@ public:
 
     void UpdateSelf() { UpdateInternal(); }
 
-    static void DescribeFields(Engine::FieldTable<CameraFitter>& table);
+    static void Describe(Engine::ClassInfo<CameraFitter, Engine::Behaviour>& c);
 
 protected:
     virtual void UpdateInternal() {}
@@ -39,7 +40,7 @@ public:
     float _distance = 0.0f;
     float _frustumHeight = 0.0f;
 
-    static void DescribeFields(Engine::FieldTable<CameraFitterByWorldWidth>& table);
+    static void Describe(Engine::ClassInfo<CameraFitterByWorldWidth, CameraFitter>& c);
 
 protected:
     // A camera whose field of view or aspect is at or below 0 is an error; the object stays.
@@ -56,7 +57,7 @@ public:
     float _upperRatio = 0.0f;
     float _upperOffsetZ = 0.0f;
 
-    static void DescribeFields(Engine::FieldTable<CameraFitterZByScreenRatio>& table);
+    static void Describe(Engine::ClassInfo<CameraFitterZByScreenRatio, CameraFitter>& c);
 
 protected:
     void UpdateInternal() override;

@@ -3,36 +3,42 @@
 #include "framework/levels_economy/cameras/CameraFitter.h"
 #include "framework/levels_economy/cameras/VirtualCameraLink.h"
 #include "framework/levels_economy/cameras/VirtualCameraSwitchTrigger.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/TypeRegistry.h"
 
 namespace OrvelCore::Game::Cameras {
 
-void VirtualCameraLink::DescribeFields(Engine::FieldTable<VirtualCameraLink>& table) {
-    table.Field("_idConfig", &VirtualCameraLink::_idConfig);
+void VirtualCameraLink::Describe(Engine::ClassInfo<VirtualCameraLink, Engine::Component>& c) {
+    c.Name("VirtualCameraLink");
+    c.Field("_idConfig", &VirtualCameraLink::_idConfig);
 }
 
-void VirtualCameraSwitchTrigger::DescribeFields(Engine::FieldTable<VirtualCameraSwitchTrigger>& table) {
-    table.Field("_idConfig", &VirtualCameraSwitchTrigger::_idConfig)
+void VirtualCameraSwitchTrigger::Describe(
+    Engine::ClassInfo<VirtualCameraSwitchTrigger, Core::InjCoreBehaviour>& c) {
+    c.Name("VirtualCameraSwitchTrigger");
+    c.Field("_idConfig", &VirtualCameraSwitchTrigger::_idConfig)
         .Field("_onExitSwitchToMain", &VirtualCameraSwitchTrigger::_onExitSwitchToMain);
+    c.Inject("virtualCameraController", &VirtualCameraSwitchTrigger::virtualCameraController)
+        .Inject("virtualCameraLinks", &VirtualCameraSwitchTrigger::virtualCameraLinks);
 }
 
-void CameraFitter::DescribeFields(Engine::FieldTable<CameraFitter>& table) {
-    table.Field("_updateMethod", &CameraFitter::_updateMethod);
+void CameraFitter::Describe(Engine::ClassInfo<CameraFitter, Engine::Behaviour>& c) {
+    c.Name("CameraFitter");
+    c.Field("_updateMethod", &CameraFitter::_updateMethod);
 }
 
-void CameraFitterByWorldWidth::DescribeFields(Engine::FieldTable<CameraFitterByWorldWidth>& table) {
-    table.Inherit<CameraFitter>()
-        .Field("cam", &CameraFitterByWorldWidth::cam)
+void CameraFitterByWorldWidth::Describe(Engine::ClassInfo<CameraFitterByWorldWidth, CameraFitter>& c) {
+    c.Name("CameraFitterByWorldWidth");
+    c.Field("cam", &CameraFitterByWorldWidth::cam)
         .Field("centerX", &CameraFitterByWorldWidth::centerX)
         .Field("width", &CameraFitterByWorldWidth::width)
         .Field("minWidth", &CameraFitterByWorldWidth::minWidth)
         .Field("multiplier", &CameraFitterByWorldWidth::multiplier);
 }
 
-void CameraFitterZByScreenRatio::DescribeFields(Engine::FieldTable<CameraFitterZByScreenRatio>& table) {
-    table.Inherit<CameraFitter>()
-        .Field("_originalPosition", &CameraFitterZByScreenRatio::_originalPosition)
+void CameraFitterZByScreenRatio::Describe(Engine::ClassInfo<CameraFitterZByScreenRatio, CameraFitter>& c) {
+    c.Name("CameraFitterZByScreenRatio");
+    c.Field("_originalPosition", &CameraFitterZByScreenRatio::_originalPosition)
         .Field("_lowerRatio", &CameraFitterZByScreenRatio::_lowerRatio)
         .Field("_lowerOffsetZ", &CameraFitterZByScreenRatio::_lowerOffsetZ)
         .Field("_upperRatio", &CameraFitterZByScreenRatio::_upperRatio)
@@ -41,12 +47,8 @@ void CameraFitterZByScreenRatio::DescribeFields(Engine::FieldTable<CameraFitterZ
 
 void RegisterVirtualCameraTypes() {
     using Engine::ComponentRegistry;
-    ComponentRegistry::Register<VirtualCameraLink>("VirtualCameraLink");
-    ComponentRegistry::Register<VirtualCameraSwitchTrigger>("VirtualCameraSwitchTrigger");
-    ComponentRegistry::Register<VirtualCameraSwitchMainTrigger>("VirtualCameraSwitchMainTrigger");
-    ComponentRegistry::Register<CameraFitter>("CameraFitter");
-    ComponentRegistry::Register<CameraFitterByWorldWidth>("CameraFitterByWorldWidth");
-    ComponentRegistry::Register<CameraFitterZByScreenRatio>("CameraFitterZByScreenRatio");
+    Engine::Register<VirtualCameraLink, VirtualCameraSwitchTrigger, VirtualCameraSwitchMainTrigger,
+                     CameraFitter, CameraFitterByWorldWidth, CameraFitterZByScreenRatio>();
 }
 
 } // namespace OrvelCore::Game::Cameras

@@ -4,9 +4,9 @@
 
 #include "framework/levels_economy/cameras/VirtualCameraController.h"
 #include "platform/camera_rig/FramingBody.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 
 namespace OrvelCore::Game::Cameras {
@@ -16,18 +16,16 @@ namespace OrvelCore::Game::Cameras {
 // scaled time. Requests are matched by value: each is removed with the value it was made with.
 class MainVCamDistanceController : public Di::IInitializable {
 public:
-    using Interfaces = Di::Interfaces<Di::IInitializable>;
+    static void
+    Describe(Engine::ClassInfo<MainVCamDistanceController, Engine::NoBase, Di::IInitializable>& c) {
+        c.Inject("virtualCameraController", &MainVCamDistanceController::virtualCameraController);
+    }
 
     static constexpr float kTweenDuration = 4.0f;
     static constexpr float kTolerance = 0.01f;
 
     VirtualCameraController* virtualCameraController = nullptr;
     float defaultDistance = 0.0f;
-
-    static auto Injections() {
-        return Di::Injections<MainVCamDistanceController>(
-            Di::Inject("virtualCameraController", &MainVCamDistanceController::virtualCameraController));
-    }
 
     ~MainVCamDistanceController() override;
 

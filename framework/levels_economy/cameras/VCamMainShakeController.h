@@ -3,7 +3,7 @@
 #include "framework/kernel/controllers/CoreController.h"
 #include "framework/levels_economy/cameras/VirtualCameraController.h"
 #include "platform/camera_rig/NoiseStage.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 
 namespace OrvelCore::Game::Cameras {
@@ -14,9 +14,8 @@ class VCamMainShakeController : public Controllers::CoreController {
 public:
     VirtualCameraController* virtualCameraController = nullptr;
 
-    static auto Injections() {
-        return Di::Injections<VCamMainShakeController, Controllers::CoreController>(
-            Di::Inject("virtualCameraController", &VCamMainShakeController::virtualCameraController));
+    static void Describe(Engine::ClassInfo<VCamMainShakeController, Controllers::CoreController>& c) {
+        c.Inject("virtualCameraController", &VCamMainShakeController::virtualCameraController);
     }
 
     ~VCamMainShakeController() override;

@@ -10,9 +10,9 @@
 #include "framework/levels_economy/cameras/VirtualCameraLink.h"
 #include "platform/camera_rig/CameraBrain.h"
 #include "platform/camera_rig/VirtualCamera.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 
@@ -25,7 +25,11 @@ namespace OrvelCore::Game::Cameras {
 // the blend in unscaled time, its completion.
 class VirtualCameraController : public Controllers::InSceneController, public Di::IInitializable {
 public:
-    using Interfaces = Di::Interfaces<Controllers::InSceneController::Interfaces, Di::IInitializable>;
+    static void Describe(
+        Engine::ClassInfo<VirtualCameraController, Controllers::InSceneController, Di::IInitializable>& c) {
+        c.Inject("mainCameraRef", &VirtualCameraController::mainCameraRef)
+            .Inject("virtualCameraLinks", &VirtualCameraController::virtualCameraLinks);
+    }
 
     static constexpr const char* kMainId = "Main";
     // Tween ids of the delayed completion and of the timed return.
@@ -39,12 +43,6 @@ public:
     OrvelSignals::TheSignal<> onCameraSwitchStart;
     OrvelSignals::TheSignal<> onCameraSwitchComplete;
     OrvelSignals::TheSignal<> onMainCameraActive;
-
-    static auto Injections() {
-        return Di::Injections<VirtualCameraController, Controllers::InSceneController>(
-            Di::Inject("mainCameraRef", &VirtualCameraController::mainCameraRef),
-            Di::Inject("virtualCameraLinks", &VirtualCameraController::virtualCameraLinks));
-    }
 
     ~VirtualCameraController() override;
 

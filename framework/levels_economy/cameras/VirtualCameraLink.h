@@ -5,6 +5,7 @@
 #include "framework/kernel/config/VirtualCameraIdDataConfig.h"
 #include "platform/camera_rig/VirtualCamera.h"
 #include "platform/engine/assets/AssetRef.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 
@@ -22,7 +23,7 @@ public:
     // is gone).
     CameraRig::VirtualCamera* virtualCamera();
 
-    static void DescribeFields(Engine::FieldTable<VirtualCameraLink>& table);
+    static void Describe(Engine::ClassInfo<VirtualCameraLink, Engine::Component>& c);
 
 private:
     Engine::Ref<CameraRig::VirtualCamera> _virtualCamera;

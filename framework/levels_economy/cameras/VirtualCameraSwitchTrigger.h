@@ -10,8 +10,8 @@
 #include "framework/levels_economy/cameras/VirtualCameraLink.h"
 #include "platform/camera_rig/VirtualCamera.h"
 #include "platform/di/Container.h"
-#include "platform/di/Injections.h"
 #include "platform/engine/assets/AssetRef.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactListeners.h"
@@ -32,13 +32,6 @@ public:
     VirtualCameraController* virtualCameraController = nullptr;
     std::vector<Engine::Ref<VirtualCameraLink>> virtualCameraLinks;
 
-    static auto Injections() {
-        return Di::Injections<VirtualCameraSwitchTrigger>(
-            Di::Inject("virtualCameraController", &VirtualCameraSwitchTrigger::virtualCameraController),
-            Di::Inject("virtualCameraLinks", &VirtualCameraSwitchTrigger::virtualCameraLinks));
-    }
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
-
     // Finds its camera among the links; a disabled trigger, or one whose id has no link (logged as
     // information), stays inert for its whole life.
     void Construct() override;
@@ -58,7 +51,7 @@ public:
     // The shared count of the plain triggers.
     static Misc::ActionPermissionAuditor& enterAuditor();
 
-    static void DescribeFields(Engine::FieldTable<VirtualCameraSwitchTrigger>& table);
+    static void Describe(Engine::ClassInfo<VirtualCameraSwitchTrigger, Core::InjCoreBehaviour>& c);
 
 protected:
     void OnDestroy() override;
@@ -81,6 +74,9 @@ private:
 // left; its own class-wide count.
 class VirtualCameraSwitchMainTrigger : public VirtualCameraSwitchTrigger {
 public:
+    static void Describe(Engine::ClassInfo<VirtualCameraSwitchMainTrigger, VirtualCameraSwitchTrigger>& c) {
+        c.Name("VirtualCameraSwitchMainTrigger");
+    }
     void SetActiveCamera() override;
     void SetActiveMainCamera() override;
 

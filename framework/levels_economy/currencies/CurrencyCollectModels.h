@@ -2,6 +2,7 @@
 
 #include "framework/levels_economy/ads/api/Analytics/IDesignAnalytics.h"
 #include "framework/levels_economy/currencies/GameCurrencyCollectModel.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string>
 
@@ -42,9 +43,8 @@ public:
     // "Ticket:Use:" + placementName.
     void Use(double amount, const std::string& placementName);
 
-    static auto Injections() {
-        return Di::Injections<TicketCurrencyCollectModel, GameCurrencyCollectModel>(
-            Di::InjectOptional("designAnalytics", &TicketCurrencyCollectModel::designAnalytics));
+    static void Describe(Engine::ClassInfo<TicketCurrencyCollectModel, GameCurrencyCollectModel>& c) {
+        c.InjectOptional("designAnalytics", &TicketCurrencyCollectModel::designAnalytics);
     }
 };
 

@@ -5,8 +5,8 @@
 #include "framework/kernel/save/api/Domain.h"
 #include "framework/kernel/save/api/TheSaveProperty.h"
 #include "framework/levels_economy/ads/api/Analytics/IGameResourceAnalytics.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Interfaces.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,7 +28,9 @@ namespace OrvelCore::Game::Currencies {
 // naming its key).
 class GameCurrencyCollectModel : public Models::CoreModel, public Di::IDisposable {
 public:
-    using Interfaces = Di::Interfaces<Di::IDisposable>;
+    static void Describe(Engine::ClassInfo<GameCurrencyCollectModel, Models::CoreModel, Di::IDisposable>& c) {
+        c.InjectOptional("gameResourceAnalytics", &GameCurrencyCollectModel::gameResourceAnalytics);
+    }
 
     API::Analytics::IGameResourceAnalytics* gameResourceAnalytics = nullptr;
 
@@ -80,11 +82,6 @@ public:
 
     // The currency's name in analytics.
     virtual std::string name() = 0;
-
-    static auto Injections() {
-        return Di::Injections<GameCurrencyCollectModel>(
-            Di::InjectOptional("gameResourceAnalytics", &GameCurrencyCollectModel::gameResourceAnalytics));
-    }
 
 protected:
     GameCurrencyCollectModel() = default;

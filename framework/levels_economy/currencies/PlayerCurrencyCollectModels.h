@@ -3,6 +3,7 @@
 #include "framework/kernel/settings/modules/CurrencyGCSModules.h"
 #include "framework/levels_economy/currencies/CurrencyCollectModels.h"
 #include "framework/levels_economy/currencies/IGameCurrencyCollectedDomainProvider.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string>
 
@@ -24,9 +25,8 @@ public:
     std::string name() override;
     TModule* settings() const;
 
-    static auto Injections() {
-        return Di::Injections<PlayerCurrencyCollectModel, TBase>(Di::InjectOptional(
-            "collectedDomainProvider", &PlayerCurrencyCollectModel::collectedDomainProvider));
+    static void Describe(Engine::ClassInfo<PlayerCurrencyCollectModel, TBase>& c) {
+        c.InjectOptional("collectedDomainProvider", &PlayerCurrencyCollectModel::collectedDomainProvider);
     }
 
 protected:

@@ -9,9 +9,9 @@
 #include "framework/kernel/controllers/ControllerInternal.h"
 #include "framework/kernel/controllers/ControllerSwitchableByState.h"
 #include "framework/levels_economy/joystick/JoystickSettings.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector.h"
 #include "platform/ui/events/PointerEventData.h"
@@ -27,7 +27,11 @@ class JoystickEnablePermissionController;
 // switching it off (deactivation, a permission's Disable) drops a held pointer and reports onUp.
 class JoystickController : public Controllers::ControllerSwitchableByState, public Di::ITickable {
 public:
-    using Interfaces = Di::Interfaces<Controllers::ControllerSwitchableByState::Interfaces, Di::ITickable>;
+    static void Describe(
+        Engine::ClassInfo<JoystickController, Controllers::ControllerSwitchableByState, Di::ITickable>& c) {
+        c.Inject("eventCatcher", &JoystickController::eventCatcher)
+            .InjectOptional("enablePermissionController", &JoystickController::enablePermissionController);
+    }
 
     static constexpr float TOLERANCE = 0.0001f;
     // The release goes before every other listener of the catcher's release.
@@ -50,13 +54,6 @@ public:
     float deviation = 0.0f;
     float deviationNormalized = 0.0f;
     float deviationNormalizedUnclamped = 0.0f;
-
-    static auto Injections() {
-        return Di::Injections<JoystickController>(
-            Di::Inject("eventCatcher", &JoystickController::eventCatcher),
-            Di::InjectOptional("enablePermissionController",
-                               &JoystickController::enablePermissionController));
-    }
 
     ~JoystickController() override;
 

@@ -2,8 +2,9 @@
 
 namespace OrvelCore::Game::GameSettings {
 
-void JoystickSettings::DescribeFields(Engine::FieldTable<JoystickSettings>& table) {
-    table.Field("visibility", &JoystickSettings::visibility)
+void JoystickSettings::Describe(Engine::ClassInfo<JoystickSettings, Settings<JoystickSettings>>& c) {
+    c.Name("JoystickSettings");
+    c.Field("visibility", &JoystickSettings::visibility)
         .Field("useLastDirection", &JoystickSettings::useLastDirection)
         .Field("defaultDirection", &JoystickSettings::defaultDirection)
         .Field("clampAngles", &JoystickSettings::clampAngles)

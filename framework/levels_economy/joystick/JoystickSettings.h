@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "framework/kernel/settings/Settings.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/FieldCodec.h"
-#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/math/Vector.h"
 
 namespace OrvelCore::Game::GameSettings {
@@ -45,7 +45,7 @@ public:
 
     bool IsStiffnessNone() const { return stiffness == Stiffness::None; }
 
-    static void DescribeFields(Engine::FieldTable<JoystickSettings>& table);
+    static void Describe(Engine::ClassInfo<JoystickSettings, Settings<JoystickSettings>>& c);
 };
 
 } // namespace OrvelCore::Game::GameSettings

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/levels_economy/levels/LevelItem.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/physics/ContactListeners.h"
 
 namespace OrvelCore::Game::Levels {
@@ -14,7 +14,9 @@ public:
 
     void OnTriggerEnter(Physics::Collider& other) override;
 
-    static void DescribeFields(Engine::FieldTable<FinishTriggerEnter>&) {}
+    static void Describe(Engine::ClassInfo<FinishTriggerEnter, LevelItem>& c) {
+        c.Name("FinishTriggerEnter");
+    }
 
 private:
     bool _triggered = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/render/Renderer.h"
@@ -12,7 +12,9 @@ class InPlayBillboard : public Engine::Behaviour {
 public:
     Engine::Renderer* renderer();
 
-    static void DescribeFields(Engine::FieldTable<InPlayBillboard>&) {}
+    static void Describe(Engine::ClassInfo<InPlayBillboard, Engine::Behaviour>& c) {
+        c.Name("InPlayBillboard");
+    }
 
 private:
     Engine::Ref<Engine::Renderer> _rendererCached;

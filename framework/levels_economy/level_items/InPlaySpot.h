@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 
 namespace OrvelCore::Game::Levels {
@@ -8,7 +8,7 @@ namespace OrvelCore::Game::Levels {
 // A place in a level where an in-play ad may appear.
 class InPlaySpot : public Engine::Behaviour {
 public:
-    static void DescribeFields(Engine::FieldTable<InPlaySpot>&) {}
+    static void Describe(Engine::ClassInfo<InPlaySpot, Engine::Behaviour>& c) { c.Name("InPlaySpot"); }
 };
 
 } // namespace OrvelCore::Game::Levels

@@ -42,8 +42,9 @@ std::optional<Engine::Bounds> Enclosing(const std::vector<Physics::Collider*>& c
 
 } // namespace
 
-void ShootBox::DescribeFields(Engine::FieldTable<ShootBox>& table) {
-    table.Field("_camera", &ShootBox::_camera)
+void ShootBox::Describe(Engine::ClassInfo<ShootBox, Core::CoreBehaviourWithValidate>& c) {
+    c.Name("ShootBox");
+    c.Field("_camera", &ShootBox::_camera)
         .Field("_marginPercentage", &ShootBox::_marginPercentage)
         .Field("_object", &ShootBox::_object)
         .Field("_boundsSource", &ShootBox::_boundsSource)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/behaviours/CoreBehaviourWithValidate.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/FieldCodec.h"
-#include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
@@ -69,7 +69,7 @@ public:
 
     // "_camera", "_marginPercentage", "_object", "_boundsSource" (by name), "_objectDirection",
     // "_bounds", "rawImage".
-    static void DescribeFields(Engine::FieldTable<ShootBox>& table);
+    static void Describe(Engine::ClassInfo<ShootBox, Core::CoreBehaviourWithValidate>& c);
 
 protected:
     // Puts the object inside the box (local position zero, scale one, facing _objectDirection), takes

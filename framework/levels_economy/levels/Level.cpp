@@ -8,8 +8,10 @@ namespace OrvelCore::Game::Levels {
 
 namespace LevelSignals = Misc::OVSgnl::LevelSignals;
 
-void Level::DescribeFields(Engine::FieldTable<Level>& table) {
-    table.Field("_storyLevel", &Level::_storyLevel).Field("_levelName", &Level::_levelName);
+void Level::Describe(Engine::ClassInfo<Level, UI::CoreView, Di::IInitializable>& c) {
+    c.Name("Level");
+    c.Field("_storyLevel", &Level::_storyLevel).Field("_levelName", &Level::_levelName);
+    c.Inject("initializeInOrderController", &Level::initializeInOrderController);
 }
 
 void Level::Construct() {

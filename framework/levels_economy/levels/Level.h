@@ -5,10 +5,9 @@
 #include "framework/levels_economy/levels/ILevelStage.h"
 #include "framework/levels_economy/levels/LevelRecords.h"
 #include "framework/ui/views/CoreView.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 
 #include <memory>
@@ -20,19 +19,11 @@ namespace OrvelCore::Game::Levels {
 // the level as argument. It becomes ready at start-up order 100000.
 class Level : public UI::CoreView, public Di::IInitializable {
 public:
-    using Interfaces = Di::Interfaces<Di::IInitializable>;
-
     // Authored.
     bool _storyLevel = true;
     std::string _levelName;
 
     Controllers::InitializeInOrderController* initializeInOrderController = nullptr;
-
-    static auto Injections() {
-        return Di::Injections<Level, UI::CoreView>(
-            Di::Inject("initializeInOrderController", &Level::initializeInOrderController));
-    }
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
 
     // Registers OnReady at start-up order 100000 (at once when the start-up has begun).
     void Construct() override;
@@ -72,7 +63,7 @@ public:
     LevelBossInfo* bossInfo();
 
     // The authored fields "_storyLevel" and "_levelName".
-    static void DescribeFields(Engine::FieldTable<Level>& table);
+    static void Describe(Engine::ClassInfo<Level, UI::CoreView, Di::IInitializable>& c);
 
 private:
     template <typename S>

@@ -2,8 +2,8 @@
 
 #include "framework/kernel/controllers/InSceneController.h"
 #include "framework/levels_economy/levels/LevelTime.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Interfaces.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 
 namespace OrvelCore::Game::Levels {
@@ -16,19 +16,16 @@ class SceneLoader;
 // reload of the scene. Only the first of Next, Restart and Skip counts: the scene is already going.
 class LevelController : public Controllers::InSceneController {
 public:
-    using Interfaces = Controllers::InSceneController::Interfaces;
+    static void Describe(Engine::ClassInfo<LevelController, Controllers::InSceneController>& c) {
+        c.Inject("sceneLoader", &LevelController::sceneLoader)
+            .Inject("levelManager", &LevelController::levelManager)
+            .Inject("level", &LevelController::level);
+    }
 
     SceneLoader* sceneLoader = nullptr;
     LevelManager* levelManager = nullptr;
     Engine::Ref<Level> level;
     LevelTime time;
-
-    static auto Injections() {
-        return Di::Injections<LevelController, Controllers::InSceneController>(
-            Di::Inject("sceneLoader", &LevelController::sceneLoader),
-            Di::Inject("levelManager", &LevelController::levelManager),
-            Di::Inject("level", &LevelController::level));
-    }
 
     void Construct() override;
     void Dispose() override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/di/Installer.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 
 namespace OrvelCore::Game::Levels {
@@ -14,7 +14,9 @@ public:
 
     void InstallBindings(Di::Container& container) override;
 
-    static void DescribeFields(Engine::FieldTable<LevelInstaller>&) {}
+    static void Describe(Engine::ClassInfo<LevelInstaller, Engine::Component>& c) {
+        c.Name("LevelInstaller");
+    }
 };
 
 } // namespace OrvelCore::Game::Levels

@@ -2,24 +2,29 @@
 
 namespace OrvelCore::Game::Levels {
 
-void LevelId::DescribeFields(Engine::FieldTable<LevelId>& table) {
-    table.Field("_guid", &LevelId::_guid);
+void LevelId::Describe(Engine::ClassInfo<LevelId, Engine::Component>& c) {
+    c.Name("LevelId");
+    c.Field("_guid", &LevelId::_guid);
 }
 
-void LevelSeasonInfo::DescribeFields(Engine::FieldTable<LevelSeasonInfo>& table) {
-    table.Field("_season", &LevelSeasonInfo::_season);
+void LevelSeasonInfo::Describe(Engine::ClassInfo<LevelSeasonInfo, Engine::Component>& c) {
+    c.Name("LevelSeasonInfo");
+    c.Field("_season", &LevelSeasonInfo::_season);
 }
 
-void LevelBossInfo::DescribeFields(Engine::FieldTable<LevelBossInfo>& table) {
-    table.Field("_hasBoss", &LevelBossInfo::_hasBoss);
+void LevelBossInfo::Describe(Engine::ClassInfo<LevelBossInfo, Engine::Component>& c) {
+    c.Name("LevelBossInfo");
+    c.Field("_hasBoss", &LevelBossInfo::_hasBoss);
 }
 
-void LevelVisualBounds::DescribeFields(Engine::FieldTable<LevelVisualBounds>& table) {
-    table.Field("_size", &LevelVisualBounds::_size);
+void LevelVisualBounds::Describe(Engine::ClassInfo<LevelVisualBounds, Engine::Component>& c) {
+    c.Name("LevelVisualBounds");
+    c.Field("_size", &LevelVisualBounds::_size);
 }
 
-void LevelTheme::DescribeFields(Engine::FieldTable<LevelTheme>& table) {
-    table.Field("theme", &LevelTheme::theme);
+void LevelTheme::Describe(Engine::ClassInfo<LevelTheme, Engine::Component>& c) {
+    c.Name("LevelTheme");
+    c.Field("theme", &LevelTheme::theme);
 }
 
 } // namespace OrvelCore::Game::Levels

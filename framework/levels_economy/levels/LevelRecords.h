@@ -2,7 +2,7 @@
 
 #include "framework/kernel/config/AssetRef.h"
 #include "framework/kernel/config/OVTheme.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/math/Vector.h"
 
@@ -16,7 +16,7 @@ class LevelId : public Engine::Component {
 public:
     std::string _guid;
     const std::string& guid() const { return _guid; }
-    static void DescribeFields(Engine::FieldTable<LevelId>& table);
+    static void Describe(Engine::ClassInfo<LevelId, Engine::Component>& c);
 };
 
 // The season the level belongs to.
@@ -24,7 +24,7 @@ class LevelSeasonInfo : public Engine::Component {
 public:
     std::string _season;
     const std::string& season() const { return _season; }
-    static void DescribeFields(Engine::FieldTable<LevelSeasonInfo>& table);
+    static void Describe(Engine::ClassInfo<LevelSeasonInfo, Engine::Component>& c);
 };
 
 // Whether the level has a boss.
@@ -32,7 +32,7 @@ class LevelBossInfo : public Engine::Component {
 public:
     bool _hasBoss = false;
     bool hasBoss() const { return _hasBoss; }
-    static void DescribeFields(Engine::FieldTable<LevelBossInfo>& table);
+    static void Describe(Engine::ClassInfo<LevelBossInfo, Engine::Component>& c);
 };
 
 // The level's visual extent.
@@ -40,20 +40,22 @@ class LevelVisualBounds : public Engine::Component {
 public:
     Engine::Vector3 _size{0.0f};
     const Engine::Vector3& size() const { return _size; }
-    static void DescribeFields(Engine::FieldTable<LevelVisualBounds>& table);
+    static void Describe(Engine::ClassInfo<LevelVisualBounds, Engine::Component>& c);
 };
 
 // The theme of the level, read by the level theme controller.
 class LevelTheme : public Engine::Component {
 public:
     Configs::AssetRef<Configs::DataConfigs::OVTheme> theme;
-    static void DescribeFields(Engine::FieldTable<LevelTheme>& table);
+    static void Describe(Engine::ClassInfo<LevelTheme, Engine::Component>& c);
 };
 
 // On the level object: the scene installer leaves the difficulty tuner out for this level.
 class LevelGCTDisable : public Engine::Component {
 public:
-    static void DescribeFields(Engine::FieldTable<LevelGCTDisable>&) {}
+    static void Describe(Engine::ClassInfo<LevelGCTDisable, Engine::Component>& c) {
+        c.Name("LevelGCTDisable");
+    }
 };
 
 } // namespace OrvelCore::Game::Levels

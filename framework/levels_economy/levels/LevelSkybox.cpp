@@ -4,8 +4,9 @@
 
 namespace OrvelCore::Game::Levels {
 
-void LevelSkybox::DescribeFields(Engine::FieldTable<LevelSkybox>& table) {
-    table.Field("_skybox", &LevelSkybox::_skybox);
+void LevelSkybox::Describe(Engine::ClassInfo<LevelSkybox, Engine::Behaviour>& c) {
+    c.Name("LevelSkybox");
+    c.Field("_skybox", &LevelSkybox::_skybox);
 }
 
 void LevelSkybox::Start() {

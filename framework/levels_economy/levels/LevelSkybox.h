@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/render/Material.h"
 
@@ -12,7 +12,7 @@ class LevelSkybox : public Engine::Behaviour {
 public:
     Engine::AssetRef<Engine::Material> _skybox;
 
-    static void DescribeFields(Engine::FieldTable<LevelSkybox>& table);
+    static void Describe(Engine::ClassInfo<LevelSkybox, Engine::Behaviour>& c);
 
 protected:
     void Start() override;

@@ -18,22 +18,10 @@ namespace OrvelCore::Game::Levels {
 void RegisterLevelTypes() {
     using Engine::AssetRegistry;
     using Engine::ComponentRegistry;
-    AssetRegistry::Register<SimpleStoryLevelsCollection>("SimpleStoryLevelsCollection");
-    ComponentRegistry::Register<Level>("Level");
-    ComponentRegistry::Register<LevelInstaller>("LevelInstaller");
-    ComponentRegistry::Register<LevelId>("LevelId");
-    ComponentRegistry::Register<LevelSeasonInfo>("LevelSeasonInfo");
-    ComponentRegistry::Register<LevelBossInfo>("LevelBossInfo");
-    ComponentRegistry::Register<LevelVisualBounds>("LevelVisualBounds");
-    ComponentRegistry::Register<LevelTheme>("LevelTheme");
-    ComponentRegistry::Register<LevelGCTDisable>("LevelGCTDisable");
-    ComponentRegistry::Register<LevelSkybox>("LevelSkybox");
-    ComponentRegistry::Register<SceneContextRunner>("SceneContextRunner");
-    ComponentRegistry::Register<FinishTriggerEnter>("FinishTriggerEnter");
-    ComponentRegistry::Register<InPlaySpot>("InPlaySpot");
-    ComponentRegistry::Register<InPlayBillboard>("InPlayBillboard");
-    ComponentRegistry::Register<ShootBox>("ShootBox");
-    ComponentRegistry::Register<UI::TransitionOverlayManager>("TransitionOverlayManager");
+    Engine::Register<SimpleStoryLevelsCollection, Level, LevelInstaller, LevelId, LevelSeasonInfo,
+                     LevelBossInfo, LevelVisualBounds, LevelTheme, LevelGCTDisable, LevelSkybox,
+                     SceneContextRunner, FinishTriggerEnter, InPlaySpot, InPlayBillboard, ShootBox,
+                     UI::TransitionOverlayManager>();
 }
 
 } // namespace OrvelCore::Game::Levels

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 
 namespace OrvelCore::Game::Levels {
@@ -9,7 +9,9 @@ namespace OrvelCore::Game::Levels {
 // starts, it initialises the pre-project context and asks the level manager to start the scene.
 class SceneContextRunner : public Engine::Behaviour {
 public:
-    static void DescribeFields(Engine::FieldTable<SceneContextRunner>&) {}
+    static void Describe(Engine::ClassInfo<SceneContextRunner, Engine::Behaviour>& c) {
+        c.Name("SceneContextRunner");
+    }
 
 protected:
     void Start() override;

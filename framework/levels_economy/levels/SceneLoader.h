@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/signals/SignalHub.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Interfaces.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 
 #include <string>
@@ -17,19 +17,16 @@ namespace OrvelCore::Game::Levels {
 // fully covered the screen. One per scene.
 class SceneLoader {
 public:
-    using Interfaces = Di::Interfaces<>;
+    static void Describe(Engine::ClassInfo<SceneLoader>& c) {
+        c.Inject("projectHub", &SceneLoader::projectHub, "Project")
+            .Inject("currSceneName", &SceneLoader::currSceneName, "CurrSceneName")
+            .InjectOptional("transitionOverlayManager", &SceneLoader::transitionOverlayManager);
+    }
 
     OrvelSignals::SignalHub* projectHub = nullptr;
     std::string currSceneName;
     // Optional: without a manager (no template in the settings) scenes load at once.
     Engine::Ref<UI::TransitionOverlayManager> transitionOverlayManager;
-
-    static auto Injections() {
-        return Di::Injections<SceneLoader>(
-            Di::Inject("projectHub", &SceneLoader::projectHub, "Project"),
-            Di::Inject("currSceneName", &SceneLoader::currSceneName, "CurrSceneName"),
-            Di::InjectOptional("transitionOverlayManager", &SceneLoader::transitionOverlayManager));
-    }
 
     // Dispatches the scene-load signal on the project hub, then loads the scene as the only one once
     // the overlay is shown (at once, with a warning, without an overlay). A second Load while one is

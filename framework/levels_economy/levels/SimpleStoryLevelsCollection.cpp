@@ -2,8 +2,10 @@
 
 namespace OrvelCore::Game::Levels {
 
-void SimpleStoryLevelsCollection::DescribeFields(Engine::FieldTable<SimpleStoryLevelsCollection>& table) {
-    table.Field("_levelsRef", &SimpleStoryLevelsCollection::_levelsRef);
+void SimpleStoryLevelsCollection::Describe(
+    Engine::ClassInfo<SimpleStoryLevelsCollection, StoryLevelsCollection>& c) {
+    c.Name("SimpleStoryLevelsCollection");
+    c.Field("_levelsRef", &SimpleStoryLevelsCollection::_levelsRef);
 }
 
 } // namespace OrvelCore::Game::Levels

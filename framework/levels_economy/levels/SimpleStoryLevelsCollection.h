@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/levels_economy/levels/StoryLevelsCollection.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@ public:
     const std::vector<Configs::AssetReference>& GetLoopableLevelsRef() const override { return _levelsRef; }
 
     // The authored field "_levelsRef".
-    static void DescribeFields(Engine::FieldTable<SimpleStoryLevelsCollection>& table);
+    static void Describe(Engine::ClassInfo<SimpleStoryLevelsCollection, StoryLevelsCollection>& c);
 };
 
 } // namespace OrvelCore::Game::Levels

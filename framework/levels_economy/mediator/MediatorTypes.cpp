@@ -9,10 +9,8 @@ namespace OrvelSDK::Modules::QuillonMediator {
 
 void RegisterMediatorTypes() {
     using Engine::ComponentRegistry;
-    ComponentRegistry::Register<QuillonInitializeCallback>("QuillonInitializeCallback");
-    ComponentRegistry::Register<Installers::QuillonMediatorProjectInstaller>(
-        "QuillonMediatorProjectInstaller");
-    ComponentRegistry::Register<Installers::QuillonSceneMediatorInstaller>("QuillonSceneMediatorInstaller");
+    Engine::Register<QuillonInitializeCallback, Installers::QuillonMediatorProjectInstaller,
+                     Installers::QuillonSceneMediatorInstaller>();
 }
 
 } // namespace OrvelSDK::Modules::QuillonMediator

@@ -4,8 +4,8 @@
 #include "framework/levels_economy/ads/api/IAdsBannerRunner.h"
 #include "framework/levels_economy/ads/api/IAdsStarter.h"
 #include "framework/levels_economy/mediator/QLProjectMediator.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Interfaces.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/reactive/Subscription.h"
 
 namespace OrvelSDK::Modules::QuillonMediator::AdsRunners {
@@ -16,8 +16,10 @@ class QLBannerRunner : public OrvelCore::Game::API::IAdsStarter,
                        public OrvelCore::Game::API::IAdsBannerRunner,
                        public Di::IDisposable {
 public:
-    using Interfaces = Di::Interfaces<OrvelCore::Game::API::IAdsStarter,
-                                      OrvelCore::Game::API::IAdsBannerRunner, Di::IDisposable>;
+    static void Describe(Engine::ClassInfo<QLBannerRunner, Engine::NoBase, OrvelCore::Game::API::IAdsStarter,
+                                           OrvelCore::Game::API::IAdsBannerRunner, Di::IDisposable>& c) {
+        c.Inject("mediator", &QLBannerRunner::mediator);
+    }
 
     static constexpr double firstRetryDelay = 1.0;
     static constexpr double longestRetryDelay = 60.0;
@@ -37,10 +39,6 @@ public:
     bool requested() const { return _requested; }
     // The wait before the next retry.
     double retryDelay() const { return _retryDelay; }
-
-    static auto Injections() {
-        return Di::Injections<QLBannerRunner>(Di::Inject("mediator", &QLBannerRunner::mediator));
-    }
 
 private:
     void OnLoaded();

@@ -6,8 +6,8 @@
 #include "framework/levels_economy/ads/api/IAdsStarter.h"
 #include "framework/levels_economy/mediator/QLProjectMediator.h"
 #include "framework/levels_economy/mediator/ShowWatch.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Interfaces.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/reactive/Subscription.h"
 
 #include <memory>
@@ -22,8 +22,11 @@ class QLInterstitialRunner : public OrvelCore::Game::API::IAdsStarter,
                              public OrvelCore::Game::API::IAdsInterstitialRunner,
                              public Di::IDisposable {
 public:
-    using Interfaces = Di::Interfaces<OrvelCore::Game::API::IAdsStarter,
-                                      OrvelCore::Game::API::IAdsInterstitialRunner, Di::IDisposable>;
+    static void
+    Describe(Engine::ClassInfo<QLInterstitialRunner, Engine::NoBase, OrvelCore::Game::API::IAdsStarter,
+                               OrvelCore::Game::API::IAdsInterstitialRunner, Di::IDisposable>& c) {
+        c.Inject("mediator", &QLInterstitialRunner::mediator);
+    }
 
     // Between the SDK's show-succeeded event and onOpen.
     static constexpr double openDelay = 0.1;
@@ -37,10 +40,6 @@ public:
     void Dispose() override;
 
     bool showing() const { return _show.active(); }
-
-    static auto Injections() {
-        return Di::Injections<QLInterstitialRunner>(Di::Inject("mediator", &QLInterstitialRunner::mediator));
-    }
 
 private:
     void OnShowSucceeded();

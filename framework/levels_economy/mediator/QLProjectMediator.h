@@ -2,6 +2,7 @@
 
 #include "framework/kernel/controllers/CoreController.h"
 #include "framework/levels_economy/ads/api/IAdsStarter.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string_view>
 
@@ -11,7 +12,8 @@ namespace OrvelSDK::Modules::QuillonMediator::Mediators {
 class QLProjectMediator : public OrvelCore::Game::Controllers::CoreController,
                           public OrvelCore::Game::API::IAdsStarter {
 public:
-    using Interfaces = Di::Interfaces<CoreController::Interfaces, OrvelCore::Game::API::IAdsStarter>;
+    static void Describe(Engine::ClassInfo<QLProjectMediator, OrvelCore::Game::Controllers::CoreController,
+                                           OrvelCore::Game::API::IAdsStarter>&) {}
 
     // The longest a show may go without its close before the runner closes it itself (real seconds).
     static constexpr float defaultShowTimeout = 120.0f;

@@ -6,8 +6,8 @@
 #include "framework/levels_economy/ads/api/IAdsStarter.h"
 #include "framework/levels_economy/mediator/QLProjectMediator.h"
 #include "framework/levels_economy/mediator/ShowWatch.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Interfaces.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/reactive/Subscription.h"
 
 #include <memory>
@@ -23,8 +23,10 @@ class QLRvRunner : public OrvelCore::Game::API::IAdsStarter,
                    public OrvelCore::Game::API::IAdsRVRunner,
                    public Di::IDisposable {
 public:
-    using Interfaces = Di::Interfaces<OrvelCore::Game::API::IAdsStarter, OrvelCore::Game::API::IAdsRVRunner,
-                                      Di::IDisposable>;
+    static void Describe(Engine::ClassInfo<QLRvRunner, Engine::NoBase, OrvelCore::Game::API::IAdsStarter,
+                                           OrvelCore::Game::API::IAdsRVRunner, Di::IDisposable>& c) {
+        c.Inject("mediator", &QLRvRunner::mediator);
+    }
 
     Mediators::QLProjectMediator* mediator = nullptr;
 
@@ -40,10 +42,6 @@ public:
 
     bool showing() const { return _show.active(); }
     std::size_t conditionCount() const { return _rewardedAdditionalConditionsOfAvailability.size(); }
-
-    static auto Injections() {
-        return Di::Injections<QLRvRunner>(Di::Inject("mediator", &QLRvRunner::mediator));
-    }
 
 private:
     void OnStarted();

@@ -7,8 +7,8 @@
 #include "framework/levels_economy/ads/api/Analytics/IRvAnalytics.h"
 #include "framework/levels_economy/ads/api/Analytics/ITutorialAnalytics.h"
 #include "framework/levels_economy/mediator/QLSceneOptions.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Interfaces.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <optional>
 #include <string>
@@ -24,12 +24,14 @@ class QLSceneMediator : public OrvelCore::Game::Controllers::ControllerInternal,
                         public OrvelCore::Game::API::Analytics::IDesignAnalytics,
                         public OrvelCore::Game::API::Analytics::IGameResourceAnalytics {
 public:
-    using Interfaces =
-        Di::Interfaces<ControllerInternal::Interfaces, OrvelCore::Game::API::Analytics::ILevelAnalytics,
-                       OrvelCore::Game::API::Analytics::ITutorialAnalytics,
-                       OrvelCore::Game::API::Analytics::IRvAnalytics,
-                       OrvelCore::Game::API::Analytics::IDesignAnalytics,
-                       OrvelCore::Game::API::Analytics::IGameResourceAnalytics>;
+    static void Describe(Engine::ClassInfo<QLSceneMediator, OrvelCore::Game::Controllers::ControllerInternal,
+                                           OrvelCore::Game::API::Analytics::ILevelAnalytics,
+                                           OrvelCore::Game::API::Analytics::ITutorialAnalytics,
+                                           OrvelCore::Game::API::Analytics::IRvAnalytics,
+                                           OrvelCore::Game::API::Analytics::IDesignAnalytics,
+                                           OrvelCore::Game::API::Analytics::IGameResourceAnalytics>& c) {
+        c.Inject("options", &QLSceneMediator::options);
+    }
 
     QLSceneOptions options;
 
@@ -54,11 +56,6 @@ public:
     // one. Sends level progression: a completion of the previous id when it differs, then a start.
     void ReportStage(int levelNumber, const std::optional<std::string>& stageId);
     const std::string& currStageId() const { return _currStageId; }
-
-    static auto Injections() {
-        return Di::Injections<QLSceneMediator, ControllerInternal>(
-            Di::Inject("options", &QLSceneMediator::options));
-    }
 
 private:
     void OnSetStage(OrvelCore::Game::Levels::Level* staged);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 namespace OrvelSDK::Modules::QuillonMediator {
 
@@ -9,8 +9,8 @@ struct QLSceneOptions {
     // "<level number>:<stage id>" instead of the stage id alone.
     bool includeLevelNumInProgressionId = true;
 
-    static void DescribeFields(Engine::FieldTable<QLSceneOptions>& table) {
-        table.Field("includeLevelNumInProgressionId", &QLSceneOptions::includeLevelNumInProgressionId);
+    static void Describe(Engine::ClassInfo<QLSceneOptions>& c) {
+        c.Field("includeLevelNumInProgressionId", &QLSceneOptions::includeLevelNumInProgressionId);
     }
 };
 

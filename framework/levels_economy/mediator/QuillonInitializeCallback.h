@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/levels_economy/ads/api/ISdkInitializer.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/reactive/Subscription.h"
 
@@ -16,8 +16,9 @@ public:
     // Removes this component (the object stays) once initialised.
     bool destroyAfterInitialize = true;
 
-    static void DescribeFields(Engine::FieldTable<QuillonInitializeCallback>& table) {
-        table.Field("destroyAfterInitialize", &QuillonInitializeCallback::destroyAfterInitialize);
+    static void Describe(Engine::ClassInfo<QuillonInitializeCallback, Engine::Behaviour>& c) {
+        c.Name("QuillonInitializeCallback");
+        c.Field("destroyAfterInitialize", &QuillonInitializeCallback::destroyAfterInitialize);
     }
 
 protected:

@@ -2,7 +2,7 @@
 
 #include "framework/levels_economy/mediator/QLProjectMediator.h"
 #include "platform/di/Installer.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 
 namespace OrvelSDK::Modules::QuillonMediator::Installers {
@@ -16,8 +16,9 @@ public:
 
     void InstallBindings(Di::Container& container) override;
 
-    static void DescribeFields(Engine::FieldTable<QuillonMediatorProjectInstaller>& table) {
-        table.Field("showTimeout", &QuillonMediatorProjectInstaller::showTimeout);
+    static void Describe(Engine::ClassInfo<QuillonMediatorProjectInstaller, Engine::Behaviour>& c) {
+        c.Name("QuillonMediatorProjectInstaller");
+        c.Field("showTimeout", &QuillonMediatorProjectInstaller::showTimeout);
     }
 };
 

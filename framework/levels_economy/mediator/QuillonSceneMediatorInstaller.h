@@ -2,7 +2,7 @@
 
 #include "framework/levels_economy/mediator/QLSceneOptions.h"
 #include "platform/di/Installer.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 
 namespace OrvelSDK::Modules::QuillonMediator::Installers {
@@ -14,8 +14,9 @@ public:
 
     void InstallBindings(Di::Container& container) override;
 
-    static void DescribeFields(Engine::FieldTable<QuillonSceneMediatorInstaller>& table) {
-        table.Field("_options", &QuillonSceneMediatorInstaller::_options);
+    static void Describe(Engine::ClassInfo<QuillonSceneMediatorInstaller, Engine::Behaviour>& c) {
+        c.Name("QuillonSceneMediatorInstaller");
+        c.Field("_options", &QuillonSceneMediatorInstaller::_options);
     }
 };
 

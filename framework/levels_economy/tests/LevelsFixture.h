@@ -9,7 +9,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/assets/Assets.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/FrameHook.h"
 #include "platform/engine/core/Ref.h"
@@ -69,9 +69,9 @@ public:
         });
     }
 
-    static void DescribeFields(Engine::FieldTable<TestTransitionOverlay>& table) {
-        table.Inherit<OrvelCore::Game::UI::TransitionOverlay>();
-        table.Field("_duration", &TestTransitionOverlay::_duration);
+    static void
+    Describe(Engine::ClassInfo<TestTransitionOverlay, OrvelCore::Game::UI::TransitionOverlay>& c) {
+        c.Name("TestTransitionOverlay").Field("_duration", &TestTransitionOverlay::_duration);
     }
 
 private:

@@ -24,9 +24,9 @@ public:
     std::vector<AssetReference> loopable;
     const std::vector<AssetReference>& levelsRef() const override { return story; }
     const std::vector<AssetReference>& GetLoopableLevelsRef() const override { return loopable; }
-    static void DescribeFields(Engine::FieldTable<SplitLevelsCollection>& table) {
-        table.Field("story", &SplitLevelsCollection::story)
-            .Field("loopable", &SplitLevelsCollection::loopable);
+    static void Describe(Engine::ClassInfo<SplitLevelsCollection, StoryLevelsCollection>& c) {
+        c.Name("SplitLevelsCollection");
+        c.Field("story", &SplitLevelsCollection::story).Field("loopable", &SplitLevelsCollection::loopable);
     }
 };
 
@@ -34,7 +34,7 @@ class LoopSelectionTest : public LevelsFixture {
 protected:
     void SetUp() override {
         LevelsFixture::SetUp();
-        Engine::AssetRegistry::Register<SplitLevelsCollection>("SplitLevelsCollection");
+        Engine::Register<SplitLevelsCollection>();
         for (int i = 0; i < 10; ++i) {
             Write("Levels/L" + std::to_string(i), R"({"object": {"name": "L)" + std::to_string(i) + R"("}})");
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/tools/ActionPermissionAuditor.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 
 namespace OrvelCore::Game::UI {
@@ -27,8 +28,16 @@ private:
 };
 
 // Blocks the menus (a cut-scene, a donation in flight).
-class MenuBlockOverlay : public BlockOverlay {};
+class MenuBlockOverlay : public BlockOverlay {
+public:
+    static void Describe(Engine::ClassInfo<MenuBlockOverlay, BlockOverlay>& c) { c.Name("MenuBlockOverlay"); }
+};
 // Blocks the windows (a window template loading, tickets in flight).
-class WindowBlockOverlay : public BlockOverlay {};
+class WindowBlockOverlay : public BlockOverlay {
+public:
+    static void Describe(Engine::ClassInfo<WindowBlockOverlay, BlockOverlay>& c) {
+        c.Name("WindowBlockOverlay");
+    }
+};
 
 } // namespace OrvelCore::Game::UI

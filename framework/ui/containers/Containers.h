@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 
@@ -20,7 +21,10 @@ private:
 };
 
 // The default parent of windows.
-class WindowContainer : public UIContainer {};
+class WindowContainer : public UIContainer {
+public:
+    static void Describe(Engine::ClassInfo<WindowContainer, UIContainer>& c) { c.Name("WindowContainer"); }
+};
 
 // The parents of pop-ups, one per layer.
 class PopUpContainer : public UIContainer {
@@ -28,13 +32,33 @@ protected:
     PopUpContainer() = default;
 };
 // World-anchored pop-ups drawn below the menus.
-class PopUpContainerUnderMenu : public PopUpContainer {};
+class PopUpContainerUnderMenu : public PopUpContainer {
+public:
+    static void Describe(Engine::ClassInfo<PopUpContainerUnderMenu, PopUpContainer>& c) {
+        c.Name("PopUpContainerUnderMenu");
+    }
+};
 // Currency flights and pop-ups above the menus.
-class PopUpContainerOverMenu : public PopUpContainer {};
+class PopUpContainerOverMenu : public PopUpContainer {
+public:
+    static void Describe(Engine::ClassInfo<PopUpContainerOverMenu, PopUpContainer>& c) {
+        c.Name("PopUpContainerOverMenu");
+    }
+};
 // Pop-ups above windows.
-class PopUpContainerOverWindow : public PopUpContainer {};
+class PopUpContainerOverWindow : public PopUpContainer {
+public:
+    static void Describe(Engine::ClassInfo<PopUpContainerOverWindow, PopUpContainer>& c) {
+        c.Name("PopUpContainerOverWindow");
+    }
+};
 
 // Marks the parent of simulated ad windows.
-class FakeAdsWindowContainer : public UIContainer {};
+class FakeAdsWindowContainer : public UIContainer {
+public:
+    static void Describe(Engine::ClassInfo<FakeAdsWindowContainer, UIContainer>& c) {
+        c.Name("FakeAdsWindowContainer");
+    }
+};
 
 } // namespace OrvelCore::Game::UI

@@ -2,8 +2,8 @@
 
 #include "platform/di/Container.h"
 #include "platform/di/Factory.h"
-#include "platform/di/Injections.h"
 #include "platform/di/SceneInjection.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/FieldContext.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/assets/Template.h"
@@ -54,8 +54,8 @@ public:
         return TemplateFactoryDetail::InstantiateInjected<T>(*container, source, parent, "TemplateFactoryEx");
     }
 
-    static auto Injections() {
-        return Di::Injections<TemplateFactoryEx>(Di::Inject("container", &TemplateFactoryEx::container));
+    static void Describe(Engine::ClassInfo<TemplateFactoryEx>& c) {
+        c.Inject("container", &TemplateFactoryEx::container);
     }
 };
 
@@ -70,8 +70,8 @@ public:
                                                              "TemplateFactorySelf");
     }
 
-    static auto Injections() {
-        return Di::Injections<TemplateFactorySelf>(Di::Inject("container", &TemplateFactorySelf::container));
+    static void Describe(Engine::ClassInfo<TemplateFactorySelf>& c) {
+        c.Inject("container", &TemplateFactorySelf::container);
     }
 };
 

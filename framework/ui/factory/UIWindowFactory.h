@@ -11,7 +11,7 @@
 #include "platform/assets/LoadHandle.h"
 #include "platform/di/Container.h"
 #include "platform/di/Factory.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/tasks/Task.h"
@@ -50,14 +50,15 @@ public:
 
     UIWindowFactory();
 
-    static auto Injections() {
-        return Di::Injections<UIWindowFactory, Base>(
-            Di::InjectOptional("windowContainer", &UIWindowFactory::windowContainer),
-            Di::Inject("container", &UIWindowFactory::container),
-            Di::InjectOptional("overlayScreenController", &UIWindowFactory::overlayScreenController),
-            Di::InjectOptional("engineEventProvider", &UIWindowFactory::engineEventProvider),
-            Di::InjectOptional("pauseController", &UIWindowFactory::pauseController),
-            Di::InjectOptional("windowBlockOverlay", &UIWindowFactory::windowBlockOverlay));
+    static void
+    Describe(Engine::ClassInfo<UIWindowFactory,
+                               Di::PlaceholderFactory<UIWindow, Engine::Template*, Engine::Transform*>>& c) {
+        c.InjectOptional("windowContainer", &UIWindowFactory::windowContainer)
+            .Inject("container", &UIWindowFactory::container)
+            .InjectOptional("overlayScreenController", &UIWindowFactory::overlayScreenController)
+            .InjectOptional("engineEventProvider", &UIWindowFactory::engineEventProvider)
+            .InjectOptional("pauseController", &UIWindowFactory::pauseController)
+            .InjectOptional("windowBlockOverlay", &UIWindowFactory::windowBlockOverlay);
     }
 
     // ---- from a template, at once ----

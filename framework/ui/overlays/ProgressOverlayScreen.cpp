@@ -8,25 +8,32 @@
 
 namespace OrvelCore::Game::UI {
 
-void DiscTimerOverlayScreen::DescribeFields(Engine::FieldTable<DiscTimerOverlayScreen>& table) {
-    table.Field("_disc", &DiscTimerOverlayScreen::_disc);
+void DiscTimerOverlayScreen::Describe(Engine::ClassInfo<DiscTimerOverlayScreen, ProgressOverlayScreen>& c) {
+    c.Name("DiscTimerOverlayScreen");
+    c.Field("_disc", &DiscTimerOverlayScreen::_disc);
 }
 
-void DiscTextTimerOverlayScreen::DescribeFields(Engine::FieldTable<DiscTextTimerOverlayScreen>& table) {
-    table.Inherit<DiscTimerOverlayScreen>().Field("_txtPercent", &DiscTextTimerOverlayScreen::_txtPercent);
+void DiscTextTimerOverlayScreen::Describe(
+    Engine::ClassInfo<DiscTextTimerOverlayScreen, DiscTimerOverlayScreen>& c) {
+    c.Name("DiscTextTimerOverlayScreen");
+    c.Field("_txtPercent", &DiscTextTimerOverlayScreen::_txtPercent);
 }
 
-void DiscLabelTimerOverlayScreen::DescribeFields(Engine::FieldTable<DiscLabelTimerOverlayScreen>& table) {
-    table.Field("_disc", &DiscLabelTimerOverlayScreen::_disc)
+void DiscLabelTimerOverlayScreen::Describe(
+    Engine::ClassInfo<DiscLabelTimerOverlayScreen, LabelProgressOverlayScreen>& c) {
+    c.Name("DiscLabelTimerOverlayScreen");
+    c.Field("_disc", &DiscLabelTimerOverlayScreen::_disc)
         .Field("_txtLabel", &DiscLabelTimerOverlayScreen::_txtLabel);
 }
 
-void InfiniteOverlayScreen::DescribeFields(Engine::FieldTable<InfiniteOverlayScreen>& table) {
-    table.Field("_txtLabel", &InfiniteOverlayScreen::_txtLabel);
+void InfiniteOverlayScreen::Describe(Engine::ClassInfo<InfiniteOverlayScreen, OverlayScreen>& c) {
+    c.Name("InfiniteOverlayScreen");
+    c.Field("_txtLabel", &InfiniteOverlayScreen::_txtLabel);
 }
 
-void InterstitialOverlayScreen::DescribeFields(Engine::FieldTable<InterstitialOverlayScreen>& table) {
-    table.Field("_content", &InterstitialOverlayScreen::_content);
+void InterstitialOverlayScreen::Describe(Engine::ClassInfo<InterstitialOverlayScreen, OverlayScreen>& c) {
+    c.Name("InterstitialOverlayScreen");
+    c.Field("_content", &InterstitialOverlayScreen::_content);
 }
 
 void DiscTimerOverlayScreen::SetProgress(float value) {

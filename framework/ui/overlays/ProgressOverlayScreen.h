@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/overlays/OverlayScreen.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 
 #include <string>
@@ -22,6 +22,9 @@ public:
 // Shows nothing of the progress.
 class SimpleProgressOverlayScreen : public ProgressOverlayScreen {
 public:
+    static void Describe(Engine::ClassInfo<SimpleProgressOverlayScreen, ProgressOverlayScreen>& c) {
+        c.Name("SimpleProgressOverlayScreen");
+    }
     void SetProgress(float) override {}
 };
 
@@ -32,7 +35,7 @@ public:
 
     void SetProgress(float value) override;
 
-    static void DescribeFields(Engine::FieldTable<DiscTimerOverlayScreen>& table);
+    static void Describe(Engine::ClassInfo<DiscTimerOverlayScreen, ProgressOverlayScreen>& c);
 };
 
 // Fills the disc and writes the percentage ("{0}%", rounded half to even).
@@ -44,7 +47,7 @@ public:
     // The text for a progress: 0.125 gives "12%", 0.375 gives "38%".
     static std::string PercentText(float value);
 
-    static void DescribeFields(Engine::FieldTable<DiscTextTimerOverlayScreen>& table);
+    static void Describe(Engine::ClassInfo<DiscTextTimerOverlayScreen, DiscTimerOverlayScreen>& c);
 };
 
 // A progress screen that also shows a label.
@@ -61,7 +64,7 @@ public:
     void SetProgress(float value) override;
     void SetLabel(std::string value) override;
 
-    static void DescribeFields(Engine::FieldTable<DiscLabelTimerOverlayScreen>& table);
+    static void Describe(Engine::ClassInfo<DiscLabelTimerOverlayScreen, LabelProgressOverlayScreen>& c);
 };
 
 // A screen without progress, with a label.
@@ -71,7 +74,7 @@ public:
 
     void SetLabel(std::string value);
 
-    static void DescribeFields(Engine::FieldTable<InfiniteOverlayScreen>& table);
+    static void Describe(Engine::ClassInfo<InfiniteOverlayScreen, OverlayScreen>& c);
 };
 
 // The screen around an ad break, with content that is shown only during part of it.
@@ -82,7 +85,7 @@ public:
     // Sets the content active or inactive; nothing without content.
     void ShowContent(bool value);
 
-    static void DescribeFields(Engine::FieldTable<InterstitialOverlayScreen>& table);
+    static void Describe(Engine::ClassInfo<InterstitialOverlayScreen, OverlayScreen>& c);
 };
 
 } // namespace OrvelCore::Game::UI

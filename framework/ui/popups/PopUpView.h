@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/signals/TheSignal.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector.h"
@@ -82,7 +82,9 @@ public:
     // From scale 0: appears over 0.5 s, stays durationOnScreen, disappears over 0.25 s.
     virtual Tween::Sequence AppearForAwhileWithScaleUp(float durationOnScreen);
 
-    static void DescribeFields(Engine::FieldTable<PopUpView>& table) { table.Field("id", &PopUpView::id); }
+    static void Describe(Engine::ClassInfo<PopUpView, Engine::Behaviour>& c) {
+        c.Field("id", &PopUpView::id);
+    }
 
 protected:
     PopUpView() = default;

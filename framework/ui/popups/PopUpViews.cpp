@@ -12,8 +12,9 @@
 
 namespace OrvelCore::Game::UI {
 
-void ImagePopUpView::DescribeFields(Engine::FieldTable<ImagePopUpView>& table) {
-    table.Inherit<PopUpView>().Field("_image", &ImagePopUpView::_image);
+void ImagePopUpView::Describe(Engine::ClassInfo<ImagePopUpView, PopUpView>& c) {
+    c.Name("ImagePopUpView");
+    c.Field("_image", &ImagePopUpView::_image);
 }
 
 void ImagePopUpView::SetSprite(Engine::Sprite* sprite) {
@@ -28,8 +29,9 @@ void ImagePopUpView::SetSize(float width, float height) {
     }
 }
 
-void TextPopUpView::DescribeFields(Engine::FieldTable<TextPopUpView>& table) {
-    table.Inherit<PopUpView>().Field("_text", &TextPopUpView::_text);
+void TextPopUpView::Describe(Engine::ClassInfo<TextPopUpView, PopUpView>& c) {
+    c.Name("TextPopUpView");
+    c.Field("_text", &TextPopUpView::_text);
 }
 
 void TextPopUpView::Awake() {
@@ -57,8 +59,9 @@ void TextPopUpView::SetText(int value, int max) {
     SetText(std::to_string(value) + "/" + std::to_string(max));
 }
 
-void ZzzPopUpView::DescribeFields(Engine::FieldTable<ZzzPopUpView>& table) {
-    table.Inherit<PopUpView>().Field("_zzzs", &ZzzPopUpView::_zzzs);
+void ZzzPopUpView::Describe(Engine::ClassInfo<ZzzPopUpView, PopUpView>& c) {
+    c.Name("ZzzPopUpView");
+    c.Field("_zzzs", &ZzzPopUpView::_zzzs);
 }
 
 void ZzzPopUpView::Start() {

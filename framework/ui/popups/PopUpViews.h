@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/popups/PopUpView.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
 
@@ -29,7 +29,7 @@ public:
     // The size of the view's own UI rectangle, keeping its pivot.
     void SetSize(float width, float height);
 
-    static void DescribeFields(Engine::FieldTable<ImagePopUpView>& table);
+    static void Describe(Engine::ClassInfo<ImagePopUpView, PopUpView>& c);
 };
 
 // A pop-up showing a text. A caller may restyle it for one use: its label's font size and colour,
@@ -45,7 +45,7 @@ public:
     void SetText(int value, int max);
     ::UI::Text* text() const { return _text.get(); }
 
-    static void DescribeFields(Engine::FieldTable<TextPopUpView>& table);
+    static void Describe(Engine::ClassInfo<TextPopUpView, PopUpView>& c);
 
 protected:
     void Awake() override;
@@ -56,9 +56,24 @@ private:
 };
 
 // The not-enough-currency message of the currency displays.
-class NotEnoughCurrencyPopUpView : public TextPopUpView {};
-class SmallBubbleMessagePopUpView : public TextPopUpView {};
-class TopMessagePopUpView : public TextPopUpView {};
+class NotEnoughCurrencyPopUpView : public TextPopUpView {
+public:
+    static void Describe(Engine::ClassInfo<NotEnoughCurrencyPopUpView, TextPopUpView>& c) {
+        c.Name("NotEnoughCurrencyPopUpView");
+    }
+};
+class SmallBubbleMessagePopUpView : public TextPopUpView {
+public:
+    static void Describe(Engine::ClassInfo<SmallBubbleMessagePopUpView, TextPopUpView>& c) {
+        c.Name("SmallBubbleMessagePopUpView");
+    }
+};
+class TopMessagePopUpView : public TextPopUpView {
+public:
+    static void Describe(Engine::ClassInfo<TopMessagePopUpView, TextPopUpView>& c) {
+        c.Name("TopMessagePopUpView");
+    }
+};
 
 // The sleep indicator: its z letters appear one after another and fade out together, endlessly.
 class ZzzPopUpView : public PopUpView {
@@ -69,7 +84,7 @@ public:
     // 0.4 n + 0.5 s; a loop lasts until the last fade ends.
     void Play();
 
-    static void DescribeFields(Engine::FieldTable<ZzzPopUpView>& table);
+    static void Describe(Engine::ClassInfo<ZzzPopUpView, PopUpView>& c);
 
 protected:
     void Start() override;

@@ -3,6 +3,8 @@
 #include "foundation/signals/SignalHub.h"
 #include "platform/di/Container.h"
 #include "platform/di/SceneInjection.h"
+#include "platform/engine/assets/ClassInfo.h"
+#include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/ui/rect/RectTransform.h"
@@ -15,12 +17,14 @@ using OrvelCore::Game::UI::CoreUIView;
 
 class CountingView : public CoreUIView {
 public:
+    static void Describe(Engine::ClassInfo<CountingView, CoreUIView>& c) { c.Name("CountingView"); }
     int constructs = 0;
     void Construct() override { ++constructs; }
 };
 
 TEST(CoreUIViewTest, GetsTheHubOnInjectionAndItsRectanglesOnFirstUse) {
     Engine::World world;
+    Engine::Register<CountingView>();
     OrvelSignals::SignalHub hub("Scene");
     Di::Container container("Scene");
     container.Bind<OrvelSignals::SignalHub>().FromInstance(&hub);

@@ -3,6 +3,7 @@
 #include "foundation/declarations/OVSgnl.h"
 #include "foundation/signals/SignalHub.h"
 #include "foundation/ui/IUIWindow.h"
+#include "framework/ui/UiFrameworkTypes.h"
 #include "platform/di/Container.h"
 #include "platform/di/SceneInjection.h"
 #include "platform/engine/core/SceneObject.h"
@@ -24,6 +25,8 @@ namespace WindowsTest {
 class WindowFixture : public testing::Test {
 protected:
     WindowFixture() {
+        // The framework's windows and views are filled as their registered classes.
+        OrvelCore::Game::UI::RegisterUiFrameworkTypes();
         container.Bind<OrvelSignals::SignalHub>().FromInstance(&hub);
         Engine::SceneObject* canvasObject = Engine::SceneObject::Create("Canvas");
         canvasObject->AddComponent<UI::RectTransform>();

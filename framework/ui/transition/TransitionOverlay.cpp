@@ -4,9 +4,8 @@
 
 namespace OrvelCore::Game::UI {
 
-void TransitionOverlay::DescribeFields(Engine::FieldTable<TransitionOverlay>& table) {
-    table.Field("_useOwnConfig", &TransitionOverlay::_useOwnConfig)
-        .Field("_config", &TransitionOverlay::_config);
+void TransitionOverlay::Describe(Engine::ClassInfo<TransitionOverlay, Engine::Behaviour>& c) {
+    c.Field("_useOwnConfig", &TransitionOverlay::_useOwnConfig).Field("_config", &TransitionOverlay::_config);
 }
 
 const Configs::DataConfigs::TransitionOverlayDataConfig* TransitionOverlay::config() const {

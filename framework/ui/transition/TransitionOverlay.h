@@ -3,7 +3,7 @@
 #include "foundation/signals/TheSignal.h"
 #include "framework/kernel/config/AssetRef.h"
 #include "framework/kernel/config/TransitionOverlayDataConfig.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 
 namespace OrvelCore::Game::UI {
@@ -36,7 +36,7 @@ public:
     virtual void Hide() = 0;
 
     // The authored fields "_useOwnConfig" and "_config"; the looks take them first.
-    static void DescribeFields(Engine::FieldTable<TransitionOverlay>& table);
+    static void Describe(Engine::ClassInfo<TransitionOverlay, Engine::Behaviour>& c);
 
 protected:
     void SetActive(bool value) { _active = value; }

@@ -24,9 +24,10 @@ OrvelSignals::TheSignal<>::CallbackPtr Forward(OrvelSignals::TheSignal<>& from, 
 
 } // namespace
 
-void TransitionOverlayManager::DescribeFields(Engine::FieldTable<TransitionOverlayManager>& table) {
+void TransitionOverlayManager::Describe(Engine::ClassInfo<TransitionOverlayManager, Engine::Behaviour>& c) {
+    c.Name("TransitionOverlayManager");
     using Self = TransitionOverlayManager;
-    table.Field("_belowContainer", &Self::_belowContainer)
+    c.Field("_belowContainer", &Self::_belowContainer)
         .Field("_container", &Self::_container)
         .Field("_aboveContainer", &Self::_aboveContainer);
 }

@@ -5,7 +5,7 @@
 #include "platform/di/Container.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/Interfaces.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
@@ -23,8 +23,6 @@ namespace OrvelCore::Game::UI {
 // the overlay once that level is ready and forwards the overlay's four signals to that level's hub.
 class TransitionOverlayManager : public Engine::Behaviour, public Di::IInjectable {
 public:
-    using Interfaces = Di::Interfaces<>;
-
     // Authored: the parents of views drawn below the overlay, of the overlay, and above it.
     Engine::Ref<Engine::Transform> _belowContainer;
     Engine::Ref<Engine::Transform> _container;
@@ -35,12 +33,11 @@ public:
     // The overlay made from the template; nullptr when the settings name none.
     TransitionOverlay* overlay() const { return _overlay.get(); }
 
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
     // Subscribes to the level manager's level runs.
     void Construct();
 
     // The authored fields "_belowContainer", "_container", "_aboveContainer".
-    static void DescribeFields(Engine::FieldTable<TransitionOverlayManager>& table);
+    static void Describe(Engine::ClassInfo<TransitionOverlayManager, Engine::Behaviour>& c);
 
 protected:
     void Awake() override;

@@ -4,7 +4,7 @@
 #include "foundation/signals/SignalHub.h"
 #include "foundation/ui/IUIWindow.h"
 #include "platform/di/Container.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 namespace OrvelCore::Game::UI {
 
@@ -14,8 +14,9 @@ class CoreView : public Core::InjCoreBehaviourWithValidate, public IView {
 public:
     OrvelSignals::SignalHub* hub = nullptr;
 
-    static auto Injections() { return Di::Injections<CoreView>(Di::Inject("hub", &CoreView::hub)); }
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
+    static void Describe(Engine::ClassInfo<CoreView, Core::InjCoreBehaviourWithValidate>& c) {
+        c.Inject("hub", &CoreView::hub);
+    }
 };
 
 } // namespace OrvelCore::Game::UI

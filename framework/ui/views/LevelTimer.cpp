@@ -7,8 +7,9 @@
 
 namespace OrvelCore::Game::UI {
 
-void LevelTimer::DescribeFields(Engine::FieldTable<LevelTimer>& table) {
-    table.Field("_txtTimer", &LevelTimer::_txtTimer)
+void LevelTimer::Describe(Engine::ClassInfo<LevelTimer, Engine::Behaviour>& c) {
+    c.Name("LevelTimer");
+    c.Field("_txtTimer", &LevelTimer::_txtTimer)
         .Field("_normalColor", &LevelTimer::_normalColor)
         .Field("_warningColor", &LevelTimer::_warningColor)
         .Field("_sec", &LevelTimer::_sec);

@@ -2,7 +2,7 @@
 
 #include "foundation/signals/TheSignal.h"
 #include "foundation/ui/ILevelTimer.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
@@ -36,7 +36,7 @@ public:
     // "mm:ss" of the seconds.
     static std::string Text(int seconds);
 
-    static void DescribeFields(Engine::FieldTable<LevelTimer>& table);
+    static void Describe(Engine::ClassInfo<LevelTimer, Engine::Behaviour>& c);
 
 private:
     void Refresh();

@@ -17,8 +17,9 @@ namespace OrvelCore::Game::UI {
 SightGenerator::SightGenerator() = default;
 SightGenerator::~SightGenerator() = default;
 
-void SightGenerator::DescribeFields(Engine::FieldTable<SightGenerator>& table) {
-    table.Field("iterations", &SightGenerator::iterations)
+void SightGenerator::Describe(Engine::ClassInfo<SightGenerator, Engine::Behaviour>& c) {
+    c.Name("SightGenerator");
+    c.Field("iterations", &SightGenerator::iterations)
         .Field("apertureAngle", &SightGenerator::apertureAngle)
         .Field("radius", &SightGenerator::radius)
         .Field("hitMask", &SightGenerator::hitMask)

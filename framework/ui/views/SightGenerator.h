@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/assets/AssetRef.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 
@@ -41,7 +41,7 @@ public:
     void Validate();
     Engine::Mesh* mesh() const;
 
-    static void DescribeFields(Engine::FieldTable<SightGenerator>& table);
+    static void Describe(Engine::ClassInfo<SightGenerator, Engine::Behaviour>& c);
 
 protected:
     // Makes the "Sight" object with its mesh and renderer.

@@ -6,8 +6,7 @@
 #include "framework/ui/views/CoreUIView.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInjectable.h"
-#include "platform/di/Injections.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 
@@ -30,12 +29,10 @@ public:
     int _fromLevel = 0;
     SaveProperties::LevelNumSaveProperty* levelNum = nullptr;
 
-    static auto Injections() {
-        return Di::Injections<EnableFromLevel>(Di::Inject("levelNum", &EnableFromLevel::levelNum));
-    }
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
-    static void DescribeFields(Engine::FieldTable<EnableFromLevel>& table) {
-        table.Field("_fromLevel", &EnableFromLevel::_fromLevel);
+    static void Describe(Engine::ClassInfo<EnableFromLevel, Engine::Behaviour>& c) {
+        c.Name("EnableFromLevel");
+        c.Field("_fromLevel", &EnableFromLevel::_fromLevel);
+        c.Inject("levelNum", &EnableFromLevel::levelNum);
     }
 
 protected:
@@ -43,18 +40,19 @@ protected:
 };
 
 // An empty cross-promotion view.
-class CrossPromoView : public CoreUIView {};
+class CrossPromoView : public CoreUIView {
+public:
+    static void Describe(Engine::ClassInfo<CrossPromoView, CoreUIView>& c) { c.Name("CrossPromoView"); }
+};
 
 // A hint that goes away: its alpha group, fetched on first use, and the touch catcher it may wait on.
 class HintView : public CoreUIView {
 public:
     Engine::Ref<Tools::EventCatcherService::EventCatcher> eventCatcher;
 
-    static auto Injections() {
-        return Di::Injections<HintView, CoreView>(
-            Di::InjectOptional("eventCatcher", &HintView::eventCatcher));
+    static void Describe(Engine::ClassInfo<HintView, CoreUIView>& c) {
+        c.InjectOptional("eventCatcher", &HintView::eventCatcher);
     }
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
 
     ::UI::CanvasGroup* canvasGroup();
 
@@ -77,8 +75,9 @@ public:
     std::string _state;
 
     void Construct() override;
-    static void DescribeFields(Engine::FieldTable<DeactivateHintViewOnState>& table) {
-        table.Field("_state", &DeactivateHintViewOnState::_state);
+    static void Describe(Engine::ClassInfo<DeactivateHintViewOnState, HintView>& c) {
+        c.Name("DeactivateHintViewOnState");
+        c.Field("_state", &DeactivateHintViewOnState::_state);
     }
 
 protected:
@@ -91,8 +90,9 @@ public:
     std::string _state;
 
     void Construct() override;
-    static void DescribeFields(Engine::FieldTable<DeactivateHintViewOnStateWithDrag>& table) {
-        table.Field("_state", &DeactivateHintViewOnStateWithDrag::_state);
+    static void Describe(Engine::ClassInfo<DeactivateHintViewOnStateWithDrag, HintView>& c) {
+        c.Name("DeactivateHintViewOnStateWithDrag");
+        c.Field("_state", &DeactivateHintViewOnStateWithDrag::_state);
     }
 
 protected:

@@ -32,10 +32,11 @@ Engine::Camera* FindMainCamera(const Engine::Object& from) {
 
 } // namespace
 
-void WorldSpaceToCanvasSpaceConverter::DescribeFields(
-    Engine::FieldTable<WorldSpaceToCanvasSpaceConverter>& table) {
+void WorldSpaceToCanvasSpaceConverter::Describe(
+    Engine::ClassInfo<WorldSpaceToCanvasSpaceConverter, Core::CoreBehaviour>& c) {
+    c.Name("WorldSpaceToCanvasSpaceConverter");
     using Self = WorldSpaceToCanvasSpaceConverter;
-    table.Field("_worldPosition", &Self::_worldPosition)
+    c.Field("_worldPosition", &Self::_worldPosition)
         .Field("_followWorldObject", &Self::_followWorldObject)
         .Field("offset", &Self::offset)
         .Field("offsetWorld", &Self::offsetWorld)

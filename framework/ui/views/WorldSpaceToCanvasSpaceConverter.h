@@ -2,7 +2,7 @@
 
 #include "foundation/behaviours/CoreBehaviour.h"
 #include "foundation/ui/UpdateMethod.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
@@ -48,7 +48,7 @@ public:
     // Re-projects with the time step (0: jump to the target).
     void Validate(float deltaTime = 0.0f);
 
-    static void DescribeFields(Engine::FieldTable<WorldSpaceToCanvasSpaceConverter>& table);
+    static void Describe(Engine::ClassInfo<WorldSpaceToCanvasSpaceConverter, Core::CoreBehaviour>& c);
 
 protected:
     void OnEnable() override;

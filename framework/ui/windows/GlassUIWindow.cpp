@@ -1,15 +1,15 @@
 #include "framework/ui/windows/GlassUIWindow.h"
 
 #include "foundation/ui/ConsistentScaleAppearanceAnimation.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/tweens/UiTweens.h"
 
 namespace OrvelCore::Game::UI {
 
-void GlassUIWindow::DescribeFields(Engine::FieldTable<GlassUIWindow>& table) {
-    table.Field("_group", &GlassUIWindow::_group)
+void GlassUIWindow::Describe(Engine::ClassInfo<GlassUIWindow, UIWindow>& c) {
+    c.Field("_group", &GlassUIWindow::_group)
         .Field("_consistentScaleAppearanceAnimation", &GlassUIWindow::_consistentScaleAppearanceAnimation)
         .Field("_doReverseAtHide", &GlassUIWindow::_doReverseAtHide);
 }

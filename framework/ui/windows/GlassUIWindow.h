@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/windows/UIWindow.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/tween/Handle.h"
 
@@ -27,7 +28,7 @@ public:
     void Show(float delay) override;
     void Hide(float delay) override;
 
-    static void DescribeFields(Engine::FieldTable<GlassUIWindow>& table);
+    static void Describe(Engine::ClassInfo<GlassUIWindow, UIWindow>& c);
 
 protected:
     // Group alpha 0, the appearance animation's items at scale 0.

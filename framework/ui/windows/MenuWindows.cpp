@@ -15,11 +15,13 @@
 
 namespace OrvelCore::Game::UI {
 
-void GameplayUIMenuWindow::DescribeFields(Engine::FieldTable<GameplayUIMenuWindow>& table) {
-    table.Inherit<UIMenuWindow>()
-        .Field("_btnRestart", &GameplayUIMenuWindow::_btnRestart)
+void GameplayUIMenuWindow::Describe(Engine::ClassInfo<GameplayUIMenuWindow, UIMenuWindow>& c) {
+    c.Name("GameplayUIMenuWindow");
+    c.Field("_btnRestart", &GameplayUIMenuWindow::_btnRestart)
         .Field("_showAtState", &GameplayUIMenuWindow::_showAtState)
         .Field("_hideAtState", &GameplayUIMenuWindow::_hideAtState);
+    c.Inject("level", &GameplayUIMenuWindow::level)
+        .InjectOptional("buttonUiClickSfxPlayer", &GameplayUIMenuWindow::buttonUiClickSfxPlayer);
 }
 
 void GameplayUIMenuWindow::Init() {
@@ -82,9 +84,9 @@ void GameplayUIMenuWindow::Hide(float delay) {
         .OnComplete([this] { sceneObject()->SetActive(false); });
 }
 
-void LevelStartUIMenuWindow::DescribeFields(Engine::FieldTable<LevelStartUIMenuWindow>& table) {
-    table.Inherit<UIMenuWindow>()
-        .Field("destroyWhenHide", &LevelStartUIMenuWindow::destroyWhenHide)
+void LevelStartUIMenuWindow::Describe(Engine::ClassInfo<LevelStartUIMenuWindow, UIMenuWindow>& c) {
+    c.Name("LevelStartUIMenuWindow");
+    c.Field("destroyWhenHide", &LevelStartUIMenuWindow::destroyWhenHide)
         .Field("hideDuration", &LevelStartUIMenuWindow::hideDuration)
         .Field("hideEase", &LevelStartUIMenuWindow::hideEase);
 }

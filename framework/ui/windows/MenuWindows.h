@@ -5,8 +5,7 @@
 #include "foundation/ui/UiSfxPlayers.h"
 #include "framework/ui/windows/UIMenuWindow.h"
 #include "platform/di/Container.h"
-#include "platform/di/Injections.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/tween/Ease.h"
 
@@ -47,13 +46,7 @@ public:
     // Inactive once faded out.
     void Hide(float delay) override;
 
-    static auto Injections() {
-        return Di::Injections<GameplayUIMenuWindow, CoreView>(
-            Di::Inject("level", &GameplayUIMenuWindow::level),
-            Di::InjectOptional("buttonUiClickSfxPlayer", &GameplayUIMenuWindow::buttonUiClickSfxPlayer));
-    }
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
-    static void DescribeFields(Engine::FieldTable<GameplayUIMenuWindow>& table);
+    static void Describe(Engine::ClassInfo<GameplayUIMenuWindow, UIMenuWindow>& c);
 
 protected:
     void Init() override;
@@ -81,7 +74,7 @@ public:
     // Once; destroys the window 1 s after the fade when destroyWhenHide.
     void Hide(float delay) override;
 
-    static void DescribeFields(Engine::FieldTable<LevelStartUIMenuWindow>& table);
+    static void Describe(Engine::ClassInfo<LevelStartUIMenuWindow, UIMenuWindow>& c);
 
 protected:
     void Init() override;

@@ -1,6 +1,6 @@
 #include "framework/ui/windows/UIDialogWindow.h"
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -12,14 +12,16 @@
 
 namespace OrvelCore::Game::UI {
 
-void UIDialogWindow::DescribeFields(Engine::FieldTable<UIDialogWindow>& table) {
+void UIDialogWindow::Describe(Engine::ClassInfo<UIDialogWindow, UIWindow>& c) {
+    c.Name("UIDialogWindow");
     using Self = UIDialogWindow;
-    table.Field("_hideOnCloseClick", &Self::_hideOnCloseClick)
+    c.Field("_hideOnCloseClick", &Self::_hideOnCloseClick)
         .Field("_ignoreTimeScale", &Self::_ignoreTimeScale)
         .Field("_overlay", &Self::_overlay)
         .Field("_dialog", &Self::_dialog)
         .Field("_btnClose", &Self::_btnClose)
         .Field("_txtCaption", &Self::_txtCaption);
+    c.InjectOptional("buttonUiClickSfxPlayer", &UIDialogWindow::buttonUiClickSfxPlayer);
 }
 
 void UIDialogWindow::Init() {

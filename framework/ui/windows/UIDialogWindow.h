@@ -4,7 +4,7 @@
 #include "foundation/ui/UiSfxPlayers.h"
 #include "framework/ui/windows/UIWindow.h"
 #include "platform/di/Container.h"
-#include "platform/di/Injections.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/tween/Handle.h"
 
@@ -52,12 +52,7 @@ public:
     void Show(float delay) final;
     void Hide(float delay) final;
 
-    static auto Injections() {
-        return Di::Injections<UIDialogWindow, CoreView>(
-            Di::InjectOptional("buttonUiClickSfxPlayer", &UIDialogWindow::buttonUiClickSfxPlayer));
-    }
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
-    static void DescribeFields(Engine::FieldTable<UIDialogWindow>& table);
+    static void Describe(Engine::ClassInfo<UIDialogWindow, UIWindow>& c);
 
 protected:
     // The overlay's alpha group (added when missing) at alpha 0, the panel at scale 0; the close

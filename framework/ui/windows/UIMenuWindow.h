@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/windows/UIWindow.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 namespace OrvelCore::Game::UI {
 
@@ -11,8 +11,8 @@ class UIMenuWindow : public UIWindow {
 public:
     bool _activeAtStart = false;
 
-    static void DescribeFields(Engine::FieldTable<UIMenuWindow>& table) {
-        table.Field("_activeAtStart", &UIMenuWindow::_activeAtStart);
+    static void Describe(Engine::ClassInfo<UIMenuWindow, UIWindow>& c) {
+        c.Field("_activeAtStart", &UIMenuWindow::_activeAtStart);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "foundation/signals/TheSignal.h"
 #include "framework/kernel/save/api/Domain.h"
 #include "platform/di/Interfaces.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/log/Log.h"
@@ -22,7 +23,7 @@ class BaseSaveProperty;
 template <>
 class BaseSaveProperty<> : public Di::IDisposable {
 public:
-    using Interfaces = Di::Interfaces<Di::IDisposable>;
+    static void Describe(Engine::ClassInfo<BaseSaveProperty, Engine::NoBase, Di::IDisposable>&) {}
 
     ~BaseSaveProperty() override;
     BaseSaveProperty(const BaseSaveProperty&) = delete;

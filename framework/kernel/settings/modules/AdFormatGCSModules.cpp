@@ -2,14 +2,14 @@
 
 namespace OrvelCore::Game::GameSettings {
 
-void IsAdGCSModule::MidLevel::DescribeFields(Engine::FieldTable<MidLevel>& table) {
-    table.Field("timeout", &MidLevel::timeout).Field("startPhase", &MidLevel::startPhase);
+void IsAdGCSModule::MidLevel::Describe(Engine::ClassInfo<MidLevel>& c) {
+    c.Field("timeout", &MidLevel::timeout).Field("startPhase", &MidLevel::startPhase);
 }
 
-void IsAdGCSModule::DescribeFields(Engine::FieldTable<IsAdGCSModule>& table) {
+void IsAdGCSModule::Describe(Engine::ClassInfo<IsAdGCSModule, AdGCSModule<IsAdPlacementNames>>& c) {
+    c.Name("IsAdGCSModule");
     using Self = IsAdGCSModule;
-    table.Inherit<AdGCSModule<IsAdPlacementNames>>()
-        .Field("levelEndAppearance", &Self::levelEndAppearance)
+    c.Field("levelEndAppearance", &Self::levelEndAppearance)
         .Field("cooldown", &Self::cooldown)
         .Field("cooldownAfterRv", &Self::cooldownAfterRv)
         .Field("midLevel", &Self::midLevel)

@@ -5,8 +5,8 @@
 #include "framework/kernel/config/TemplateRef.h"
 #include "framework/kernel/settings/AdGCSModule.h"
 #include "framework/kernel/settings/modules/AdPlacementNames.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/FieldCodec.h"
-#include "platform/engine/assets/FieldTable.h"
 
 #include <string>
 #include <string_view>
@@ -46,6 +46,9 @@ namespace OrvelCore::Game::GameSettings {
 
 class BannerAdGCSModule : public AdGCSModule<BannerAdPlacementNames> {
 public:
+    static void Describe(Engine::ClassInfo<BannerAdGCSModule, AdGCSModule<BannerAdPlacementNames>>& c) {
+        c.Name("BannerAdGCSModule");
+    }
     std::string label() const override { return "BannerAdSettings"; }
 };
 
@@ -62,7 +65,7 @@ public:
         Configs::IntPlatformDecoupledConfig timeout{-1};
         Configs::PlatformDecoupledConfig<StartPhase> startPhase{StartPhase::AtLevelStart};
 
-        static void DescribeFields(Engine::FieldTable<MidLevel>& table);
+        static void Describe(Engine::ClassInfo<MidLevel>& c);
     };
 
     Configs::PlatformDecoupledConfig<LevelEndAppearance> levelEndAppearance{LevelEndAppearance::Off};
@@ -79,7 +82,7 @@ public:
 
     std::string label() const override { return "IsAdSettings"; }
 
-    static void DescribeFields(Engine::FieldTable<IsAdGCSModule>& table);
+    static void Describe(Engine::ClassInfo<IsAdGCSModule, AdGCSModule<IsAdPlacementNames>>& c);
 };
 
 // Rewarded videos.
@@ -93,15 +96,18 @@ public:
 
     std::string iconTextCodeWithSpace() const { return iconTextCode + " "; }
 
-    static void DescribeFields(Engine::FieldTable<RvAdGCSModule>& table) {
-        table.Inherit<AdGCSModule<RvAdPlacementNames>>()
-            .Field("delayForNoThanksButtonAppear", &RvAdGCSModule::delayForNoThanksButtonAppear)
+    static void Describe(Engine::ClassInfo<RvAdGCSModule, AdGCSModule<RvAdPlacementNames>>& c) {
+        c.Name("RvAdGCSModule");
+        c.Field("delayForNoThanksButtonAppear", &RvAdGCSModule::delayForNoThanksButtonAppear)
             .Field("iconTextCode", &RvAdGCSModule::iconTextCode);
     }
 };
 
 class InPlayAdGCSModule : public AdGCSModule<InPlayAdPlacementNames> {
 public:
+    static void Describe(Engine::ClassInfo<InPlayAdGCSModule, AdGCSModule<InPlayAdPlacementNames>>& c) {
+        c.Name("InPlayAdGCSModule");
+    }
     std::string label() const override { return "InPlayAdSettings"; }
 };
 

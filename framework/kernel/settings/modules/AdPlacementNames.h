@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string>
 
@@ -10,8 +10,8 @@ namespace OrvelCore::Game::GameSettings {
 struct BannerAdPlacementNames {
     std::string bottom;
 
-    static void DescribeFields(Engine::FieldTable<BannerAdPlacementNames>& table) {
-        table.Field("bottom", &BannerAdPlacementNames::bottom);
+    static void Describe(Engine::ClassInfo<BannerAdPlacementNames>& c) {
+        c.Field("bottom", &BannerAdPlacementNames::bottom);
     }
 };
 
@@ -21,8 +21,8 @@ struct IsAdPlacementNames {
     std::string noTouch;
     std::string midLevel;
 
-    static void DescribeFields(Engine::FieldTable<IsAdPlacementNames>& table) {
-        table.Field("levelWin", &IsAdPlacementNames::levelWin)
+    static void Describe(Engine::ClassInfo<IsAdPlacementNames>& c) {
+        c.Field("levelWin", &IsAdPlacementNames::levelWin)
             .Field("levelFail", &IsAdPlacementNames::levelFail)
             .Field("noTouch", &IsAdPlacementNames::noTouch)
             .Field("midLevel", &IsAdPlacementNames::midLevel);
@@ -36,8 +36,8 @@ struct RvAdPlacementNames {
     std::string upgrades;
     std::string booster;
 
-    static void DescribeFields(Engine::FieldTable<RvAdPlacementNames>& table) {
-        table.Field("levelWin", &RvAdPlacementNames::levelWin)
+    static void Describe(Engine::ClassInfo<RvAdPlacementNames>& c) {
+        c.Field("levelWin", &RvAdPlacementNames::levelWin)
             .Field("levelFail", &RvAdPlacementNames::levelFail)
             .Field("revive", &RvAdPlacementNames::revive)
             .Field("upgrades", &RvAdPlacementNames::upgrades)
@@ -46,7 +46,7 @@ struct RvAdPlacementNames {
 };
 
 struct InPlayAdPlacementNames {
-    static void DescribeFields(Engine::FieldTable<InPlayAdPlacementNames>&) {}
+    static void Describe(Engine::ClassInfo<InPlayAdPlacementNames>&) {}
 };
 
 } // namespace OrvelCore::Game::GameSettings

@@ -3,7 +3,7 @@
 #include "framework/kernel/config/BoosterDataConfig.h"
 #include "framework/kernel/config/PlatformDecoupledConfigs.h"
 #include "framework/kernel/settings/GameCoreSettingsModule.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <vector>
 
@@ -18,9 +18,9 @@ public:
     std::string label() const override { return "Boosters"; }
     std::string description() const override { return "Boosters settings"; }
 
-    static void DescribeFields(Engine::FieldTable<BoostersGCSModule>& table) {
-        table.Field("enable", &BoostersGCSModule::enable)
-            .Field("dataConfigs", &BoostersGCSModule::dataConfigs);
+    static void Describe(Engine::ClassInfo<BoostersGCSModule, GameCoreSettingsModule>& c) {
+        c.Name("BoostersGCSModule");
+        c.Field("enable", &BoostersGCSModule::enable).Field("dataConfigs", &BoostersGCSModule::dataConfigs);
     }
 };
 

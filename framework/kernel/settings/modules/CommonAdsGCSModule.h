@@ -2,7 +2,7 @@
 
 #include "framework/kernel/config/PlatformDecoupledConfigs.h"
 #include "framework/kernel/settings/GameCoreSettingsModule.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 namespace OrvelCore::Game::GameSettings {
 
@@ -15,8 +15,9 @@ public:
     std::string label() const override { return "CommonAdsSettings"; }
     std::string description() const override { return "Common Ads Settings"; }
 
-    static void DescribeFields(Engine::FieldTable<CommonAdsGCSModule>& table) {
-        table.Field("startViaRemoteConfig", &CommonAdsGCSModule::startViaRemoteConfig);
+    static void Describe(Engine::ClassInfo<CommonAdsGCSModule, GameCoreSettingsModule>& c) {
+        c.Name("CommonAdsGCSModule");
+        c.Field("startViaRemoteConfig", &CommonAdsGCSModule::startViaRemoteConfig);
     }
 };
 

@@ -2,9 +2,11 @@
 
 namespace OrvelCore::Game::GameSettings {
 
-void CommonGameCurrencyGCSModule::DescribeFields(Engine::FieldTable<CommonGameCurrencyGCSModule>& table) {
+void CommonGameCurrencyGCSModule::Describe(
+    Engine::ClassInfo<CommonGameCurrencyGCSModule, GameCoreSettingsModule>& c) {
+    c.Name("CommonGameCurrencyGCSModule");
     using Self = CommonGameCurrencyGCSModule;
-    table.Field("displayOnTopSortingOrder", &Self::displayOnTopSortingOrder)
+    c.Field("displayOnTopSortingOrder", &Self::displayOnTopSortingOrder)
         .Field("displayOnTopShaderChannels", &Self::displayOnTopShaderChannels)
         .Field("flyAnimations", &Self::flyAnimations);
 }

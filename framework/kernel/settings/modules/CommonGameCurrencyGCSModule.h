@@ -4,7 +4,7 @@
 #include "framework/kernel/config/ConfigForwardDeclarations.h"
 #include "framework/kernel/settings/GameCoreSettingsModule.h"
 #include "framework/kernel/settings/modules/CanvasShaderChannels.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string_view>
 #include <vector>
@@ -36,7 +36,7 @@ public:
         return nullptr;
     }
 
-    static void DescribeFields(Engine::FieldTable<CommonGameCurrencyGCSModule>& table);
+    static void Describe(Engine::ClassInfo<CommonGameCurrencyGCSModule, GameCoreSettingsModule>& c);
 };
 
 } // namespace OrvelCore::Game::GameSettings

@@ -3,7 +3,7 @@
 #include "framework/kernel/config/AssetRef.h"
 #include "framework/kernel/config/ConfigForwardDeclarations.h"
 #include "framework/kernel/settings/GameCurrencyGCSModule.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 // The five currency modules.
 namespace OrvelCore::Game::GameSettings {
@@ -17,9 +17,9 @@ public:
 
     std::string label() const override { return "EnergyCurrencySettings"; }
 
-    static void DescribeFields(Engine::FieldTable<EnergyCurrencyGCSModule>& table) {
-        table.Inherit<GameCurrencyGCSModule>()
-            .Field("freeRefillCap", &EnergyCurrencyGCSModule::freeRefillCap)
+    static void Describe(Engine::ClassInfo<EnergyCurrencyGCSModule, GameCurrencyGCSModule>& c) {
+        c.Name("EnergyCurrencyGCSModule");
+        c.Field("freeRefillCap", &EnergyCurrencyGCSModule::freeRefillCap)
             .Field("freeRefillAmountByTime", &EnergyCurrencyGCSModule::freeRefillAmountByTime)
             .Field("freeRefillInSeconds", &EnergyCurrencyGCSModule::freeRefillInSeconds);
     }
@@ -32,18 +32,25 @@ public:
 
     std::string label() const override { return "SoftCurrencySettings"; }
 
-    static void DescribeFields(Engine::FieldTable<SoftCurrencyGCSModule>& table) {
-        table.Inherit<GameCurrencyGCSModule>().Field("enableMagnet", &SoftCurrencyGCSModule::enableMagnet);
+    static void Describe(Engine::ClassInfo<SoftCurrencyGCSModule, GameCurrencyGCSModule>& c) {
+        c.Name("SoftCurrencyGCSModule");
+        c.Field("enableMagnet", &SoftCurrencyGCSModule::enableMagnet);
     }
 };
 
 class HardCurrencyGCSModule : public GameCurrencyGCSModule {
 public:
+    static void Describe(Engine::ClassInfo<HardCurrencyGCSModule, GameCurrencyGCSModule>& c) {
+        c.Name("HardCurrencyGCSModule");
+    }
     std::string label() const override { return "HardCurrencySettings"; }
 };
 
 class XPCurrencyGCSModule : public GameCurrencyGCSModule {
 public:
+    static void Describe(Engine::ClassInfo<XPCurrencyGCSModule, GameCurrencyGCSModule>& c) {
+        c.Name("XPCurrencyGCSModule");
+    }
     std::string label() const override { return "XPCurrencySettings"; }
 };
 
@@ -53,8 +60,9 @@ public:
 
     std::string label() const override { return "TicketCurrencySettings"; }
 
-    static void DescribeFields(Engine::FieldTable<TicketCurrencyGCSModule>& table) {
-        table.Inherit<GameCurrencyGCSModule>().Field("flyAnimation", &TicketCurrencyGCSModule::flyAnimation);
+    static void Describe(Engine::ClassInfo<TicketCurrencyGCSModule, GameCurrencyGCSModule>& c) {
+        c.Name("TicketCurrencyGCSModule");
+        c.Field("flyAnimation", &TicketCurrencyGCSModule::flyAnimation);
     }
 };
 

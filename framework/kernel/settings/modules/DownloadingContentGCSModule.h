@@ -3,7 +3,7 @@
 #include "framework/kernel/config/ConfigForwardDeclarations.h"
 #include "framework/kernel/config/TemplateRef.h"
 #include "framework/kernel/settings/GameCoreSettingsModule.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 namespace OrvelCore::Game::GameSettings {
 
@@ -15,8 +15,9 @@ public:
     std::string label() const override { return "DownloadingContent"; }
     std::string description() const override { return "Downloading Content settings"; }
 
-    static void DescribeFields(Engine::FieldTable<DownloadingContentGCSModule>& table) {
-        table.Field("overlapPanelTemplate", &DownloadingContentGCSModule::overlapPanelTemplate);
+    static void Describe(Engine::ClassInfo<DownloadingContentGCSModule, GameCoreSettingsModule>& c) {
+        c.Name("DownloadingContentGCSModule");
+        c.Field("overlapPanelTemplate", &DownloadingContentGCSModule::overlapPanelTemplate);
     }
 };
 

@@ -3,7 +3,7 @@
 #include "framework/kernel/config/PlatformDecoupledConfigs.h"
 #include "framework/kernel/settings/GameCoreSettingsModule.h"
 #include "framework/kernel/settings/modules/UserRank.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <vector>
 
@@ -16,8 +16,8 @@ public:
         UserRank rank = UserRank::None;
         float maxBias = 0.0f;
 
-        static void DescribeFields(Engine::FieldTable<RankToBias>& table) {
-            table.Field("rank", &RankToBias::rank).Field("maxBias", &RankToBias::maxBias);
+        static void Describe(Engine::ClassInfo<RankToBias>& c) {
+            c.Field("rank", &RankToBias::rank).Field("maxBias", &RankToBias::maxBias);
         }
     };
 
@@ -28,8 +28,9 @@ public:
     std::string label() const override { return "GameComplexityTuner"; }
     std::string description() const override { return "Game Complexity Tuner settings"; }
 
-    static void DescribeFields(Engine::FieldTable<GameComplexityTunerGCSModule>& table) {
-        table.Field("enable", &GameComplexityTunerGCSModule::enable)
+    static void Describe(Engine::ClassInfo<GameComplexityTunerGCSModule, GameCoreSettingsModule>& c) {
+        c.Name("GameComplexityTunerGCSModule");
+        c.Field("enable", &GameComplexityTunerGCSModule::enable)
             .Field("levelFailReduction", &GameComplexityTunerGCSModule::levelFailReduction)
             .Field("rankToBias", &GameComplexityTunerGCSModule::rankToBias);
     }

@@ -2,9 +2,10 @@
 
 namespace OrvelCore::Game::GameSettings {
 
-void LevelsGCSModule::DescribeFields(Engine::FieldTable<LevelsGCSModule>& table) {
+void LevelsGCSModule::Describe(Engine::ClassInfo<LevelsGCSModule, GameCoreSettingsModule>& c) {
+    c.Name("LevelsGCSModule");
     using Self = LevelsGCSModule;
-    table.Field("storyLevelsCollection", &Self::storyLevelsCollection)
+    c.Field("storyLevelsCollection", &Self::storyLevelsCollection)
         .Field("levelsLoop", &Self::levelsLoop)
         .Field("enableSkip", &Self::enableSkip)
         .Field("enableLevelProgress", &Self::enableLevelProgress)

@@ -5,7 +5,7 @@
 #include "framework/kernel/config/PlatformDecoupledConfigs.h"
 #include "framework/kernel/settings/GameCoreSettingsModule.h"
 #include "framework/kernel/settings/modules/LoopType.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 namespace OrvelCore::Game::GameSettings {
 
@@ -32,7 +32,7 @@ public:
 
     bool IsSeasonsProgressEnable() const { return enableSeasons.value(); }
 
-    static void DescribeFields(Engine::FieldTable<LevelsGCSModule>& table);
+    static void Describe(Engine::ClassInfo<LevelsGCSModule, GameCoreSettingsModule>& c);
 };
 
 } // namespace OrvelCore::Game::GameSettings

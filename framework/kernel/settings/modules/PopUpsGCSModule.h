@@ -3,7 +3,7 @@
 #include "framework/kernel/config/ConfigForwardDeclarations.h"
 #include "framework/kernel/config/TemplateRef.h"
 #include "framework/kernel/settings/GameCoreSettingsModule.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string>
 #include <vector>
@@ -22,8 +22,8 @@ public:
 
         bool IsEnableId() const { return enableId; }
 
-        static void DescribeFields(Engine::FieldTable<PopUpData>& table) {
-            table.Field("template", &PopUpData::popUpTemplate)
+        static void Describe(Engine::ClassInfo<PopUpData>& c) {
+            c.Field("template", &PopUpData::popUpTemplate)
                 .Field("enableId", &PopUpData::enableId)
                 .Field("id", &PopUpData::id);
         }
@@ -34,8 +34,9 @@ public:
     std::string label() const override { return "PopUps"; }
     std::string description() const override { return "Settings for PopUps"; }
 
-    static void DescribeFields(Engine::FieldTable<PopUpsGCSModule>& table) {
-        table.Field("popUps", &PopUpsGCSModule::popUps);
+    static void Describe(Engine::ClassInfo<PopUpsGCSModule, GameCoreSettingsModule>& c) {
+        c.Name("PopUpsGCSModule");
+        c.Field("popUps", &PopUpsGCSModule::popUps);
     }
 };
 

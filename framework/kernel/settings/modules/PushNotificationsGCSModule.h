@@ -3,7 +3,7 @@
 #include "framework/kernel/config/AssetRef.h"
 #include "framework/kernel/config/ConfigForwardDeclarations.h"
 #include "framework/kernel/settings/GameCoreSettingsModule.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 namespace OrvelCore::Game::GameSettings {
 
@@ -15,8 +15,9 @@ public:
     std::string label() const override { return "PushNotifications"; }
     std::string description() const override { return "Push Notifications settings"; }
 
-    static void DescribeFields(Engine::FieldTable<PushNotificationsGCSModule>& table) {
-        table.Field("marloModel", &PushNotificationsGCSModule::marloModel);
+    static void Describe(Engine::ClassInfo<PushNotificationsGCSModule, GameCoreSettingsModule>& c) {
+        c.Name("PushNotificationsGCSModule");
+        c.Field("marloModel", &PushNotificationsGCSModule::marloModel);
     }
 };
 

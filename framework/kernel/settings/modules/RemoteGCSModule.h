@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/kernel/settings/GameCoreSettingsModule.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string>
 #include <vector>
@@ -17,8 +17,8 @@ public:
         // The key under which the remote-configuration source holds the value.
         std::string serviceKey;
 
-        static void DescribeFields(Engine::FieldTable<Config>& table) {
-            table.Field("gameKey", &Config::gameKey).Field("serviceKey", &Config::serviceKey);
+        static void Describe(Engine::ClassInfo<Config>& c) {
+            c.Field("gameKey", &Config::gameKey).Field("serviceKey", &Config::serviceKey);
         }
     };
 
@@ -27,8 +27,9 @@ public:
     std::string label() const override { return "Remote"; }
     std::string description() const override { return "Remote configs"; }
 
-    static void DescribeFields(Engine::FieldTable<RemoteGCSModule>& table) {
-        table.Field("configs", &RemoteGCSModule::configs);
+    static void Describe(Engine::ClassInfo<RemoteGCSModule, GameCoreSettingsModule>& c) {
+        c.Name("RemoteGCSModule");
+        c.Field("configs", &RemoteGCSModule::configs);
     }
 };
 

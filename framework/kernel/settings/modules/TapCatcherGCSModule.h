@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/kernel/settings/GameCoreSettingsModule.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/FieldCodec.h"
-#include "platform/engine/assets/FieldTable.h"
 
 #include <string_view>
 #include <utility>
@@ -43,8 +43,9 @@ public:
     bool IsRay() const { return type == CastType::Ray; }
     bool IsSphere() const { return type == CastType::Sphere; }
 
-    static void DescribeFields(Engine::FieldTable<TapCatcherGCSModule>& table) {
-        table.Field("enableCast", &TapCatcherGCSModule::enableCast)
+    static void Describe(Engine::ClassInfo<TapCatcherGCSModule, GameCoreSettingsModule>& c) {
+        c.Name("TapCatcherGCSModule");
+        c.Field("enableCast", &TapCatcherGCSModule::enableCast)
             .Field("type", &TapCatcherGCSModule::type)
             .Field("radius", &TapCatcherGCSModule::radius)
             .Field("enableSwipe", &TapCatcherGCSModule::enableSwipe);

@@ -2,9 +2,10 @@
 
 namespace OrvelCore::Game::GameSettings {
 
-void UIWindowsGCSModule::DescribeFields(Engine::FieldTable<UIWindowsGCSModule>& table) {
+void UIWindowsGCSModule::Describe(Engine::ClassInfo<UIWindowsGCSModule, GameCoreSettingsModule>& c) {
+    c.Name("UIWindowsGCSModule");
     using Self = UIWindowsGCSModule;
-    table.Field("winWindowShowDelay", &Self::winWindowShowDelay)
+    c.Field("winWindowShowDelay", &Self::winWindowShowDelay)
         .Field("failWindowShowDelay", &Self::failWindowShowDelay)
         .Field("applyOverlayScreenWhenLoadingWindowAsset", &Self::applyOverlayScreenWhenLoadingWindowAsset)
         .Field("loadingWindowAssetOverlayScreenTemplate", &Self::loadingWindowAssetOverlayScreenTemplate)

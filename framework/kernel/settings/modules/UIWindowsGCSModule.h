@@ -5,7 +5,7 @@
 #include "framework/kernel/config/PlatformDecoupledConfigs.h"
 #include "framework/kernel/config/TemplateRef.h"
 #include "framework/kernel/settings/GameCoreSettingsModule.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string>
 #include <vector>
@@ -17,8 +17,8 @@ struct UIWindowRef {
     std::string id;
     Configs::AssetReference templateRef;
 
-    static void DescribeFields(Engine::FieldTable<UIWindowRef>& table) {
-        table.Field("id", &UIWindowRef::id).Field("templateRef", &UIWindowRef::templateRef);
+    static void Describe(Engine::ClassInfo<UIWindowRef>& c) {
+        c.Field("id", &UIWindowRef::id).Field("templateRef", &UIWindowRef::templateRef);
     }
 };
 
@@ -35,7 +35,7 @@ public:
     std::string label() const override { return "UIWindows"; }
     std::string description() const override { return "UI windows settings"; }
 
-    static void DescribeFields(Engine::FieldTable<UIWindowsGCSModule>& table);
+    static void Describe(Engine::ClassInfo<UIWindowsGCSModule, GameCoreSettingsModule>& c);
 };
 
 } // namespace OrvelCore::Game::GameSettings

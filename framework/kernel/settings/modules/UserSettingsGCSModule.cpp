@@ -2,9 +2,10 @@
 
 namespace OrvelCore::Game::GameSettings {
 
-void UserSettingsGCSModule::DescribeFields(Engine::FieldTable<UserSettingsGCSModule>& table) {
+void UserSettingsGCSModule::Describe(Engine::ClassInfo<UserSettingsGCSModule, GameCoreSettingsModule>& c) {
+    c.Name("UserSettingsGCSModule");
     using Self = UserSettingsGCSModule;
-    table.Field("availableMusic", &Self::availableMusic)
+    c.Field("availableMusic", &Self::availableMusic)
         .Field("availableSounds", &Self::availableSounds)
         .Field("availableHaptic", &Self::availableHaptic)
         .Field("availableGameInfo", &Self::availableGameInfo)

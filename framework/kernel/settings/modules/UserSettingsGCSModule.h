@@ -2,7 +2,7 @@
 
 #include "framework/kernel/config/PlatformDecoupledConfigs.h"
 #include "framework/kernel/settings/GameCoreSettingsModule.h"
-#include "platform/engine/assets/FieldTable.h"
+#include "platform/engine/assets/ClassInfo.h"
 
 #include <string>
 
@@ -24,7 +24,7 @@ public:
 
     bool IsUseOrvelPrivacyPolicy() const { return useOrvelPrivacyPolicy.value(); }
 
-    static void DescribeFields(Engine::FieldTable<UserSettingsGCSModule>& table);
+    static void Describe(Engine::ClassInfo<UserSettingsGCSModule, GameCoreSettingsModule>& c);
 };
 
 } // namespace OrvelCore::Game::GameSettings

@@ -45,6 +45,8 @@ class ValueProviderTest : public SaveTests::SaveTestFixture {
 protected:
     void SetUp() override {
         SaveTestFixture::SetUp();
+        // The providers are filled as their registered classes.
+        RegisterBalanceTypes();
         config.id = "Capacity";
         config.maxLevel = -1;
         config.valueConfig = {Engine::Json::Parse(R"({"formula": "Plus", "start": 2.5, "step": 1})"),

@@ -5,9 +5,9 @@
 #include "framework/kernel/save/properties/FrameworkSaveProperties.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Installer.h"
 #include "platform/di/ProjectContext.h"
+#include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/log/Log.h"
@@ -33,8 +33,8 @@ std::vector<std::string> order;
 // A project-context object that needs the pre-project bindings.
 struct FirstRunConsumer {
     FirstRunDateTimeSaveProperty* firstRun = nullptr;
-    static auto Injections() {
-        return Di::Injections<FirstRunConsumer>(Di::Inject("firstRun", &FirstRunConsumer::firstRun));
+    static void Describe(Engine::ClassInfo<FirstRunConsumer>& c) {
+        c.Inject("firstRun", &FirstRunConsumer::firstRun);
     }
 };
 
@@ -48,6 +48,9 @@ public:
 
 class ThrowingInstaller : public Engine::Behaviour, public Di::IInstaller {
 public:
+    static void Describe(Engine::ClassInfo<ThrowingInstaller, Engine::Behaviour>& c) {
+        c.Name("ThrowingInstaller");
+    }
     void InstallBindings(Di::Container&) override {
         order.push_back("throwing installer");
         throw std::runtime_error("broken installer");
@@ -58,7 +61,7 @@ class PreProjectContextTest : public CompositionTest::CompositionFixture {
 protected:
     PreProjectContextTest() {
         order.clear();
-        Engine::ComponentRegistry::Register<ThrowingInstaller>("ThrowingInstaller");
+        Engine::Register<ThrowingInstaller>();
         for (Di::ContextEvent* event : {&PreProjectContext::PreInstall, &PreProjectContext::PostInstall,
                                         &PreProjectContext::PreResolve, &PreProjectContext::PostResolve}) {
             _handlers.push_back({event, event->Add([event] { order.push_back(EventName(event)); })});

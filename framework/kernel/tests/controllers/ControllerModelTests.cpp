@@ -36,7 +36,9 @@ class Settings {};
 template <int Id>
 class Probe : public ControllerInternal, public Di::IInitializable, public Di::ITickable {
 public:
-    using Interfaces = Di::Interfaces<ControllerInternal::Interfaces, Di::IInitializable, Di::ITickable>;
+    static void Describe(Engine::ClassInfo<Probe, ControllerInternal, Di::IInitializable, Di::ITickable>& c) {
+        c.Inject("settings", &Probe::settings);
+    }
 
     Settings* settings = nullptr;
 
@@ -53,10 +55,6 @@ public:
         }
         ControllerInternal::Dispose();
         Record("dispose");
-    }
-
-    static auto Injections() {
-        return Di::Injections<Probe, ControllerInternal>(Di::Inject("settings", &Probe::settings));
     }
 
 private:
@@ -93,7 +91,7 @@ TEST_F(ControllerModelTest, LifeRunsInOrderWithInitializationByOrderAndTiesInBin
 }
 
 TEST_F(ControllerModelTest, LazyOrClassOnlyBindingsAreNotStartedOrDisposed) {
-    container.BindList<Probe<1>::Interfaces::list>().To<Probe<1>>().AsSingle();
+    container.BindList<Di::InterfacesOf<Probe<1>>>().To<Probe<1>>().AsSingle();
     container.Bind<Probe<2>>().AsSingle().NonLazy();
     container.Start();
     container.Dispose();

@@ -110,9 +110,7 @@ TEST_F(HapticServiceTest, InstallerBindsOneEagerSharedServiceUnderTheInterface) 
 // A consumer that takes the service as optional works where it is not bound.
 struct Consumer {
     IHapticService* haptics = nullptr;
-    static auto Injections() {
-        return Di::Injections<Consumer>(Di::InjectOptional("haptics", &Consumer::haptics));
-    }
+    static void Describe(Engine::ClassInfo<Consumer>& c) { c.InjectOptional("haptics", &Consumer::haptics); }
     void Buy() {
         if (haptics != nullptr) {
             haptics->Success();

@@ -25,6 +25,7 @@
 #include "framework/levels_economy/cameras/VirtualCameraLink.h"
 #include "framework/levels_economy/currencies/PlayerCurrencyCollectModels.h"
 #include "framework/levels_economy/joystick/JoystickController.h"
+#include "framework/levels_economy/levels/LevelTypes.h"
 #include "framework/ui/UiFrameworkTypes.h"
 #include "framework/ui/containers/BlockOverlay.h"
 #include "framework/ui/containers/Containers.h"
@@ -109,6 +110,7 @@ protected:
     SceneInstallerTest() {
         UI::RegisterUiTypes();
         Views::RegisterUiFrameworkTypes();
+        OrvelCore::Game::Levels::RegisterLevelTypes();
         OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
         Catchers::RegisterEventCatcherTypes();
         Write("UI/SceneUI", ReadSource("GameCore/UI/SceneUI.json"));

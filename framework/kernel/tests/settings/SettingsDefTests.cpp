@@ -13,8 +13,9 @@ namespace KernelTest::Deep {
 class GameplaySettings : public OrvelCore::Game::GameSettings::Settings<GameplaySettings> {
 public:
     float speed = 1.0f;
-    static void DescribeFields(Engine::FieldTable<GameplaySettings>& table) {
-        table.Field("speed", &GameplaySettings::speed);
+    static void Describe(
+        Engine::ClassInfo<GameplaySettings, OrvelCore::Game::GameSettings::Settings<GameplaySettings>>& c) {
+        c.Field("speed", &GameplaySettings::speed);
     }
 };
 

@@ -41,15 +41,16 @@ struct Playground : State {
 class Counter : public Engine::Behaviour {
 public:
     int count = 0;
-    static void DescribeFields(Engine::FieldTable<Counter>&) {}
+    static void Describe(Engine::ClassInfo<Counter, Engine::Behaviour>& c) {
+        c.Name("StateTestCounter").Call("Count", [](Counter& target) { ++target.count; });
+    }
 };
 
 class StateListenerTest : public ::testing::Test {
 protected:
     StateListenerTest() {
         RegisterStateTypes();
-        Engine::ComponentRegistry::Register<Counter>("StateTestCounter");
-        Engine::AuthoredCalls::Register<Counter>("Count", [](Counter& target) { ++target.count; });
+        Engine::Register<Counter>();
         container.Bind<OrvelSignals::SignalHub>().FromInstance(&hub);
     }
 
