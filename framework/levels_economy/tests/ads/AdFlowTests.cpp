@@ -10,6 +10,7 @@
 #include "framework/levels_economy/levels/Level.h"
 #include "framework/levels_economy/levels/LevelInstaller.h"
 #include "framework/levels_economy/levels/LevelManager.h"
+#include "framework/levels_economy/levels/LevelTypes.h"
 #include "framework/levels_economy/tests/LevelsFixture.h"
 #include "framework/ui/UiFrameworkTypes.h"
 #include "framework/ui/overlays/ProgressOverlayScreen.h"
@@ -245,6 +246,7 @@ protected:
         AdsFixture::SetUp();
         UI::RegisterUiTypes();
         Views::RegisterUiFrameworkTypes();
+        OrvelCore::Game::Levels::RegisterLevelTypes();
         OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
         OrvelCore::Game::Tools::EventCatcherService::RegisterEventCatcherTypes();
         WriteAdModules("{}"); // the rewarded module, beside the shipped interstitial one:
