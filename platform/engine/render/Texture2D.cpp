@@ -28,6 +28,11 @@ std::size_t ByteCount(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
+// Where the pixel (x, y), inside an image of the given width, starts among its 4-byte pixels.
+std::size_t ByteOffset(int x, int y, int width) {
+    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+}
+
 // Copies rows of 4-byte pixels, turning the image upside down (files store the top row first, the
 // texture the bottom row).
 void CopyFlipped(const std::uint8_t* from, std::uint8_t* to, int width, int height) {
@@ -67,7 +72,7 @@ Color Texture2D::GetPixel(int x, int y) const {
     }
     x = std::clamp(x, 0, _width - 1);
     y = std::clamp(y, 0, _height - 1);
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + x) * 4;
+    const std::size_t at = ByteOffset(x, y, _width);
     return {_pixels[at] / 255.0f, _pixels[at + 1] / 255.0f, _pixels[at + 2] / 255.0f,
             _pixels[at + 3] / 255.0f};
 }
@@ -76,7 +81,7 @@ void Texture2D::SetPixel(int x, int y, const Color& color) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
         return;
     }
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + x) * 4;
+    const std::size_t at = ByteOffset(x, y, _width);
     _pixels[at] = ToByte(color.r);
     _pixels[at + 1] = ToByte(color.g);
     _pixels[at + 2] = ToByte(color.b);
@@ -130,11 +135,8 @@ void Texture2D::ReadPixels(const ScreenRect& source, int destX, int destY) {
             if (fromX < 0 || fromX >= from->width() || toX < 0 || toX >= _width) {
                 continue;
             }
-            const std::size_t fromAt =
-                (static_cast<std::size_t>(fromY) * static_cast<std::size_t>(from->width()) + fromX) * 4;
-            const std::size_t toAt =
-                (static_cast<std::size_t>(toY) * static_cast<std::size_t>(_width) + toX) * 4;
-            std::memcpy(&_pixels[toAt], &from->pixels()[fromAt], 4);
+            std::memcpy(&_pixels[ByteOffset(toX, toY, _width)],
+                        &from->pixels()[ByteOffset(fromX, fromY, from->width())], 4);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "platform/engine/core/World.h"
@@ -32,8 +33,8 @@ struct Sweep {
 };
 
 // Where a radial fill turns about, where it starts and how far a full fill turns (counter-clockwise
-// angles in degrees, 0 pointing right).
-Sweep RadialSweep(Image::FillMethod method, int origin, bool clockwise, const Rect& rect) {
+// angles in degrees, 0 pointing right); origin is 0 to 3.
+Sweep RadialSweep(Image::FillMethod method, std::size_t origin, bool clockwise, const Rect& rect) {
     const Vector2 min = rect.min();
     const Vector2 max = rect.max();
     const Vector2 mid = rect.center();
@@ -161,7 +162,7 @@ void Image::PopulateMesh(MeshBuilder& mesh, const Rect& rect) {
 }
 
 void Image::PopulateRadial(MeshBuilder& mesh, const Rect& rect, const Vector4& uv) const {
-    const Sweep sweep = RadialSweep(_fillMethod, _fillOrigin, _fillClockwise, rect);
+    const Sweep sweep = RadialSweep(_fillMethod, static_cast<std::size_t>(_fillOrigin), _fillClockwise, rect);
     const float turn = sweep.totalDegrees * _fillAmount * (_fillClockwise ? -1.0f : 1.0f);
     // Far enough that each thin wedge covers its part of the rect.
     const float reach = 4.0f * (rect.width + rect.height) + 1.0f;
