@@ -7,11 +7,11 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/test_support/AnimationRig.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,98 +25,64 @@ using Engine::AnimatorConditionMode;
 using Engine::AnimatorGraph;
 using Engine::AnimatorParameterType;
 using Engine::KeyInterpolation;
-using Engine::Quaternion;
 using Engine::Vector4;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A castaway's rig: the path of each part below the animator.
-const char* const kParts[] = {"Hips",
-                              "Hips/Torso",
-                              "Hips/Torso/Head",
-                              "Hips/Torso/ArmL",
-                              "Hips/Torso/ArmL/HandL",
-                              "Hips/Torso/ArmR",
-                              "Hips/Torso/ArmR/HandR",
-                              "Hips/LegL",
-                              "Hips/LegL/FootL",
-                              "Hips/LegR",
-                              "Hips/LegR/FootR"};
-
 // A looping clip turning each of the given parts through five keys, and moving the hips.
-std::unique_ptr<AnimationClip> MakeClip(float length, float swing, std::vector<const char*> parts) {
-    auto clip = std::make_unique<AnimationClip>();
-    clip->SetLength(length);
-    clip->SetLoop(true);
+AnimationClip* AddClip(EngineTesting::ClipSet& clips, float length, float swing,
+                       const std::vector<const char*>& parts) {
+    std::vector<AnimationTrack> tracks;
     for (std::size_t p = 0; p < parts.size(); ++p) {
-        AnimationTrack track{parts[p], AnimatedProperty::LocalRotation, KeyInterpolation::Linear, {}, {}};
+        std::vector<float> times;
+        std::vector<float> degrees;
         for (int key = 0; key < 5; ++key) {
-            const float angle =
-                swing * std::sin(static_cast<float>(key) * 1.5707964f + static_cast<float>(p));
-            const Quaternion q = Quaternion::AngleAxis(angle, Engine::Directions::right);
-            track.times.push_back(length * static_cast<float>(key) / 4.0f);
-            track.values.emplace_back(q.x(), q.y(), q.z(), q.w());
+            times.push_back(length * static_cast<float>(key) / 4.0f);
+            degrees.push_back(swing * std::sin(static_cast<float>(key) * 1.5707964f + static_cast<float>(p)));
         }
-        clip->AddTrack(std::move(track));
+        tracks.push_back(EngineTesting::TurnTrack(parts[p], std::move(times), degrees));
     }
-    AnimationTrack hips{
-        "Hips",
-        AnimatedProperty::LocalPosition,
-        KeyInterpolation::Linear,
-        {0.0f, length * 0.5f, length},
-        {Vector4(0.0f, 0.5f, 0.0f, 0.0f), Vector4(0.0f, 0.55f, 0.0f, 0.0f), Vector4(0.0f, 0.5f, 0.0f, 0.0f)}};
-    clip->AddTrack(std::move(hips));
-    return clip;
+    tracks.push_back({"Hips",
+                      AnimatedProperty::LocalPosition,
+                      KeyInterpolation::Linear,
+                      {0.0f, length * 0.5f, length},
+                      {Vector4(0.0f, 0.5f, 0.0f, 0.0f), Vector4(0.0f, 0.55f, 0.0f, 0.0f),
+                       Vector4(0.0f, 0.5f, 0.0f, 0.0f)}});
+    return clips.Add(length, true, std::move(tracks));
 }
 
 // The clips and graph of a castaway: layer 0 a blend of idle, walk and run on Speed, layer 1 the
 // arms carrying, layer 2 the actions, fading from "Empty" into a swing for as long as the program runs.
 struct Castaway {
-    std::vector<std::unique_ptr<AnimationClip>> clips;
+    EngineTesting::ClipSet clips;
     AnimatorGraph graph;
 
     Castaway() {
-        const std::vector<const char*> body(std::begin(kParts), std::end(kParts));
-        clips.push_back(MakeClip(2.0f, 5.0f, body));
-        clips.push_back(MakeClip(0.9f, 30.0f, body));
-        clips.push_back(MakeClip(0.6f, 45.0f, body));
-        clips.push_back(MakeClip(
-            1.0f, 80.0f,
-            {"Hips/Torso/ArmL", "Hips/Torso/ArmL/HandL", "Hips/Torso/ArmR", "Hips/Torso/ArmR/HandR"}));
-        clips.push_back(MakeClip(0.6f, 90.0f, {"Hips/Torso", "Hips/Torso/ArmR", "Hips/Torso/ArmR/HandR"}));
+        const std::vector<const char*> body(std::begin(EngineTesting::castawayParts),
+                                            std::end(EngineTesting::castawayParts));
+        AddClip(clips, 2.0f, 5.0f, body);
+        AddClip(clips, 0.9f, 30.0f, body);
+        AddClip(clips, 0.6f, 45.0f, body);
+        AddClip(clips, 1.0f, 80.0f,
+                {"Hips/Torso/ArmL", "Hips/Torso/ArmL/HandL", "Hips/Torso/ArmR", "Hips/Torso/ArmR/HandR"});
+        AddClip(clips, 0.6f, 90.0f, {"Hips/Torso", "Hips/Torso/ArmR", "Hips/Torso/ArmR/HandR"});
         graph.AddParameter({"Speed", AnimatorParameterType::Float});
         graph.AddParameter({"Hit", AnimatorParameterType::Trigger});
-        graph.AddLayer(
-            {.name = "Base",
-             .states = {
-                 {.name = "Move",
-                  .blendParameter = "Speed",
-                  .blend = {{clips[0].get(), 0.0f}, {clips[1].get(), 0.5f}, {clips[2].get(), 1.0f}}}}});
+        graph.AddLayer({.name = "Base",
+                        .states = {{.name = "Move",
+                                    .blendParameter = "Speed",
+                                    .blend = {{&clips[0], 0.0f}, {&clips[1], 0.5f}, {&clips[2], 1.0f}}}}});
         graph.AddLayer({.name = "Carry",
                         .mask = {"Hips/Torso/ArmL", "Hips/Torso/ArmR"},
-                        .states = {{.name = "Hold", .clip = clips[3].get()}}});
+                        .states = {{.name = "Hold", .clip = &clips[3]}}});
         graph.AddLayer({.name = "Actions",
-                        .states = {{.name = "Empty"}, {.name = "Hit", .clip = clips[4].get()}},
+                        .states = {{.name = "Empty"}, {.name = "Hit", .clip = &clips[4]}},
                         .transitions = {{.from = "Empty",
                                          .to = "Hit",
                                          .conditions = {{AnimatorConditionMode::If, "Hit"}},
                                          .duration = 1.0e6f}}});
     }
 };
-
-Engine::SceneObject* MakeRig(int index) {
-    Engine::SceneObject* root = Engine::SceneObject::Create("Castaway" + std::to_string(index));
-    for (const char* path : kParts) {
-        const std::string full(path);
-        const std::size_t slash = full.rfind('/');
-        Engine::Transform* parent =
-            slash == std::string::npos ? root->transform() : root->transform()->Find(full.substr(0, slash));
-        Engine::SceneObject* part =
-            Engine::SceneObject::Create(full.substr(slash == std::string::npos ? 0 : slash + 1));
-        part->transform()->SetParent(parent, false);
-    }
-    return root;
-}
 
 void ReportPerCharacter(benchmark::State& state, int count, std::size_t allocations) {
     state.counters["per_character"] =
@@ -133,7 +99,8 @@ void Animators(benchmark::State& state) {
     Castaway castaway;
     Engine::World world;
     for (int i = 0; i < count; ++i) {
-        auto* animator = MakeRig(i)->AddComponent<Animator>();
+        auto* animator =
+            EngineTesting::MakeCastawayRig("Castaway" + std::to_string(i))->AddComponent<Animator>();
         animator->SetController(Engine::AssetRef<AnimatorGraph>(&castaway.graph));
         animator->SetFloat("Speed", 0.3f);
         animator->SetTrigger("Hit");
@@ -165,9 +132,9 @@ void PlainSamplingLoop(benchmark::State& state) {
     // The clips a castaway samples each frame: idle and walk (the blend), carrying, the swing.
     const int playing[] = {0, 1, 3, 4};
     for (int i = 0; i < count; ++i) {
-        Engine::SceneObject* rig = MakeRig(i);
+        Engine::SceneObject* rig = EngineTesting::MakeCastawayRig("Castaway" + std::to_string(i));
         for (const int c : playing) {
-            const AnimationClip& clip = *castaway.clips[static_cast<std::size_t>(c)];
+            const AnimationClip& clip = castaway.clips[static_cast<std::size_t>(c)];
             for (std::size_t t = 0; t < clip.tracks().size(); ++t) {
                 bound.push_back({&clip, t, rig->transform()->Find(clip.tracks()[t].path)});
             }

@@ -8,58 +8,41 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/routines/Routine.h"
+#include "platform/engine/test_support/AnimationRig.h"
 #include "platform/json/Json.h"
 #include "platform/tween/Runner.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 namespace {
 
-using Engine::AnimatedProperty;
 using Engine::AnimationClip;
-using Engine::AnimationTrack;
 using Engine::Animator;
 using Engine::AnimatorConditionMode;
 using Engine::AnimatorGraph;
 using Engine::AnimatorParameterType;
-using Engine::KeyInterpolation;
-using Engine::Quaternion;
+using EngineTesting::TurnTrack;
 using OrvelCore::Game::Misc::AnimatorParameterApplier;
 using ValueType = AnimatorParameterApplier::ValueType;
 
-AnimationTrack Turn(const char* path, std::vector<float> times, const std::vector<float>& degrees) {
-    AnimationTrack track{
-        path, AnimatedProperty::LocalRotation, KeyInterpolation::Linear, std::move(times), {}};
-    for (const float angle : degrees) {
-        const Quaternion q = Quaternion::AngleAxis(angle, Engine::Directions::right);
-        track.values.emplace_back(q.x(), q.y(), q.z(), q.w());
-    }
-    return track;
-}
-
-// A castaway-like rig (Hips, Torso, ArmL, ArmR, Head) and a graph of three layers: "Base" idling
-// with a bent torso, "Carry" (weight 0, masked to the left arm) holding the arms up while Carry, and
-// "Actions" with "Empty" and a 0.6 s "Hit" swing of the right arm from any state on the Hit trigger,
-// back to "Empty" at the swing's end, each fading 0.1 s.
+// A castaway's rig and a graph of three layers: "Base" idling with a bent torso, "Carry" (weight 0,
+// masked to the left arm) holding the arms up while Carry, and "Actions" with "Empty" and a 0.6 s
+// "Hit" swing of the right arm from any state on the Hit trigger, back to "Empty" at the swing's end,
+// each fading 0.1 s.
 class AnimatedCharacter : public ::testing::Test {
 protected:
     void SetUp() override {
         Tween::Runner::shared().KillAll();
-        root = Engine::SceneObject::Create("Castaway");
-        Engine::SceneObject* torso = Child(Child(root, "Hips"), "Torso");
-        for (const char* name : {"ArmL", "ArmR", "Head"}) {
-            Child(torso, name);
-        }
-        AnimationClip* idle = Clip(1.0f, true, {Turn("Hips/Torso", {0.0f}, {5.0f})});
-        AnimationClip* carry =
-            Clip(1.0f, true,
-                 {Turn("Hips/Torso/ArmL", {0.0f}, {90.0f}), Turn("Hips/Torso/ArmR", {0.0f}, {90.0f}),
-                  Turn("Hips/Torso", {0.0f}, {30.0f})});
+        root = EngineTesting::MakeCastawayRig("Castaway");
+        AnimationClip* idle = clips.Add(1.0f, true, {TurnTrack("Hips/Torso", {0.0f}, {5.0f})});
+        AnimationClip* carry = clips.Add(1.0f, true,
+                                         {TurnTrack("Hips/Torso/ArmL", {0.0f}, {90.0f}),
+                                          TurnTrack("Hips/Torso/ArmR", {0.0f}, {90.0f}),
+                                          TurnTrack("Hips/Torso", {0.0f}, {30.0f})});
         AnimationClip* hit =
-            Clip(0.6f, false, {Turn("Hips/Torso/ArmR", {0.0f, 0.3f, 0.6f}, {0.0f, 120.0f, 0.0f})});
+            clips.Add(0.6f, false, {TurnTrack("Hips/Torso/ArmR", {0.0f, 0.3f, 0.6f}, {0.0f, 120.0f, 0.0f})});
         graph.AddParameter({"Carry", AnimatorParameterType::Bool});
         graph.AddParameter({"Hit", AnimatorParameterType::Trigger});
         graph.AddLayer({.name = "Base", .states = {{.name = "Idle", .clip = idle}}});
@@ -85,31 +68,14 @@ protected:
     }
     void TearDown() override { Tween::Runner::shared().KillAll(); }
 
-    static Engine::SceneObject* Child(Engine::SceneObject* parent, const char* name) {
-        Engine::SceneObject* child = Engine::SceneObject::Create(name);
-        child->transform()->SetParent(parent->transform(), false);
-        return child;
-    }
-    AnimationClip* Clip(float length, bool loop, std::vector<AnimationTrack> tracks) {
-        auto clip = std::make_unique<AnimationClip>();
-        clip->SetLength(length);
-        clip->SetLoop(loop);
-        for (AnimationTrack& track : tracks) {
-            EXPECT_TRUE(clip->AddTrack(std::move(track)));
-        }
-        clips.push_back(std::move(clip));
-        return clips.back().get();
-    }
-    float Angle(const char* path) const {
-        return Quaternion::Angle(Quaternion::identity(), root->transform()->Find(path)->localRotation());
-    }
+    float Angle(const char* path) const { return EngineTesting::TurnedAngle(*root, path); }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) {
             world.Step(0.05f);
         }
     }
 
-    std::vector<std::unique_ptr<AnimationClip>> clips;
+    EngineTesting::ClipSet clips;
     AnimatorGraph graph;
     Engine::World world;
     Engine::SceneObject* root = nullptr;

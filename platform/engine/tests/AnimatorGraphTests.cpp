@@ -4,6 +4,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/test_support/AnimationRig.h"
 #include "platform/log/Log.h"
 
 #include <gtest/gtest.h>
@@ -26,54 +27,21 @@ using Engine::Quaternion;
 using Engine::Vector3;
 using Engine::Vector4;
 
-Vector4 Roll(float degrees) {
-    const Quaternion q = Quaternion::AngleAxis(degrees, Engine::Directions::forward);
-    return Vector4(q.x(), q.y(), q.z(), q.w());
-}
-
-// A small rig (Hips, Torso, ArmL, ArmR, Head) under an animator, and clips and graphs made in code.
+// A castaway's rig under an animator, and clips and graphs made in code.
 class AnimatorGraphTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = Engine::SceneObject::Create("Character");
-        Engine::SceneObject* hips = Child(root, "Hips");
-        Engine::SceneObject* torso = Child(hips, "Torso");
-        Child(torso, "ArmL");
-        Child(torso, "ArmR");
-        Child(torso, "Head");
+        root = EngineTesting::MakeCastawayRig("Character");
         animator = root->AddComponent<Animator>();
     }
 
-    static Engine::SceneObject* Child(Engine::SceneObject* parent, const char* name) {
-        Engine::SceneObject* child = Engine::SceneObject::Create(name);
-        child->transform()->SetParent(parent->transform(), false);
-        return child;
-    }
-
     Engine::Transform& Part(const char* path) const { return *root->transform()->Find(path); }
-    float ArmAngle() const {
-        return Quaternion::Angle(Quaternion::identity(), Part("Hips/Torso/ArmL").localRotation());
-    }
+    float ArmAngle() const { return EngineTesting::TurnedAngle(*root, "Hips/Torso/ArmL"); }
 
-    // A clip of tracks (rotations about z in degrees when rotations, else x of a position).
-    AnimationClip* Clip(float length, bool loop, std::vector<AnimationTrack> tracks) {
-        auto clip = std::make_unique<AnimationClip>();
-        clip->SetLength(length);
-        clip->SetLoop(loop);
-        for (AnimationTrack& track : tracks) {
-            EXPECT_TRUE(clip->AddTrack(std::move(track)));
-        }
-        clips.push_back(std::move(clip));
-        return clips.back().get();
-    }
+    // Rotations about z in degrees.
     static AnimationTrack Turn(const char* path, std::vector<float> times,
                                const std::vector<float>& degrees) {
-        AnimationTrack track{
-            path, AnimatedProperty::LocalRotation, KeyInterpolation::Linear, std::move(times), {}};
-        for (const float angle : degrees) {
-            track.values.push_back(Roll(angle));
-        }
-        return track;
+        return EngineTesting::TurnTrack(path, std::move(times), degrees, Engine::Directions::forward);
     }
     static AnimationTrack Shift(const char* path, std::vector<float> times, std::vector<Vector4> positions) {
         return {path, AnimatedProperty::LocalPosition, KeyInterpolation::Linear, std::move(times),
@@ -88,7 +56,7 @@ protected:
         }
     }
 
-    std::vector<std::unique_ptr<AnimationClip>> clips;
+    EngineTesting::ClipSet clips;
     std::vector<std::unique_ptr<AnimatorGraph>> graphs;
     Engine::World world;
     Engine::SceneObject* root = nullptr;
@@ -112,8 +80,8 @@ protected:
     // Idle, Run (Speed > 0.5), Carry (while Carry), Two (while Mode == 2), and Hit (0.3 s, from any
     // state on the Hit trigger, back to Idle at its end).
     AnimatorGraph& Graph() {
-        AnimationClip* still = Clip(1.0f, true, {Turn("Hips/Torso/ArmL", {0.0f}, {0.0f})});
-        AnimationClip* hit = Clip(0.3f, false, {Turn("Hips/Torso/ArmL", {0.0f, 0.3f}, {0.0f, 90.0f})});
+        AnimationClip* still = clips.Add(1.0f, true, {Turn("Hips/Torso/ArmL", {0.0f}, {0.0f})});
+        AnimationClip* hit = clips.Add(0.3f, false, {Turn("Hips/Torso/ArmL", {0.0f, 0.3f}, {0.0f, 90.0f})});
         auto graph = std::make_unique<AnimatorGraph>();
         graph->AddParameter({"Speed", AnimatorParameterType::Float});
         graph->AddParameter({"Carry", AnimatorParameterType::Bool});
@@ -211,9 +179,9 @@ protected:
         graph->AddParameter({"Down", AnimatorParameterType::Trigger});
         AnimatorGraph::Layer layer{.name = "Base"};
         layer.states = {
-            {.name = "Idle", .clip = Clip(1.0f, true, {Turn("Hips/Torso/ArmL", {0.0f}, {0.0f})})},
-            {.name = "Wave", .clip = Clip(1.0f, true, {Turn("Hips/Torso/ArmL", {0.0f}, {90.0f})})},
-            {.name = "Down", .clip = Clip(1.0f, true, {Turn("Hips/Torso/ArmL", {0.0f}, {-90.0f})})}};
+            {.name = "Idle", .clip = clips.Add(1.0f, true, {Turn("Hips/Torso/ArmL", {0.0f}, {0.0f})})},
+            {.name = "Wave", .clip = clips.Add(1.0f, true, {Turn("Hips/Torso/ArmL", {0.0f}, {90.0f})})},
+            {.name = "Down", .clip = clips.Add(1.0f, true, {Turn("Hips/Torso/ArmL", {0.0f}, {-90.0f})})}};
         layer.transitions = {{.from = "Idle",
                               .to = "Wave",
                               .conditions = {{AnimatorConditionMode::If, "Wave"}},
@@ -268,13 +236,13 @@ protected:
     void SetUp() override {
         AnimatorGraphTest::SetUp();
         AnimationClip* idle =
-            Clip(1.0f, true,
-                 {Shift("Hips/Torso/ArmL", {0.0f}, {Vector4(0.0f)}),
-                  Shift("Hips/Torso", {0.0f, 1.0f}, {Vector4(0.0f), Vector4(1.0f, 0.0f, 0.0f, 0.0f)})});
+            clips.Add(1.0f, true,
+                      {Shift("Hips/Torso/ArmL", {0.0f}, {Vector4(0.0f)}),
+                       Shift("Hips/Torso", {0.0f, 1.0f}, {Vector4(0.0f), Vector4(1.0f, 0.0f, 0.0f, 0.0f)})});
         AnimationClip* walk =
-            Clip(0.5f, true,
-                 {Shift("Hips/Torso/ArmL", {0.0f}, {Vector4(2.0f, 0.0f, 0.0f, 0.0f)}),
-                  Shift("Hips/Torso", {0.0f, 0.5f}, {Vector4(0.0f), Vector4(0.0f, 1.0f, 0.0f, 0.0f)})});
+            clips.Add(0.5f, true,
+                      {Shift("Hips/Torso/ArmL", {0.0f}, {Vector4(2.0f, 0.0f, 0.0f, 0.0f)}),
+                       Shift("Hips/Torso", {0.0f, 0.5f}, {Vector4(0.0f), Vector4(0.0f, 1.0f, 0.0f, 0.0f)})});
         auto graph = std::make_unique<AnimatorGraph>();
         graph->AddParameter({"Speed", AnimatorParameterType::Float});
         AnimatorGraph::Layer layer{.name = "Base"};
@@ -313,10 +281,10 @@ TEST_F(Blends, ClipsOfABlendPlayInStepByNormalisedTime) {
 
 TEST_F(AnimatorGraphTest, ALayerOverridesThoseBelowByItsWeightOnlyWithinItsMask) {
     Part("Hips/Torso/Head").SetLocalPosition(Vector3(0.0f, 0.5f, 0.0f));
-    AnimationClip* base =
-        Clip(1.0f, true, {Turn("Hips/Torso/ArmL", {0.0f}, {10.0f}), Turn("Hips/Torso", {0.0f}, {10.0f})});
-    AnimationClip* lift =
-        Clip(1.0f, true, {Turn("Hips/Torso/ArmL", {0.0f}, {90.0f}), Turn("Hips/Torso", {0.0f}, {90.0f})});
+    AnimationClip* base = clips.Add(
+        1.0f, true, {Turn("Hips/Torso/ArmL", {0.0f}, {10.0f}), Turn("Hips/Torso", {0.0f}, {10.0f})});
+    AnimationClip* lift = clips.Add(
+        1.0f, true, {Turn("Hips/Torso/ArmL", {0.0f}, {90.0f}), Turn("Hips/Torso", {0.0f}, {90.0f})});
     auto graph = std::make_unique<AnimatorGraph>();
     graph->AddLayer({.name = "Base", .states = {{.name = "Stand", .clip = base}}});
     graph->AddLayer({.name = "Arms",
@@ -341,8 +309,8 @@ TEST_F(AnimatorGraphTest, ALayerOverridesThoseBelowByItsWeightOnlyWithinItsMask)
 TEST_F(AnimatorGraphTest, DisabledThePoseStaysAndReEnabledTheLayersGoOnOrRestartAsKept) {
     for (const bool keep : {true, false}) {
         SCOPED_TRACE(keep ? "kept" : "not kept");
-        AnimationClip* idle = Clip(1.0f, true, {Turn("Hips/Torso/ArmL", {0.0f}, {0.0f})});
-        AnimationClip* hit = Clip(1.0f, false, {Turn("Hips/Torso/ArmL", {0.0f, 1.0f}, {0.0f, 90.0f})});
+        AnimationClip* idle = clips.Add(1.0f, true, {Turn("Hips/Torso/ArmL", {0.0f}, {0.0f})});
+        AnimationClip* hit = clips.Add(1.0f, false, {Turn("Hips/Torso/ArmL", {0.0f, 1.0f}, {0.0f, 90.0f})});
         auto graph = std::make_unique<AnimatorGraph>();
         graph->AddParameter({"Hit", AnimatorParameterType::Trigger});
         graph->AddParameter({"Speed", AnimatorParameterType::Float});
@@ -372,7 +340,7 @@ TEST_F(AnimatorGraphTest, DisabledThePoseStaysAndReEnabledTheLayersGoOnOrRestart
 }
 
 TEST_F(AnimatorGraphTest, AnInactiveObjectIsNotPlayed) {
-    AnimationClip* turn = Clip(1.0f, false, {Turn("Hips/Torso/ArmL", {0.0f, 1.0f}, {0.0f, 90.0f})});
+    AnimationClip* turn = clips.Add(1.0f, false, {Turn("Hips/Torso/ArmL", {0.0f, 1.0f}, {0.0f, 90.0f})});
     auto graph = std::make_unique<AnimatorGraph>();
     graph->AddLayer({.name = "Base", .states = {{.name = "Turn", .clip = turn}}});
     graphs.push_back(std::move(graph));
@@ -390,8 +358,8 @@ TEST_F(AnimatorGraphTest, AnInactiveObjectIsNotPlayed) {
 
 TEST_F(AnimatorGraphTest, BadEntriesAreNamedAndLeftOutTheRestPlays) {
     AnimationClip* pose =
-        Clip(1.0f, true, {Turn("Hips/Torso/ArmL", {0.0f}, {30.0f}), Turn("Hips/Tail", {0.0f}, {5.0f})});
-    AnimationClip* other = Clip(1.0f, true, {Turn("Hips/Tail", {0.0f}, {5.0f})});
+        clips.Add(1.0f, true, {Turn("Hips/Torso/ArmL", {0.0f}, {30.0f}), Turn("Hips/Tail", {0.0f}, {5.0f})});
+    AnimationClip* other = clips.Add(1.0f, true, {Turn("Hips/Tail", {0.0f}, {5.0f})});
     auto graph = std::make_unique<AnimatorGraph>();
     graph->SetName("Castaway");
     graph->AddParameter({"Go", AnimatorParameterType::Bool});
