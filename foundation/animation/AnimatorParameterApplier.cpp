@@ -1,6 +1,7 @@
 #include "foundation/animation/AnimatorParameterApplier.h"
 
 #include "platform/log/Log.h"
+#include "platform/tween/Runner.h"
 #include "platform/tween/Tweens.h"
 
 namespace OrvelCore::Game::Misc {
@@ -100,17 +101,18 @@ void AnimatorParameterApplier::SetLayerWeight(float value, float duration) {
         _animator->SetLayerWeight(_layerIndex, value);
         return;
     }
-    _layerWeightChange = Tween::To(
-                             [this] {
-                                 Engine::Animator* animator = _animator.get();
-                                 return animator ? animator->GetLayerWeight(_layerIndex) : 0.0f;
-                             },
-                             [this](float weight) {
-                                 if (Engine::Animator* animator = _animator.get()) {
-                                     animator->SetLayerWeight(_layerIndex, weight);
-                                 }
-                             },
-                             value, duration)
+    _layerWeightChange = Tween::Runner::of(*this)
+                             .To(
+                                 [this] {
+                                     Engine::Animator* animator = _animator.get();
+                                     return animator ? animator->GetLayerWeight(_layerIndex) : 0.0f;
+                                 },
+                                 [this](float weight) {
+                                     if (Engine::Animator* animator = _animator.get()) {
+                                         animator->SetLayerWeight(_layerIndex, weight);
+                                     }
+                                 },
+                                 value, duration)
                              .SetEase(Tween::Ease::Linear)
                              .SetLink(*this);
 }

@@ -1,6 +1,7 @@
 #include "foundation/event_catchers/EventCatcherRepeater.h"
 
 #include "platform/engine/core/Transform.h"
+#include "platform/tween/Runner.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/tweens/UiTweens.h"
@@ -99,7 +100,7 @@ Tween::Sequence EventCatcherRepeater::Touch(std::function<void()> onTouch) {
     if (circle != nullptr) {
         circle->sceneObject()->SetActive(true);
     }
-    Tween::Sequence sequence = Tween::NewSequence();
+    Tween::Sequence sequence = Tween::Runner::of(*this).NewSequence();
     sequence.SetLink(*sceneObject());
     if (hand != nullptr) {
         sequence.Append(Tween::ScaleLocal(*hand->transform(), 0.9f, kFadeTime));

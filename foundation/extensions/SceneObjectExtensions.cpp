@@ -40,7 +40,7 @@ void SetLayerRecursively(Engine::SceneObject& object, int layer) {
 }
 
 void SetLayerRecursively(Engine::SceneObject& object, std::string_view layerName) {
-    SetLayerRecursively(object, Engine::World::current().layers().NameToLayer(layerName));
+    SetLayerRecursively(object, object.world().layers().NameToLayer(layerName));
 }
 
 } // namespace OrvelCore::Tools::SceneObjectExtensions

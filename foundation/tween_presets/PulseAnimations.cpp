@@ -1,5 +1,6 @@
 #include "foundation/tween_presets/PulseAnimations.h"
 
+#include "platform/tween/Runner.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 
@@ -9,7 +10,8 @@ Tween::Sequence PulseScaleDefault(Engine::Transform& transform, float fromScale,
                                   float duration) {
     transform.SetLocalScale(Engine::Vector3(fromScale));
     const float half = duration / 2.0f;
-    return Tween::NewSequence()
+    return Tween::Runner::of(transform)
+        .NewSequence()
         .SetId(&transform)
         .SetLink(*transform.sceneObject())
         .Append(Tween::ScaleLocal(transform, toScale, half).SetId(&transform))

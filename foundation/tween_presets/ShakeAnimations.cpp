@@ -1,5 +1,6 @@
 #include "foundation/tween_presets/ShakeAnimations.h"
 
+#include "platform/tween/Runner.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 
@@ -7,8 +8,9 @@ namespace OrvelCore::Tools::ShakeAnimations {
 
 namespace {
 
-Tween::Sequence LiveOrNew(Tween::Sequence sequence) {
-    return sequence.IsActive() ? sequence : Tween::NewSequence();
+// A new sequence on the runner of the transform's world when the given one has ended.
+Tween::Sequence LiveOrNew(Tween::Sequence sequence, const Engine::Transform& transform) {
+    return sequence.IsActive() ? sequence : Tween::Runner::of(transform).NewSequence();
 }
 
 // Appends the shake pattern; `to(value, duration)` makes the tween to one shake position.
@@ -27,7 +29,7 @@ void AppendShake(Tween::Sequence& sequence, float start, float offset, float ste
 
 Tween::Sequence ShakeLocalRotationZ(Engine::Transform& transform, float offset, float stepDuration,
                                     float steps, Tween::Sequence sequence, const Tween::Id& id) {
-    sequence = LiveOrNew(sequence);
+    sequence = LiveOrNew(sequence, transform);
     const Engine::Vector3 angles = transform.localEulerAngles();
     AppendShake(sequence, angles.z, offset, stepDuration, steps, id, [&](float z, float duration) {
         return Tween::RotateLocal(transform, Engine::Vector3(angles.x, angles.y, z), duration);
@@ -37,7 +39,7 @@ Tween::Sequence ShakeLocalRotationZ(Engine::Transform& transform, float offset, 
 
 Tween::Sequence ShakeLocalPositionX(Engine::Transform& transform, float offset, float stepDuration,
                                     float steps, Tween::Sequence sequence, const Tween::Id& id) {
-    sequence = LiveOrNew(sequence);
+    sequence = LiveOrNew(sequence, transform);
     sequence.SetLink(*transform.sceneObject()).SetId(id);
     AppendShake(sequence, transform.localPosition().x, offset, stepDuration, steps, id,
                 [&](float x, float duration) { return Tween::MoveLocalX(transform, x, duration); });

@@ -1,5 +1,6 @@
 #include "foundation/tween_presets/SwingAnimations.h"
 
+#include "platform/tween/Runner.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 
@@ -12,7 +13,7 @@ Tween::Sequence SwingsZ(Engine::Transform& transform, float duration, float ampl
     }
     const float step = duration / static_cast<float>(swings);
     const Engine::Vector3 angles = transform.localEulerAngles();
-    Tween::Sequence sequence = Tween::NewSequence();
+    Tween::Sequence sequence = Tween::Runner::of(transform).NewSequence();
     float sign = 1.0f;
     for (int i = 0; i <= swings - 2; ++i) {
         const float z = (amplitude - (i > 0 ? attenuation / static_cast<float>(i) : 0.0f)) * sign;

@@ -17,8 +17,15 @@ namespace OrvelSDK::Modules::IdleArcade {
 
 namespace {
 
-Engine::Task<void> ScanLater(std::weak_ptr<bool> alive, NavGridGraphsController* controller) {
-    co_await Engine::DelayMilliseconds(NavGridGraphsController::kScanDelayMilliseconds);
+// Waits in the host's world when there is a host, whichever world is current.
+Engine::Task<void> ScanLater(std::weak_ptr<bool> alive, NavGridGraphsController* controller,
+                             const Engine::Object* host) {
+    constexpr int delay = NavGridGraphsController::kScanDelayMilliseconds;
+    if (host != nullptr) {
+        co_await Engine::DelayMilliseconds(delay, *host);
+    } else {
+        co_await Engine::DelayMilliseconds(delay);
+    }
     const std::shared_ptr<bool> stillAlive = alive.lock();
     if (stillAlive && *stillAlive) {
         controller->Scan();
@@ -49,7 +56,7 @@ void NavGridGraphsController::Construct() {
 }
 
 void NavGridGraphsController::Initialize() {
-    ScanLater(_alive, this);
+    ScanLater(_alive, this, _host.get());
 }
 
 void NavGridGraphsController::Dispose() {

@@ -38,7 +38,7 @@ void CameraBrain::OnDisable() {
 }
 
 void CameraBrain::Register() {
-    Engine::World& world = Engine::World::current();
+    Engine::World& world = Engine::World::of(*this);
     if (_updateMethod == BrainUpdateMethod::FixedUpdate) {
         _hook = world.AddHook(
             Engine::FramePhase::FixedStep, [this] { ManualUpdate(Engine::Time::fixedUnscaledDeltaTime()); },
@@ -51,7 +51,7 @@ void CameraBrain::Register() {
 
 VirtualCamera* CameraBrain::ChooseLive() const {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* camera : VirtualCamera::Participating(Engine::World::current())) {
+    for (VirtualCamera* camera : VirtualCamera::Participating(Engine::World::of(*this))) {
         if (best == nullptr || camera->priority > best->priority ||
             (camera->priority == best->priority && camera->activationOrder() > best->activationOrder())) {
             best = camera;
@@ -61,7 +61,7 @@ VirtualCamera* CameraBrain::ChooseLive() const {
 }
 
 void CameraBrain::ManualUpdate(float deltaTime) {
-    for (VirtualCamera* camera : VirtualCamera::Participating(Engine::World::current())) {
+    for (VirtualCamera* camera : VirtualCamera::Participating(Engine::World::of(*this))) {
         camera->UpdateCameraState(deltaTime);
     }
     VirtualCamera* chosen = ChooseLive();

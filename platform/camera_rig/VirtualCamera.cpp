@@ -19,7 +19,7 @@ struct VirtualCameraRegistry {
 } // namespace
 
 void VirtualCamera::OnEnable() {
-    auto& registry = Engine::World::current().Service<VirtualCameraRegistry>();
+    auto& registry = Engine::World::of(*this).Service<VirtualCameraRegistry>();
     std::erase_if(registry.participating,
                   [this](const auto& known) { return !known || known.get() == this; });
     registry.participating.emplace_back(this);
@@ -29,7 +29,7 @@ void VirtualCamera::OnEnable() {
 }
 
 void VirtualCamera::OnDisable() {
-    if (auto* registry = Engine::World::current().FindService<VirtualCameraRegistry>()) {
+    if (auto* registry = Engine::World::of(*this).FindService<VirtualCameraRegistry>()) {
         std::erase_if(registry->participating,
                       [this](const auto& known) { return !known || known.get() == this; });
     }

@@ -12,6 +12,7 @@
 #include "platform/audio/CaptureSink.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
+#include "platform/log/Log.h"
 #include "platform/tween/Runner.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -190,6 +192,54 @@ TEST_F(TweenPresets, RaiseAndDrop) {
     world.Step(0.3f);
     EXPECT_NEAR(transform->localScale().x, 1.0f, 1e-4f);
     EXPECT_NEAR(transform->localPosition().y, 3.0f, 1e-4f);
+}
+
+// A preset given a transform plays in the transform's world while another world is current: the
+// sequence is made on that world's runner, so it takes the transform's tweens, and its frames move
+// the transform. A sequence of the current world would refuse them.
+TEST_F(TweenPresets, PresetsPlayInTheirTransformsWorld) {
+    using Make = std::function<Tween::Sequence(Engine::Transform&)>;
+    struct Case {
+        const char* name;
+        Make make;
+    };
+    const std::vector<Case> cases = {
+        {"pulse",
+         [](Engine::Transform& t) {
+             return Presets::PulseAnimations::PulseScaleDefault(t, 1.0f, 1.2f, 0.5f);
+         }},
+        {"rotation shake",
+         [](Engine::Transform& t) {
+             return Presets::ShakeAnimations::ShakeLocalRotationZ(t, 5.0f, 0.1f, 3.0f);
+         }},
+        {"position shake",
+         [](Engine::Transform& t) {
+             return Presets::ShakeAnimations::ShakeLocalPositionX(t, 0.5f, 0.2f, 2.0f);
+         }},
+        {"swings", [](Engine::Transform& t) { return Presets::SwingAnimations::SwingsZ(t, 1.0f); }},
+        {"raise and drop",
+         [](Engine::Transform& t) { return Presets::RaiseAndDropAnimations::RaiseAndDrop(t, 1.0f); }},
+    };
+    const auto moved = [this] {
+        return transform->localPosition() != Vector3(0.0f) || transform->localScale() != Vector3(1.0f) ||
+               std::abs(Signed(transform->localEulerAngles().z)) > 1e-3f;
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        transform->SetLocalPosition(Vector3(0.0f));
+        transform->SetLocalEulerAngles(Vector3(0.0f));
+        transform->SetLocalScale(Vector3(1.0f));
+        Engine::World other;
+        Log::Capture log;
+        Tween::Sequence sequence = test.make(*transform);
+        EXPECT_EQ(log.Count(Log::Level::Error), 0u);
+        EXPECT_EQ(other.FindService<Tween::Runner>(), nullptr);
+        other.Step(0.1f);
+        EXPECT_FALSE(moved());
+        world.Step(0.1f);
+        EXPECT_TRUE(moved());
+        sequence.Kill();
+    }
 }
 
 TEST_F(TweenPresets, ParabolaTopPoint) {

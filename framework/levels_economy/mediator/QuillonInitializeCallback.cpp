@@ -3,6 +3,7 @@
 #include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/sdk/Quillon.h"
+#include "platform/tween/Runner.h"
 #include "platform/tween/Tweens.h"
 
 namespace OrvelSDK::Modules::QuillonMediator {
@@ -16,8 +17,9 @@ void QuillonInitializeCallback::Awake() {
         return;
     }
     _initializedSubscription = Quillon::Events().onInitialized.Subscribe([this] { OnInitialized(); });
-    Tween::DelayedCall(
-        forcedAfter, [this] { OnForced(); }, true)
+    Tween::Runner::of(*this)
+        .DelayedCall(
+            forcedAfter, [this] { OnForced(); }, true)
         .SetId(this)
         .SetLink(*this);
 }

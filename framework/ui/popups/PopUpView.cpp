@@ -3,6 +3,7 @@
 #include "framework/ui/views/WorldSpaceToCanvasSpaceConverter.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/tween/Runner.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -79,13 +80,14 @@ Tween::Sequence PopUpView::FlyUpAnimation(float endValueRelative, const Engine::
     }
     if (converter != nullptr) {
         const Engine::Ref<WorldSpaceToCanvasSpaceConverter> target(converter);
-        seq.Join(Tween::To([] { return 0.0f; },
-                           [target](float value) {
-                               if (target != nullptr) {
-                                   target->offset.y = value;
-                               }
-                           },
-                           endValueRelative, riseDuration)
+        seq.Join(Tween::Runner::of(*this)
+                     .To([] { return 0.0f; },
+                         [target](float value) {
+                             if (target != nullptr) {
+                                 target->offset.y = value;
+                             }
+                         },
+                         endValueRelative, riseDuration)
                      .SetId(viewId())
                      .SetLink(*this));
     }

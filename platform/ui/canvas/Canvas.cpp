@@ -63,11 +63,11 @@ bool Canvas::IsRebuildingLayout() {
 
 void Canvas::OnEnable() {
     RectOf(*sceneObject());
-    Engine::World::current().Service<UiSystem>().Register(*this);
+    Engine::World::of(*this).Service<UiSystem>().Register(*this);
 }
 
 void Canvas::OnDisable() {
-    if (UiSystem* system = Engine::World::current().FindService<UiSystem>()) {
+    if (UiSystem* system = Engine::World::of(*this).FindService<UiSystem>()) {
         system->Unregister(*this);
     }
 }

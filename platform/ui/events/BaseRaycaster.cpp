@@ -6,11 +6,11 @@
 namespace UI {
 
 void BaseRaycaster::OnEnable() {
-    Engine::World::current().Service<EventSystem>().Register(*this);
+    Engine::World::of(*this).Service<EventSystem>().Register(*this);
 }
 
 void BaseRaycaster::OnDisable() {
-    if (EventSystem* system = Engine::World::current().FindService<EventSystem>()) {
+    if (EventSystem* system = Engine::World::of(*this).FindService<EventSystem>()) {
         system->Unregister(*this);
     }
 }

@@ -70,7 +70,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
 
     std::vector<RaycastResult> hits;
     int depth = 0;
-    Engine::World::current().Service<UiSystem>().WalkGraphics(
+    Engine::World::of(*this).Service<UiSystem>().WalkGraphics(
         [&](const UiSystem::Visit& visit) {
             ++depth;
             Graphic& graphic = *visit.graphic;

@@ -105,7 +105,7 @@ void Image::SetFillAmount(float value) {
 
 const Engine::Texture2D* Image::mainTexture() const {
     if (showsMissingSprite()) {
-        return &Engine::World::current().Service<UiSystem>().missingTexture();
+        return &Engine::World::of(*this).Service<UiSystem>().missingTexture();
     }
     Engine::Sprite* sprite = _sprite.sprite.get();
     return sprite != nullptr ? sprite->texture().get() : nullptr;

@@ -26,12 +26,12 @@ void LayoutGroup::SetDirty() {
 }
 
 void LayoutGroup::OnEnable() {
-    Engine::World::current().Service<UiSystem>().layout().Register(*this);
+    Engine::World::of(*this).Service<UiSystem>().layout().Register(*this);
     SetDirty();
 }
 
 void LayoutGroup::OnDisable() {
-    if (UiSystem* system = Engine::World::current().FindService<UiSystem>()) {
+    if (UiSystem* system = Engine::World::of(*this).FindService<UiSystem>()) {
         system->layout().Unregister(*this);
     }
     SetDirty();

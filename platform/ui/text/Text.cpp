@@ -61,7 +61,7 @@ void Text::SetFont(Font* value) {
 }
 
 void Text::SetFontFile(const std::string& file) {
-    SetFont(&Engine::World::current().Service<FontService>().Load(file));
+    SetFont(&Engine::World::of(*this).Service<FontService>().Load(file));
     _fontFile = file;
 }
 
@@ -94,13 +94,13 @@ void Text::OnEnable() {
 }
 
 void Text::OnDisable() {
-    if (!Engine::World::current().isShuttingDown()) {
+    if (!Engine::World::of(*this).isShuttingDown()) {
         LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
     }
 }
 
 Font& Text::UsedFont() const {
-    FontService& fonts = Engine::World::current().Service<FontService>();
+    FontService& fonts = Engine::World::of(*this).Service<FontService>();
     if (_font == nullptr && !_fontFile.empty()) {
         _font = &fonts.Load(_fontFile);
     }
