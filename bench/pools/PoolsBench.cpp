@@ -1,6 +1,7 @@
 // The particle-effect stack's spawn-and-return cycle with its pools warm, against making and
 // destroying a copy of the same effect each time (what the pools save). Each benchmark reports the
 // heap allocations per cycle ("allocs/cycle").
+#include "bench/support/AllocationCounter.h"
 #include "foundation/di/ContainerAddonTypes.h"
 #include "framework/kernel/controllers/VfxStack.h"
 #include "framework/kernel/installers/OrvelCoreVFXStackInstaller.h"
@@ -19,36 +20,10 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <cstddef>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
-
-namespace {
-
-std::atomic<std::size_t> allocations{0};
-
-} // namespace
-
-// Counts every heap allocation of the process. GCC takes the malloc inside the replaced operator new,
-// once inlined, for a mismatch with the free of the replaced operator delete; the pair matches.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -100,7 +75,7 @@ private:
 };
 
 void ReportAllocations(benchmark::State& state, std::size_t before) {
-    const std::size_t made = allocations.load(std::memory_order_relaxed) - before;
+    const std::size_t made = AllocationCounter::count() - before;
     state.counters["allocs/cycle"] =
         benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
 }
@@ -110,7 +85,7 @@ void SpawnAndReturnPooledEffect(benchmark::State& state) {
     for (int warm = 0; warm < 16; ++warm) {
         scene.Cycle();
     }
-    const std::size_t before = allocations.load(std::memory_order_relaxed);
+    const std::size_t before = AllocationCounter::count();
     for (auto _ : state) {
         scene.Cycle();
     }
@@ -125,7 +100,7 @@ BENCHMARK(SpawnAndReturnPooledEffect);
 void InstantiateAndDestroyEffect(benchmark::State& state) {
     EffectScene scene;
     Engine::Template* source = Engine::Resources::Load<Engine::Template>("VFX/GemVFX").get();
-    const std::size_t before = allocations.load(std::memory_order_relaxed);
+    const std::size_t before = AllocationCounter::count();
     for (auto _ : state) {
         Engine::SceneObject* copy = Engine::Instantiate(*source);
         copy->transform()->SetPosition({1.0f, 0.0f, 2.0f});

@@ -66,7 +66,8 @@ protected:
     ABaseSignal() = default;
 
     // Runs the subscribers with the arguments and drops the spent ones. Returns false when a handler
-    // destroyed the signal; the caller must then not touch it.
+    // (or the state of a handle freed as the dispatch ends) destroyed the signal; the caller must then
+    // not touch it.
     template <typename... Args>
     bool DispatchInternal(const Args&... args) {
         return _callbacks.empty() || RunSubscribers<Args...>(args...);
@@ -107,11 +108,17 @@ private:
     std::vector<Call>& WritableCalls();
     void ClearCalls();
     // Frees what the dispatches that ended kept alive. Taken out of the signal first: a handler's
-    // captured state may use the signal while it is destroyed.
-    void ReleaseKept() {
+    // captured state may use the signal while it is destroyed, or destroy it (`running` tells). The
+    // emptied list of released handles comes back for its room, so that a warm one-shot subscription
+    // makes none.
+    void ReleaseKept(const ActiveCalls::Scope& running) {
         _keptForDispatch = false;
         auto former = std::move(_formerCalls);
         auto released = std::move(_released);
+        released.clear();
+        if (!running.ownerGone() && _released.empty()) {
+            _released = std::move(released);
+        }
     }
     // Writes the handle's state into its entries: the signal's own, and those of the arrays that
     // dispatches still walk when it now has steps to take.
@@ -227,12 +234,8 @@ public:
         signal._callsWalked = true;
     }
     ~DispatchScope() {
-        if (_running.ownerGone() || !_running.outermost()) {
-            return;
-        }
-        _signal._callsWalked = false;
-        if (_signal._keptForDispatch) [[unlikely]] {
-            _signal.ReleaseKept();
+        if (!_ended) {
+            End();
         }
     }
     DispatchScope(const DispatchScope&) = delete;
@@ -248,9 +251,24 @@ public:
         }
     }
 
+    // Ends the dispatch: the outermost one frees what the dispatches kept, whose captured state may
+    // end the signal. Returns whether the signal still lives.
+    bool End() {
+        _ended = true;
+        if (_running.ownerGone() || !_running.outermost()) {
+            return !_running.ownerGone();
+        }
+        _signal._callsWalked = false;
+        if (_signal._keptForDispatch) [[unlikely]] {
+            _signal.ReleaseKept(_running);
+        }
+        return !_running.ownerGone();
+    }
+
 private:
     ABaseSignal& _signal;
     ActiveCalls::Scope _running;
+    bool _ended = false;
 };
 
 // ---- signal ----
@@ -435,7 +453,7 @@ bool ABaseSignal<THandler>::RunSubscribers(const Args&... args) {
         scope.EndWalk();
         RemoveSpent();
     }
-    return true;
+    return scope.End();
 }
 
 // A handle with steps to take (or a plain one whose function is found in its object's table).

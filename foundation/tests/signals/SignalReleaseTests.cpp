@@ -66,4 +66,42 @@ TEST(SignalRelease, HandlesRemovedDuringADispatchAreFreedWhenItEnds) {
     }
 }
 
+// State of a one-shot handle that, when freed at the end of the dispatch that spent it, ends the
+// signal or subscribes to it again: the signal is left alone once gone, and sound otherwise.
+struct Farewell {
+    std::unique_ptr<OrvelSignals::TheSignal<>>* owner = nullptr;
+    int* calls = nullptr;
+    ~Farewell() {
+        if (calls == nullptr) {
+            owner->reset();
+        } else {
+            int* counter = calls;
+            (*owner)->Once([counter] { ++*counter; });
+        }
+    }
+};
+
+TEST(SignalRelease, StateFreedAfterTheDispatchMayEndTheSignalOrSubscribeAgain) {
+    for (const bool ends : {true, false}) {
+        SCOPED_TRACE(ends ? "ends the signal" : "subscribes again");
+        auto signal = std::make_unique<OrvelSignals::TheSignal<>>();
+        int calls = 0;
+        for (int round = 0; round < 3 && signal != nullptr; ++round) {
+            auto state = std::make_shared<Farewell>();
+            state->owner = &signal;
+            state->calls = ends ? nullptr : &calls;
+            signal->Once([state] {});
+            state.reset();
+            signal->Dispatch();
+        }
+        if (ends) {
+            EXPECT_EQ(signal, nullptr);
+        } else {
+            // Each round's dispatch ran the handle the previous round's state left.
+            EXPECT_EQ(calls, 2);
+            EXPECT_EQ(signal->count(), 1);
+        }
+    }
+}
+
 } // namespace

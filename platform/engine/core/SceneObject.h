@@ -67,6 +67,9 @@ public:
     T* GetComponent() const;
     template <typename T>
     std::vector<T*> GetComponents() const;
+    // Appends them to `out` instead, for code that keeps its list between calls.
+    template <typename T>
+    void GetComponents(std::vector<T*>& out) const;
     template <typename T>
     T* GetOrAddComponent();
     // Depth first, this object first; inactive objects are skipped unless includeInactive.
@@ -74,6 +77,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // Appends them to `out` instead, for code that keeps its list between calls.
+    template <typename T>
+    void GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const;
     // This object first, then each parent up to the root.
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const;
@@ -131,12 +137,17 @@ T* SceneObject::GetComponent() const {
 template <typename T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> result;
+    GetComponents<T>(result);
+    return result;
+}
+
+template <typename T>
+void SceneObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& component : _components) {
         if (T* match = ComponentAs<T>(component.get())) {
-            result.push_back(match);
+            out.push_back(match);
         }
     }
-    return result;
 }
 
 template <typename T>
@@ -168,9 +179,14 @@ void SceneObject::CollectInChildren(bool includeInactive, Out& out, bool firstOn
 
 template <typename T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<T*> found;
-    CollectInChildren<T>(includeInactive, found, true);
-    return found.empty() ? nullptr : found.front();
+    // Holds the first match only, so that the lookup makes no list.
+    struct First {
+        T* found = nullptr;
+        void push_back(T* match) { found = match; }
+        bool empty() const { return found == nullptr; }
+    } first;
+    CollectInChildren<T>(includeInactive, first, true);
+    return first.found;
 }
 
 template <typename T>
@@ -178,6 +194,11 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     std::vector<T*> found;
     CollectInChildren<T>(includeInactive, found, false);
     return found;
+}
+
+template <typename T>
+void SceneObject::GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const {
+    CollectInChildren<T>(includeInactive, out, false);
 }
 
 template <typename T>

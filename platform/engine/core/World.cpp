@@ -268,8 +268,20 @@ void World::UpdateBehaviours(const char* hook, void (*call)(Behaviour&)) {
 
 void World::RunPendingStarts() {
     while (!_pendingStart.empty()) {
-        std::vector<Ref<Behaviour>> pending;
-        pending.swap(_pendingStart);
+        // Starts asked for meanwhile go to the emptied list of the last pass, which keeps its room.
+        std::vector<Ref<Behaviour>> pending = std::move(_pendingStart);
+        _pendingStart = std::move(_spareStarts);
+        _pendingStart.clear();
+        struct GiveBack {
+            std::vector<Ref<Behaviour>>& pending;
+            std::vector<Ref<Behaviour>>& spare;
+            ~GiveBack() {
+                pending.clear();
+                if (spare.capacity() < pending.capacity()) {
+                    spare = std::move(pending);
+                }
+            }
+        } giveBack{pending, _spareStarts};
         for (const Ref<Behaviour>& entry : pending) {
             Behaviour* behaviour = entry.get();
             if (behaviour == nullptr || behaviour->_started || !behaviour->_enableCalled) {

@@ -262,6 +262,7 @@ private:
     std::vector<Behaviour*> _updateList;
     bool _updateListHasGaps = false;
     std::vector<Ref<Behaviour>> _pendingStart;
+    std::vector<Ref<Behaviour>> _spareStarts; // empty, kept for its room
     std::vector<PendingDestroy> _destroyQueue;
     int _activationBatchDepth = 0;
     std::vector<Ref<SceneObject>> _batchedObjects;

@@ -22,15 +22,39 @@ void ParticleSystem::Describe(Engine::ClassInfo<ParticleSystem, Behaviour>& c) {
         .Field("_emission", &ParticleSystem::_emission);
 }
 
+namespace {
+
+// Collects into the part of `room` past what callers further up hold, then visits what was collected
+// by index: a visit may call in again, which moves the list.
+template <typename T, typename Collect, typename Visit>
+void ForEachCollected(std::vector<T*>& room, Collect collect, Visit visit) {
+    const std::size_t start = room.size();
+    struct Trim {
+        std::vector<T*>& room;
+        std::size_t start;
+        ~Trim() { room.resize(start); }
+    } trim{room, start};
+    collect(room);
+    const std::size_t end = room.size();
+    for (std::size_t i = start; i < end; ++i) {
+        visit(*room[i]);
+    }
+}
+
+} // namespace
+
 template <typename Action>
 void ParticleSystem::ForSystems(bool withChildren, Action action) {
     if (!withChildren) {
         action(*this);
         return;
     }
-    for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true)) {
-        action(*system);
-    }
+    ForEachCollected(
+        _systems,
+        [this](std::vector<ParticleSystem*>& out) {
+            sceneObject()->GetComponentsInChildren<ParticleSystem>(true, out);
+        },
+        action);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -118,9 +142,12 @@ void ParticleSystem::Finish() {
         World::current().Destroy(sceneObject());
         break;
     case ParticleSystemStopAction::Callback:
-        for (IParticleSystemStoppedListener* listener : GetComponents<IParticleSystemStoppedListener>()) {
-            listener->OnParticleSystemStopped();
-        }
+        ForEachCollected(
+            _stopListeners,
+            [this](std::vector<IParticleSystemStoppedListener*>& out) {
+                sceneObject()->GetComponents<IParticleSystemStoppedListener>(out);
+            },
+            [](IParticleSystemStoppedListener& listener) { listener.OnParticleSystemStopped(); });
         break;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Behaviour.h"
@@ -123,6 +124,10 @@ private:
     std::uint32_t _clearCount = 0;
     // Scaled or unscaled seconds left for the particles once emission ended.
     float _fadeLeft = 0.0f;
+    // The systems and stop listeners being acted on, kept between calls so that a pooled effect's
+    // warm play and stop make no list (a nested call uses the room past its caller's).
+    std::vector<ParticleSystem*> _systems;
+    std::vector<IParticleSystemStoppedListener*> _stopListeners;
 };
 
 } // namespace Engine
