@@ -4,6 +4,8 @@
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/log/Log.h"
 
+#include <array>
+#include <charconv>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -81,9 +83,10 @@ void ReadContext::Error(std::string_view problem) {
     if (!_component.empty()) {
         message += ", component " + _component;
     }
-    if (!_fieldPath.empty()) {
+    if (_fieldDepth > 0) {
         std::string field;
-        for (const std::string& part : _fieldPath) {
+        for (std::size_t i = 0; i < _fieldDepth; ++i) {
+            const std::string& part = _fieldPath[i];
             if (!field.empty() && (part.empty() || part.front() != '[')) {
                 field += '.';
             }
@@ -96,14 +99,20 @@ void ReadContext::Error(std::string_view problem) {
     Log::Error(message);
 }
 
-void ReadContext::PushField(std::string name) {
-    _fieldPath.push_back(std::move(name));
+void ReadContext::PushField(std::string_view name) {
+    if (_fieldDepth == _fieldPath.size()) {
+        _fieldPath.emplace_back();
+    }
+    _fieldPath[_fieldDepth++].assign(name);
 }
 void ReadContext::PushIndex(std::size_t index) {
-    _fieldPath.push_back("[" + std::to_string(index) + "]");
+    std::array<char, 24> text{'['};
+    char* end = std::to_chars(text.data() + 1, text.data() + text.size() - 1, index).ptr;
+    *end++ = ']';
+    PushField(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
 }
 void ReadContext::PopField() {
-    _fieldPath.pop_back();
+    --_fieldDepth;
 }
 
 Object* ReadContext::ResolveLocal(long long id) const {

@@ -34,8 +34,9 @@ public:
     explicit ReadContext(std::string file);
 
     const std::string& file() const { return _file; }
-    void SetObject(std::string objectPath) { _object = std::move(objectPath); }
-    void SetComponent(std::string componentType) { _component = std::move(componentType); }
+    // Copied into the context's own texts, which keep their room from one object to the next.
+    void SetObject(std::string_view objectPath) { _object.assign(objectPath); }
+    void SetComponent(std::string_view componentType) { _component.assign(componentType); }
     void SetResolvers(LocalResolver local, ExternalResolver external);
 
     // Logs "<file>: object "<path>", component <Type>, field "<a.b[2]>": <problem>" (the parts that
@@ -44,7 +45,7 @@ public:
     int errorCount() const { return _errorCount; }
 
     // The field path while reading nested values.
-    void PushField(std::string name);
+    void PushField(std::string_view name);
     void PushIndex(std::size_t index);
     void PopField();
 
@@ -58,7 +59,10 @@ private:
     std::string _file;
     std::string _object;
     std::string _component;
+    // The parts of the field path in use come first; the texts past them keep their room for the
+    // next fields, so that reading a file makes no text per field.
     std::vector<std::string> _fieldPath;
+    std::size_t _fieldDepth = 0;
     LocalResolver _local;
     ExternalResolver _external;
     int _errorCount = 0;
@@ -90,9 +94,9 @@ private:
 // Names a nested field (or list index) while it is read.
 class FieldScope {
 public:
-    FieldScope(ReadContext& context, std::string name)
+    FieldScope(ReadContext& context, std::string_view name)
         : _context(context) {
-        _context.PushField(std::move(name));
+        _context.PushField(name);
     }
     FieldScope(ReadContext& context, std::size_t index)
         : _context(context) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/core/Component.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
@@ -21,7 +22,7 @@ void Canvas::SetScaleFactor(float value) {
 Canvas* Canvas::NearestCanvas(const Engine::SceneObject& object) {
     for (const Engine::SceneObject* current = &object; current != nullptr; current = current->parent()) {
         for (std::size_t i = 0; i < current->componentCount(); ++i) {
-            auto* canvas = dynamic_cast<Canvas*>(current->GetComponentAt(i));
+            auto* canvas = Engine::ComponentAs<Canvas>(current->GetComponentAt(i));
             if (canvas != nullptr && canvas->enabled()) {
                 return canvas;
             }

@@ -7,6 +7,7 @@
 
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/Component.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
@@ -170,9 +171,10 @@ const UiSystem::ObjectNodes& UiSystem::NodesOf(const Engine::SceneObject& object
             if (component == object.transform()) {
                 continue;
             }
-            if (auto* node = dynamic_cast<UiNode*>(component)) {
+            if (auto* node = Engine::ComponentAs<UiNode>(component)) {
                 entry.nodes.push_back(node);
-            } else if (auto* rect = dynamic_cast<RectTransform*>(component); rect != nullptr && !entry.rect) {
+            } else if (auto* rect = Engine::ComponentAs<RectTransform>(component);
+                       rect != nullptr && !entry.rect) {
                 entry.rect = rect;
             }
         }

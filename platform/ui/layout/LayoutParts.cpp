@@ -1,5 +1,6 @@
 #include "platform/ui/layout/LayoutParts.h"
 
+#include "platform/engine/core/Component.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/ui/layout/LayoutGroup.h"
@@ -28,20 +29,20 @@ void LayoutParts::Refresh(const Engine::SceneObject& object) {
         if (component == object.transform()) {
             continue;
         }
-        if (auto* element = dynamic_cast<ILayoutElement*>(component)) {
+        if (auto* element = Engine::ComponentAs<ILayoutElement>(component)) {
             elements.push_back({component, element});
         }
-        if (auto* controller = dynamic_cast<ILayoutController*>(component)) {
+        if (auto* controller = Engine::ComponentAs<ILayoutController>(component)) {
             controllers.push_back(
-                {component, controller, dynamic_cast<ILayoutSelfController*>(controller) != nullptr});
+                {component, controller, Engine::ComponentAs<ILayoutSelfController>(component) != nullptr});
         }
-        if (auto* ignorer = dynamic_cast<ILayoutIgnorer*>(component)) {
+        if (auto* ignorer = Engine::ComponentAs<ILayoutIgnorer>(component)) {
             ignorers.push_back({component, ignorer});
         }
-        if (dynamic_cast<ILayoutGroup*>(component) != nullptr) {
+        if (Engine::ComponentAs<ILayoutGroup>(component) != nullptr) {
             groupComponents.push_back(component);
         }
-        if (auto* group = dynamic_cast<LayoutGroup*>(component)) {
+        if (auto* group = Engine::ComponentAs<LayoutGroup>(component)) {
             groups.push_back(group);
         }
     }
