@@ -15,14 +15,18 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "GameCore/startup/GameStartUp.h"
+#include "platform/engine/app/Application.h"
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/assets/SceneFile.h"
 #include "platform/engine/camera/Camera.h"
@@ -324,7 +328,39 @@ void BM_PreviewFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A fresh folder below the system's temporary folder as the game's data folder while a benchmark runs
+// the start-up, so that its saves never touch a player's; the application's own folders again after.
+class ScratchDataFolder {
+public:
+    ScratchDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ov-bench-render-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            _path = pattern;
+            Engine::Application::SetDataPaths(_path, _path / "cache");
+        }
+    }
+    ~ScratchDataFolder() {
+        if (!_path.empty()) {
+            Engine::Application::Reset();
+            std::error_code error;
+            std::filesystem::remove_all(_path, error);
+        }
+    }
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+
+    bool made() const { return !_path.empty(); }
+
+private:
+    std::filesystem::path _path;
+};
+
 void BM_SliceFrame(benchmark::State& state) {
+    const ScratchDataFolder data;
+    if (!data.made()) {
+        state.SkipWithError("no temporary data folder could be made");
+        return;
+    }
     bool started = false;
     {
         ShownWorld shown;
