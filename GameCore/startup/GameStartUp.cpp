@@ -17,7 +17,7 @@
 #include "framework/levels_economy/cameras/CameraTypes.h"
 #include "framework/levels_economy/levels/LevelTypes.h"
 #include "framework/ui/UiFrameworkTypes.h"
-#include "idle_arcade/navigation/NavigationTypes.h"
+#include "idle_arcade/IdleArcadeTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/camera_rig/CameraRigTypes.h"
 #include "platform/di/Container.h"
@@ -69,7 +69,7 @@ void RegisterTypes() {
     OrvelCore::Game::Levels::RegisterLevelTypes();
     OrvelCore::Game::Cameras::RegisterVirtualCameraTypes();
     OrvelCore::Game::UI::RegisterUiFrameworkTypes();
-    OrvelSDK::Modules::IdleArcade::RegisterNavigationTypes();
+    OrvelSDK::Modules::IdleArcade::RegisterIdleArcadeTypes();
     // The higher layers' installer step bindings join here with their layers.
 }
 
