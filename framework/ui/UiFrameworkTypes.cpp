@@ -2,6 +2,8 @@
 
 #include "framework/ui/containers/BlockOverlay.h"
 #include "framework/ui/containers/Containers.h"
+#include "framework/ui/joystick/FixedJoystickView.h"
+#include "framework/ui/joystick/JoystickView.h"
 #include "framework/ui/overlays/ProgressOverlayScreen.h"
 #include "framework/ui/popups/PopUpViews.h"
 #include "framework/ui/views/LevelTimer.h"
@@ -16,14 +18,15 @@ namespace OrvelCore::Game::UI {
 
 void RegisterUiFrameworkTypes() {
     using Engine::ComponentRegistry;
-    Engine::Register<
-        UIDialogWindow, SimpleProgressOverlayScreen, DiscTimerOverlayScreen, DiscTextTimerOverlayScreen,
-        DiscLabelTimerOverlayScreen, InfiniteOverlayScreen, InterstitialOverlayScreen, WindowContainer,
-        PopUpContainerUnderMenu, PopUpContainerOverMenu, PopUpContainerOverWindow, FakeAdsWindowContainer,
-        MenuBlockOverlay, WindowBlockOverlay, GameplayUIMenuWindow, LevelStartUIMenuWindow,
-        WorldSpaceToCanvasSpaceConverter, ImagePopUpView, TextPopUpView, NotEnoughCurrencyPopUpView,
-        SmallBubbleMessagePopUpView, TopMessagePopUpView, ZzzPopUpView, LevelTimer, EnableFromLevel,
-        CrossPromoView, DeactivateHintViewOnState, DeactivateHintViewOnStateWithDrag, SightGenerator>();
+    Engine::Register<UIDialogWindow, SimpleProgressOverlayScreen, DiscTimerOverlayScreen,
+                     DiscTextTimerOverlayScreen, DiscLabelTimerOverlayScreen, InfiniteOverlayScreen,
+                     InterstitialOverlayScreen, WindowContainer, PopUpContainerUnderMenu,
+                     PopUpContainerOverMenu, PopUpContainerOverWindow, FakeAdsWindowContainer,
+                     MenuBlockOverlay, WindowBlockOverlay, GameplayUIMenuWindow, LevelStartUIMenuWindow,
+                     WorldSpaceToCanvasSpaceConverter, ImagePopUpView, TextPopUpView,
+                     NotEnoughCurrencyPopUpView, SmallBubbleMessagePopUpView, TopMessagePopUpView,
+                     ZzzPopUpView, LevelTimer, EnableFromLevel, CrossPromoView, DeactivateHintViewOnState,
+                     DeactivateHintViewOnStateWithDrag, SightGenerator, JoystickView, FixedJoystickView>();
 }
 
 } // namespace OrvelCore::Game::UI

@@ -6,7 +6,9 @@
 
 namespace OrvelCore::Game::Installers::SceneContext {
 
-// The joystick's scene bindings, when the controls settings switch the joystick on.
+// The joystick's scene bindings, when the controls settings switch the joystick on: the permission
+// controller, every joystick view of the scene (inactive ones too) as an agent, and with
+// bindJoystickInSceneContext the joystick and its presenter.
 class JoystickInstaller : public Engine::Behaviour, public Di::IInstaller {
 public:
     static void Describe(Engine::ClassInfo<JoystickInstaller, Engine::Behaviour>& c) {

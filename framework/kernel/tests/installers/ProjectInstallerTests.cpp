@@ -162,8 +162,8 @@ TEST_F(ProjectInstallerTest, JoystickStepsFollowTheControls) {
         {R"({"controls": {"enableJoystick": false, "bindJoystickInSceneContext": true}})", {}, {}},
         {R"({"controls": {"enableJoystick": true}})", {"JoystickEnablePermissionController"}, {}},
         {R"({"controls": {"enableJoystick": true, "bindJoystickInSceneContext": true}})",
-         {"JoystickEnablePermissionController", "JoystickController"},
-         {"2"}},
+         {"JoystickEnablePermissionController", "JoystickController", "JoystickPresenter"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.controls);

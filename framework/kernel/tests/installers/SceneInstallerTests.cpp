@@ -30,6 +30,9 @@
 #include "framework/ui/containers/BlockOverlay.h"
 #include "framework/ui/containers/Containers.h"
 #include "framework/ui/factory/UIWindowFactory.h"
+#include "framework/ui/joystick/FixedJoystickView.h"
+#include "framework/ui/joystick/JoystickPresenter.h"
+#include "framework/ui/joystick/JoystickView.h"
 #include "framework/ui/popups/PopUpViews.h"
 #include "framework/ui/windows/UIDialogWindow.h"
 #include "platform/camera_rig/CameraBrain.h"
@@ -553,13 +556,33 @@ TEST_F(SceneInstallerTest, TheJoystickBoundInTheSceneFollowsTheScenesTouchCatche
             (inScene ? "true" : "false") + "}}");
         Engine::Scene& scene = world.CreateScene("GameScene");
         world.MarkLoaded(scene);
-        Di::Container& container = RunScene(scene).container();
+        // The scene's sticks, a floating one authored inactive and a fixed one, are its agents.
+        Engine::SceneObject* floating = nullptr;
+        Di::Container& container = RunScene(scene, [&] {
+                                       floating =
+                                           Engine::SceneObject::Create("Joystick", sceneUI->transform());
+                                       floating->AddComponent<UI::RectTransform>();
+                                       floating->AddComponent<OrvelCore::Game::UI::JoystickView>();
+                                       floating->SetActive(false);
+                                       Engine::SceneObject* fixed =
+                                           Engine::SceneObject::Create("FixedJoystick", sceneUI->transform());
+                                       fixed->AddComponent<UI::RectTransform>();
+                                       fixed->AddComponent<OrvelCore::Game::UI::FixedJoystickView>();
+                                   }).container();
+        using OrvelCore::Game::Joystick::IJoystickAgent;
+        EXPECT_EQ(container.ResolveAll<IJoystickAgent>().size(), 2u);
+        EXPECT_EQ(container.ResolveAll<OrvelCore::Game::Joystick::IJoystickScreenAgent>().size(), 1u);
+        EXPECT_EQ(container.ResolveAll<OrvelCore::Game::Joystick::IFixedJoystickScreenAgent>().size(), 1u);
+        if (auto* presenter = container.TryResolve<OrvelCore::Game::UI::JoystickPresenter>()) {
+            EXPECT_EQ(presenter->agents.size(), 2u);
+            EXPECT_FALSE(floating->activeSelf());
+        }
         auto& permission = container.Resolve<JoystickEnablePermissionController>();
         JoystickController* joystick = container.TryResolve<JoystickController>();
         EXPECT_EQ(permission.joystick(), joystick);
         ASSERT_EQ(joystick != nullptr, inScene);
-        EXPECT_THAT(UnboundStepNumbers(container, "JoystickInstaller"),
-                    inScene ? std::vector<std::string>{"2"} : std::vector<std::string>{});
+        EXPECT_THAT(UnboundStepNumbers(container, "JoystickInstaller"), ::testing::IsEmpty());
+        EXPECT_EQ(container.TryResolve<OrvelCore::Game::UI::JoystickPresenter>() != nullptr, inScene);
         if (joystick != nullptr) {
             // The state handler finds it among the scene's switchables.
             EXPECT_EQ(container.TryResolve<OrvelCore::Game::API::ISwitchableByState>(),
