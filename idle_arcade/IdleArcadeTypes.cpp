@@ -5,6 +5,7 @@
 #include "idle_arcade/characters/InteractorCharacterView.h"
 #include "idle_arcade/characters/MainCharacterView.h"
 #include "idle_arcade/navigation/NavigationTypes.h"
+#include "idle_arcade/walkers/WalkerControllerTypes.h"
 #include "platform/engine/assets/TypeRegistry.h"
 
 namespace OrvelSDK::Modules::IdleArcade {
@@ -13,6 +14,7 @@ namespace {
 
 void RegisterOnce() {
     RegisterNavigationTypes();
+    Walkers::RegisterWalkerControllerTypes();
     using namespace Characters;
     Engine::Register<CharacterView, InteractorCharacterView, MainCharacterView, CharacterModule,
                      InteractorCharacterModule, MainCharacterModule, InteractorCharacterSensorModule,
