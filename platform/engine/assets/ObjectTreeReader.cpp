@@ -1,11 +1,15 @@
 #include "platform/engine/assets/ObjectTreeReader.h"
 
+#include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/FieldCodec.h"
+#include "platform/engine/assets/Template.h"
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -125,15 +129,60 @@ SceneObject* ObjectTreeReader::Build(const Json& description, const std::string&
             _context.Error("expected a list of objects, found " + DescribeJson(*children));
         } else {
             Transform* parent = object->transform();
-            for (const Json& child : *children) {
-                Build(child, path, [parent](std::string childName) {
-                    return SceneObject::Create(std::move(childName), parent);
-                });
+            for (std::size_t index = 0; index < children->size(); ++index) {
+                const Json& child = (*children)[index];
+                if (child.isObject() && Member(child, "template") != nullptr) {
+                    FieldScope scope(_context, "children");
+                    FieldScope item(_context, index);
+                    PlaceChildTemplate(child, *parent);
+                } else {
+                    Build(child, path, [parent](std::string childName) {
+                        return SceneObject::Create(std::move(childName), parent);
+                    });
+                }
                 _context.SetObject(path);
             }
         }
     }
     return object;
+}
+
+void ObjectTreeReader::PlaceChildTemplate(const Json& entry, Transform& parent) {
+    _context.SetComponent("");
+    const Json* path = Member(entry, "template");
+    const Json* name = Member(entry, "name");
+    bool wellFormed = path->isString() && (name == nullptr || name->isString());
+    for (const auto& [key, value] : entry.members()) {
+        wellFormed = wellFormed && (key == "template" || key == "name" || key == "transform");
+    }
+    if (!wellFormed) {
+        _context.Error("a placed template is {\"template\": \"<asset path>\"} with an optional \"name\" and "
+                       "\"transform\", found " +
+                       DescribeJson(entry));
+        return;
+    }
+    const std::string assetPath = path->get<std::string>();
+    const AssetRef<Template> source = Assets::Load<Template>(assetPath);
+    if (source == nullptr) {
+        _context.Error("the placed template \"" + assetPath + "\" can't be loaded");
+        return;
+    }
+    if (source->file() == _context.file() ||
+        std::find(_placing.begin(), _placing.end(), source->file()) != _placing.end()) {
+        _context.Error("the placed template \"" + assetPath + "\" places itself");
+        return;
+    }
+    ObjectTreeReader reader(source->file());
+    reader._placing = _placing;
+    reader._placing.push_back(_context.file());
+    SceneObject* root = reader.Add(source->root(), &parent);
+    reader.Finish();
+    if (root != nullptr) {
+        if (name != nullptr) {
+            root->SetName(name->get<std::string>());
+        }
+        ReadTransform(entry, *root);
+    }
 }
 
 void ObjectTreeReader::ReadTransform(const Json& description, SceneObject& object) {

@@ -30,6 +30,11 @@ class Transform;
 // the object path and the field, and skipped: a bad or absent field keeps its default (the code's,
 // or the one its type gives files), an unknown component type is left out, a malformed child
 // object is left out.
+//
+// A child may instead be a placed template, {"template": "<asset path>"} with an optional "name" and
+// "transform": a copy of that template is made as the child, as scene files place their roots (its
+// ids are its own); a template that can't be loaded, a malformed entry or a template that places
+// itself is logged and left out.
 class ObjectTreeReader {
 public:
     using RootCreator = std::function<SceneObject*(std::string name)>;
@@ -59,12 +64,15 @@ private:
     SceneObject* Build(const Json& description, const std::string& parentPath,
                        const std::function<SceneObject*(std::string)>& create);
     void ReadComponents(const Json& description, SceneObject& object, const std::string& path);
+    void PlaceChildTemplate(const Json& entry, Transform& parent);
     void RegisterId(const Json& description, Object& target);
 
     ReadContext _context;
     std::map<long long, Object*> _ids;
     std::vector<PendingComponent> _pending;
     std::unique_ptr<Batch> _batch;
+    // The files of the templates being read around this reader's tree, outermost first.
+    std::vector<std::string> _placing;
     bool _finished = false;
 };
 

@@ -287,6 +287,45 @@ TEST_F(AssetsTemplateFiles, ASceneFilePlacesTemplatesWithIdsOfTheirOwnAndWakesTh
     EXPECT_EQ(log.Count(Log::Level::Error), 2u);
 }
 
+TEST_F(AssetsTemplateFiles, AChildEntryPlacesACopyOfATemplateUnderItsParent) {
+    WriteFile("Body", R"({"object": {"name": "Body", "id": 1, "children": [
+        {"name": "Arm", "components": [{"type": "TestMover", "fields": {"_home": {"ref": 1}, "_speed": 5}}]}]}})");
+    WriteFile("Loop", R"({"object": {"name": "Loop", "children": [{"template": "Loop"}]}})");
+    WriteFile("Castaway", R"({"object": {"name": "Castaway", "id": 1, "children": [
+        {"name": "Sensor"},
+        {"template": "Body", "name": "Rig", "transform": {"position": [0, 1, 0]}},
+        {"template": "Missing"},
+        {"template": "Body", "colour": "red"},
+        {"template": "Loop"},
+        {"name": "Hat", "components": [{"type": "TestMover", "fields": {"_home": {"ref": 1}, "_speed": 2}}]}]}})");
+    auto castaway = Engine::Assets::Load<Template>("Castaway");
+    ASSERT_NE(castaway, nullptr);
+    Log::Capture log;
+    SceneObject* instance = Engine::Instantiate(*castaway);
+    ASSERT_NE(instance, nullptr);
+    ASSERT_EQ(instance->childCount(), 4u);
+    EXPECT_EQ(instance->GetChildObject(0)->name(), "Sensor");
+    // Renamed and placed as the entry says, its references inside the copy.
+    SceneObject& rig = *instance->GetChildObject(1);
+    EXPECT_EQ(rig.name(), "Rig");
+    EXPECT_EQ(rig.transform()->localPosition(), Engine::Vector3(0, 1, 0));
+    EXPECT_EQ(rig.GetChildObject(0)->GetComponent<TestMover>()->_home.get(), &rig);
+    // A template placing itself stops at its first copy.
+    EXPECT_EQ(instance->GetChildObject(2)->name(), "Loop");
+    EXPECT_EQ(instance->GetChildObject(2)->childCount(), 0u);
+    EXPECT_EQ(instance->GetChildObject(3)->GetComponent<TestMover>()->_home.get(), instance);
+    // The copy's hooks ran with the whole tree's, in creation order.
+    EXPECT_THAT(Journal(),
+                ElementsAre("Awake Arm speed 5", "OnEnable Arm", "Awake Hat speed 2", "OnEnable Hat"));
+    EXPECT_TRUE(log.Contains(
+        Log::Level::Error, FileName("Castaway") + ": object \"Castaway\", field \"children[2]\": the placed "
+                                                  "template \"Missing\" can't be loaded"));
+    EXPECT_TRUE(log.Contains(Log::Level::Error, FileName("Loop") +
+                                                    ": object \"Loop\", field \"children[0]\": "
+                                                    "the placed template \"Loop\" places itself"));
+    EXPECT_EQ(log.Count(Log::Level::Error), 3u);
+}
+
 TEST_F(AssetsTemplateFiles, InstanceHooksRunParentFirstOnceTheTreeIsBuiltAndWaitUnderAnInactiveParent) {
     WriteFile("Tree",
               R"({"object": {"name": "Root", "components": [{"type": "TestMover", "fields": {"_speed": 2}}],
