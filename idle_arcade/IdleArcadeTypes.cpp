@@ -4,7 +4,20 @@
 #include "idle_arcade/characters/CharacterView.h"
 #include "idle_arcade/characters/InteractorCharacterView.h"
 #include "idle_arcade/characters/MainCharacterView.h"
+#include "idle_arcade/installers/IdleArcadeProjectInstaller.h"
+#include "idle_arcade/installers/IdleArcadeSceneInstaller.h"
+#include "idle_arcade/installers/InteractorCharacterInstaller.h"
+#include "idle_arcade/installers/MainCharacterInstaller.h"
+#include "idle_arcade/installers/MiniGamesInstaller.h"
+#include "idle_arcade/installers/ProductsInstaller.h"
 #include "idle_arcade/navigation/NavigationTypes.h"
+#include "idle_arcade/rooms/RoomDataConfig.h"
+#include "idle_arcade/settings/GraduallyPayingSettings.h"
+#include "idle_arcade/settings/IdleArcadeSettings.h"
+#include "idle_arcade/settings/InteractSettings.h"
+#include "idle_arcade/settings/SnakeRunFollowSettings.h"
+#include "idle_arcade/settings/VisitorSettings.h"
+#include "idle_arcade/vfx/VfxItem.h"
 #include "idle_arcade/walkers/WalkerControllerTypes.h"
 #include "platform/engine/assets/TypeRegistry.h"
 
@@ -19,6 +32,14 @@ void RegisterOnce() {
     Engine::Register<CharacterView, InteractorCharacterView, MainCharacterView, CharacterModule,
                      InteractorCharacterModule, MainCharacterModule, InteractorCharacterSensorModule,
                      SurroundInteractorCharacterSensorModule>();
+    using namespace ModuleSettings;
+    Engine::Register<InteractSettings, GraduallyPayingSettings, IdleArcadeSettings, VisitorSettings,
+                     SnakeRunFollowSettings, Rooms::RoomDataConfig, Rooms::RoomsGroupDataConfig,
+                     Vfx::PuffVfxItem>();
+    using namespace Installers;
+    Engine::Register<IdleArcadeProjectInstaller, IdleArcadeSceneInstaller, ProductsInstaller,
+                     MiniGamesInstaller, InteractorCharacterInstaller<Characters::InteractorCharacterView>,
+                     MainCharacterInstaller>();
 }
 
 } // namespace

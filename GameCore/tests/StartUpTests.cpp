@@ -76,7 +76,7 @@ TEST_F(StartUpTest, TheProgramComposesItsContextsFromTheAuthoredData) {
 
     // The project context, from its template: frame rate, tween capacity, hub, pause, haptics.
     Di::ProjectContext& project = Di::ProjectContext::instance();
-    EXPECT_EQ(project.installers().size(), 3u);
+    EXPECT_EQ(project.installers().size(), 4u);
     EXPECT_EQ(Engine::Time::targetFrameRate(), 60);
     EXPECT_EQ(Tween::Runner::shared().tweenCapacity(), 500);
     EXPECT_EQ(project.container().Resolve<OrvelSignals::SignalHub>().id(), "Project");
@@ -95,6 +95,8 @@ TEST_F(StartUpTest, TheProgramComposesItsContextsFromTheAuthoredData) {
                              "[Composition] ProjectContext: binding OrvelCore::Game::Ads::AdsController"));
     EXPECT_TRUE(
         log.Contains(Log::Level::Info, "[Composition] ProjectContext: unbound AdsProjectInstaller step 2"));
+    EXPECT_TRUE(log.Contains(Log::Level::Info,
+                             "[Composition] ProjectContext: unbound IdleArcadeProjectInstaller step 1"));
 
     world.RunFrames(3);
     EXPECT_EQ(log.Count(Log::Level::Error), 0u);

@@ -7,11 +7,17 @@
 #include "framework/kernel/settings/GameCoreNewSettings.h"
 #include "framework/kernel/settings/GameCoreSettings.h"
 #include "framework/kernel/settings/GameCoreStartupSettings.h"
+#include "platform/engine/assets/TypeRegistry.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,7 +169,31 @@ TEST_F(SettingsFiles, ShippedSettingsLoadWithoutErrors) {
     ASSERT_NE(GameCoreSettings::def(), nullptr);
     ASSERT_NE(GameCoreStartupSettings::def(), nullptr);
     EXPECT_NE(GameCoreSettings::def()->transitionOverlay.overlayConfig, nullptr);
-    EXPECT_FALSE(Engine::Resources::LoadAll<Engine::Asset>("Settings").empty());
+    // The framework's own settings among the game's (the higher layers' are the start-up's test).
+    std::size_t frameworkSettings = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SettingsTest::SourceFolder() /
+                                                                           "GameCore/Resources/Settings")) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::optional<Engine::Json> document = Engine::Json::TryParse(text);
+        ASSERT_TRUE(document.has_value()) << entry.path();
+        const Engine::Json* type = document->Find("type");
+        if (type == nullptr || !type->isString() ||
+            Engine::AssetRegistry::Find(type->get<std::string>()) == nullptr) {
+            continue;
+        }
+        const std::filesystem::path relative =
+            std::filesystem::relative(entry.path(), SettingsTest::SourceFolder() / "GameCore/Resources");
+        EXPECT_NE(Engine::Resources::Load<Engine::Asset>(
+                      (relative.parent_path() / relative.stem()).generic_string()),
+                  nullptr)
+            << relative;
+        ++frameworkSettings;
+    }
+    EXPECT_GT(frameworkSettings, 3u);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(SettingsTest::SourceFolder() /
                                                                            "GameCore/DataConfigs")) {
         if (entry.path().extension() == ".json") {

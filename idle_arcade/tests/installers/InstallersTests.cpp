@@ -1,0 +1,271 @@
+#include "foundation/di/ContainerExtensions.h"
+#include "foundation/signals/SignalHub.h"
+#include "framework/kernel/states/SceneStateHandler.h"
+#include "framework/levels_economy/levels/Level.h"
+#include "framework/test_support/SettingsComposition.h"
+#include "idle_arcade/IdleArcadeTypes.h"
+#include "idle_arcade/characters/InteractorCharacterModel.h"
+#include "idle_arcade/characters/InteractorCharactersCollection.h"
+#include "idle_arcade/characters/MainCharacterView.h"
+#include "idle_arcade/installers/IdleArcadeProjectInstaller.h"
+#include "idle_arcade/installers/IdleArcadeSceneInstaller.h"
+#include "idle_arcade/installers/InteractorCharacterInstaller.h"
+#include "idle_arcade/installers/MainCharacterInstaller.h"
+#include "idle_arcade/installers/MiniGamesInstaller.h"
+#include "idle_arcade/installers/ProductsInstaller.h"
+#include "platform/di/Binder.h"
+#include "platform/di/Container.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/World.h"
+#include "platform/navigation/NavHost.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace OrvelSDK::Modules::IdleArcade;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+
+// The concrete class of each binding, in binding order ("Contracts -> Concrete").
+std::vector<std::string> Concretes(const Di::Container& container) {
+    std::vector<std::string> concretes;
+    for (const std::string& binding : container.DescribeBindings()) {
+        const auto arrow = binding.rfind(" -> ");
+        std::string concrete = arrow == std::string::npos ? binding : binding.substr(arrow + 4);
+        if (const auto scope = concrete.rfind("::"); scope != std::string::npos) {
+            concrete.erase(0, scope + 2);
+        }
+        concretes.push_back(concrete);
+    }
+    return concretes;
+}
+
+class InstallerSteps : public FrameworkTesting::SettingsComposition<::testing::Test> {
+protected:
+    InstallerSteps() {
+        RegisterIdleArcadeTypes();
+        StartComposition(std::filesystem::temp_directory_path() /
+                         ("ov-idle-arcade-installers-" + std::to_string(::getpid())));
+    }
+    ~InstallerSteps() override { EndComposition(world); }
+
+    template <typename TInstaller>
+    TInstaller* Installer(const std::string& name) {
+        return Engine::SceneObject::Create(name)->AddComponent<TInstaller>();
+    }
+
+    Engine::World world;
+};
+
+TEST_F(InstallerSteps, TheSceneStepsBindInOrderUnderTheirConditionsAndNoteWhatComesLater) {
+    struct Case {
+        std::string name;
+        bool dropAll;
+        bool graphHost;
+        bool defaultPaymentProvider;
+        std::vector<std::string> bound;
+        std::vector<std::string> notes;
+    };
+    const std::vector<Case> cases{
+        {"defaults, no graph host",
+         false,
+         false,
+         true,
+         {"InteractorCharactersCollection"},
+         {"IdleArcadeSceneInstaller step 3: GraduallyPayingController (default) (comes with gradual paying)",
+          "IdleArcadeSceneInstaller step 5: PopUpSpawnerController, IAPopUpRunController (default) (comes "
+          "with the "
+          "interaction pop-ups)",
+          "IdleArcadeSceneInstaller step 6: IPayProvider to DefaultPayProvider (single) (comes with product "
+          "storages)"}},
+        {"drop-all, a graph host, no default payment",
+         true,
+         true,
+         false,
+         {"InteractorCharactersCollection", "NavGridGraphsController"},
+         {"IdleArcadeSceneInstaller step 1: DropAllProductsController (default) (comes with product "
+          "storages)",
+          "IdleArcadeSceneInstaller step 3: GraduallyPayingController (default) (comes with gradual paying)",
+          "IdleArcadeSceneInstaller step 5: PopUpSpawnerController, IAPopUpRunController (default) (comes "
+          "with the "
+          "interaction pop-ups)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("Resources/Settings/InteractSettings",
+              std::string(R"({"type": "InteractSettings", "fields": {"enableDropAll": )") +
+                  (c.dropAll ? "true" : "false") + "}}");
+        Engine::SceneObject* pathfinder = nullptr;
+        if (c.graphHost) {
+            pathfinder = Engine::SceneObject::Create("Pathfinder");
+            pathfinder->AddComponent<Navigation::NavHost>();
+            world.Step(0.02f);
+        }
+        auto* installer = Installer<Installers::IdleArcadeSceneInstaller>("SceneInstallers");
+        installer->_enableDefaultPaymentProvider = c.defaultPaymentProvider;
+        Di::Container scene("GameScene");
+        installer->InstallBindings(scene);
+        EXPECT_THAT(Concretes(scene), ElementsAreArray(c.bound));
+        EXPECT_THAT(scene.unboundSteps(), ElementsAreArray(c.notes));
+        if (pathfinder != nullptr) {
+            Engine::Destroy(pathfinder);
+            world.Step(0.02f);
+        }
+    }
+}
+
+TEST_F(InstallerSteps, TheProjectProductsAndMiniGamesStepsAreNoted) {
+    Di::Container project("Project");
+    Installer<Installers::IdleArcadeProjectInstaller>("Project")->InstallBindings(project);
+    Di::Container scene("GameScene");
+    Installer<Installers::ProductsInstaller>("Products")->InstallBindings(scene);
+    Installer<Installers::MiniGamesInstaller>("MiniGames")->InstallBindings(scene);
+    EXPECT_TRUE(project.DescribeBindings().empty());
+    EXPECT_THAT(project.unboundSteps(),
+                ElementsAre("IdleArcadeProjectInstaller step 1: RoomsSaveData (default) (comes with rooms)"));
+    EXPECT_TRUE(scene.DescribeBindings().empty());
+    EXPECT_THAT(
+        scene.unboundSteps(),
+        ElementsAre(HasSubstr("ProductsInstaller step 1-4: ProductStoragesController, "
+                              "ProductOrderController, ProductsAcceptController, ProductSpawnController"),
+                    "MiniGamesInstaller step 1: MiniGameRunController (default) (comes with mini-games)"));
+}
+
+// A scene container as the scene installers leave it, for character contexts below it.
+class CharacterInstallers : public InstallerSteps {
+protected:
+    CharacterInstallers() {
+        scene.Bind<OrvelSignals::SignalHub>().FromInstance(&hub);
+        scene.Bind<OrvelCore::Game::Levels::Level>().FromInstance(level);
+        OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<
+            OrvelCore::Game::States::SceneStateHandler>(scene);
+        OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<
+            Characters::InteractorCharactersCollection>(scene);
+        scene.Start();
+    }
+    ~CharacterInstallers() override { scene.Dispose(); }
+
+    OrvelSignals::SignalHub hub{"Scene"};
+    OrvelCore::Game::Levels::Level* level =
+        Engine::SceneObject::Create("Level")->AddComponent<OrvelCore::Game::Levels::Level>();
+    Di::Container scene{"GameScene"};
+};
+
+const std::vector<std::string> kInteractorNotes{
+    "InteractorCharacterInstaller step 3: InteractorCharacterProductCarriersController (default) (comes with "
+    "the "
+    "carriers)",
+    "InteractorCharacterInstaller step 3: CollectingProductsFromStoragesController (default) (comes with "
+    "product "
+    "storages)",
+    "InteractorCharacterInstaller step 3: InteractionController (default) (comes with the interaction "
+    "engine)"};
+
+TEST_F(CharacterInstallers, AnInteractingCharactersContextBindsItsViewControllersAndModelInOrder) {
+    Engine::SceneObject* helper = Engine::SceneObject::Create("Helper");
+    auto* view = helper->AddComponent<Characters::InteractorCharacterView>();
+    auto* installer =
+        helper->AddComponent<Installers::InteractorCharacterInstaller<Characters::InteractorCharacterView>>();
+    Di::Container context("Helper", &scene);
+    installer->InstallBindings(context);
+    EXPECT_THAT(Concretes(context), ElementsAre("InteractorCharacterView", "VisitorsStackingsCollection",
+                                                "ObjectContextSwitchableTunnel", "InteractorCharacterModel"));
+    EXPECT_THAT(context.unboundSteps(), ElementsAreArray(kInteractorNotes));
+    context.Start();
+    context.Inject(*view);
+    auto& model = context.Resolve<Characters::InteractorCharacterModel>();
+    EXPECT_EQ(view->model, &model);
+    EXPECT_EQ(model.view.get(), view);
+    EXPECT_EQ(installer->view(), view);
+    auto& collection = scene.Resolve<Characters::InteractorCharactersCollection>();
+    EXPECT_THAT(collection.interactors(), ElementsAre(&model));
+    context.Dispose();
+    EXPECT_TRUE(collection.interactors().empty());
+}
+
+TEST_F(CharacterInstallers, APlayersContextAddsTheJoystickAndNotesTheRoomStepsUnderTheirConditions) {
+    struct Case {
+        std::string name;
+        std::string controls; // GameCoreSettings fields; none written when empty
+        bool validator;
+        bool spawnSpots;
+        std::vector<std::string> bound;
+        std::vector<std::string> notes;
+    };
+    const std::vector<std::string> base{"MainCharacterView", "VisitorsStackingsCollection",
+                                        "ObjectContextSwitchableTunnel", "MainCharacterModel"};
+    std::vector<std::string> withJoystick = base;
+    withJoystick.push_back("JoystickController");
+    withJoystick.push_back("JoystickPresenter");
+    const std::string validator = "MainCharacterInstaller step 2: MainCharacterInteractionValidateController "
+                                  "(default) (comes with rooms)";
+    const std::string spawn =
+        "MainCharacterInstaller step 3: MainCharacterRoomSpawnController (default) (comes with rooms)";
+    auto notes = [&](std::vector<std::string> own) {
+        std::vector<std::string> all = kInteractorNotes;
+        all.insert(all.end(), own.begin(), own.end());
+        return all;
+    };
+    const std::vector<Case> cases{
+        {"no settings", "", false, false, base, notes({})},
+        {"joystick off", R"({"controls": {"enableJoystick": false}})", false, false, base, notes({})},
+        {"joystick on", R"({"controls": {"enableJoystick": true}})", false, false, withJoystick, notes({})},
+        {"validator and spawn spots", R"({"controls": {"enableJoystick": true}})", true, true, withJoystick,
+         notes({validator, spawn})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.controls.empty()) {
+            WriteCoreSettings(c.controls);
+        }
+        Write("Resources/Settings/IdleArcadeSettings",
+              std::string(
+                  R"({"type": "IdleArcadeSettings", "fields": {"mainCharacter": {"enableSpawnSpots": )") +
+                  R"({"_commonValue": )" + (c.spawnSpots ? "true" : "false") + "}}}}");
+        Engine::SceneObject* castaway = Engine::SceneObject::Create("Castaway");
+        castaway->AddComponent<Characters::MainCharacterView>();
+        auto* installer = castaway->AddComponent<Installers::MainCharacterInstaller>();
+        installer->_enableInteractionValidator = c.validator;
+        Di::Container context("Castaway", &scene);
+        installer->InstallBindings(context);
+        EXPECT_THAT(Concretes(context), ElementsAreArray(c.bound));
+        EXPECT_THAT(context.unboundSteps(), ElementsAreArray(c.notes));
+        Engine::Destroy(castaway);
+        world.Step(0.02f);
+    }
+}
+
+TEST_F(CharacterInstallers, ThePlayersViewAndModelAreBoundUnderTheirClassesAndInterfaces) {
+    Engine::SceneObject* castaway = Engine::SceneObject::Create("Castaway");
+    auto* view = castaway->AddComponent<Characters::MainCharacterView>();
+    auto* installer = castaway->AddComponent<Installers::MainCharacterInstaller>();
+    Di::Container context("Castaway", &scene);
+    installer->InstallBindings(context);
+    context.Start();
+    EXPECT_EQ(context.TryResolve<Characters::InteractorCharacterView>(), view);
+    EXPECT_EQ(context.TryResolve<Characters::MainCharacterView>(), view);
+    EXPECT_EQ(context.TryResolve<OrvelCore::Game::Cameras::IVirtualCameraSwitchUser>(), view);
+    auto* model = context.TryResolve<Characters::MainCharacterModel>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(context.TryResolve<Characters::InteractorCharacterModel>(), model);
+    EXPECT_EQ(scene.Resolve<Characters::InteractorCharactersCollection>().mainCharacterModel(), model);
+    context.Dispose();
+}
+
+TEST_F(CharacterInstallers, AnInstallerWithoutItsViewIsABrokenSetUp) {
+    Engine::SceneObject* castaway = Engine::SceneObject::Create("Castaway");
+    castaway->AddComponent<Characters::InteractorCharacterView>();
+    auto* installer = castaway->AddComponent<Installers::MainCharacterInstaller>();
+    Di::Container context("Castaway", &scene);
+    EXPECT_THROW(installer->InstallBindings(context), std::logic_error);
+}
+
+} // namespace
