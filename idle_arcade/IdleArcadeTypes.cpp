@@ -1,5 +1,6 @@
 #include "idle_arcade/IdleArcadeTypes.h"
 
+#include "idle_arcade/character_modules/CharacterModuleTypes.h"
 #include "idle_arcade/characters/CharacterModule.h"
 #include "idle_arcade/characters/CharacterView.h"
 #include "idle_arcade/characters/InteractorCharacterView.h"
@@ -27,7 +28,6 @@ namespace {
 
 void RegisterOnce() {
     RegisterNavigationTypes();
-    Walkers::RegisterWalkerControllerTypes();
     using namespace Characters;
     Engine::Register<CharacterView, InteractorCharacterView, MainCharacterView, CharacterModule,
                      InteractorCharacterModule, MainCharacterModule, InteractorCharacterSensorModule,
@@ -40,6 +40,8 @@ void RegisterOnce() {
     Engine::Register<IdleArcadeProjectInstaller, IdleArcadeSceneInstaller, ProductsInstaller,
                      MiniGamesInstaller, InteractorCharacterInstaller<Characters::InteractorCharacterView>,
                      MainCharacterInstaller>();
+    Walkers::RegisterWalkerControllerTypes();
+    Characters::RegisterCharacterModuleTypes();
 }
 
 } // namespace

@@ -15,7 +15,8 @@ class CharacterMovingModule : public CharacterModule {
 public:
     static void Describe(Engine::ClassInfo<CharacterMovingModule, CharacterModule>& c) {
         c.Name("CharacterMovingModule")
-            .Field("_autoSendStartAndStopMovingEvents", &CharacterMovingModule::_autoSendStartAndStopMovingEvents);
+            .Field("_autoSendStartAndStopMovingEvents",
+                   &CharacterMovingModule::_autoSendStartAndStopMovingEvents);
     }
 
     bool _autoSendStartAndStopMovingEvents = true;

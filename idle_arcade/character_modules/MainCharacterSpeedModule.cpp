@@ -27,9 +27,10 @@ void MainCharacterSpeedModule::Construct() {
         config != nullptr && upgradesController != nullptr ? upgradesController->GetModel(*config) : nullptr;
     if (_speedRatioUpgradeModel == nullptr) {
         if (_enableSpeedUpgrade) {
-            Log::Error(Log::Format("MainCharacterSpeedModule on '{0}' has no speed upgrade model: its fixed speeds "
-                                   "apply.",
-                                   sceneObject()->name()));
+            Log::Error(
+                Log::Format("MainCharacterSpeedModule on '{0}' has no speed upgrade model: its fixed speeds "
+                            "apply.",
+                            sceneObject()->name()));
         }
         return;
     }

@@ -40,7 +40,9 @@ public:
     // The custom ratio when set; else the model's value at the custom level when one above 0 is set;
     // else the model's current value (0 without a model).
     float speedRatio() const;
-    OrvelCore::Game::Models::UpgradePropertyModel* speedRatioUpgradeModel() const { return _speedRatioUpgradeModel; }
+    OrvelCore::Game::Models::UpgradePropertyModel* speedRatioUpgradeModel() const {
+        return _speedRatioUpgradeModel;
+    }
 
     // Each setter announces through onChange. The ratio is kept within [0, 1].
     void SetCustomSpeedRatio(float value);

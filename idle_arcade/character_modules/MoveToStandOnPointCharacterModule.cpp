@@ -39,7 +39,8 @@ Tween::Tweener MoveToStandOnPointCharacterModule::MoveAndLookInDirection(const E
 }
 
 Tween::Tweener MoveToStandOnPointCharacterModule::MoveAndLookInItsDirection(const Engine::Transform& point,
-                                                                            float duration, Tween::Ease ease) {
+                                                                            float duration,
+                                                                            Tween::Ease ease) {
     return MoveAndLookInDirection(point.position(), point.forward(), duration, ease);
 }
 

@@ -18,13 +18,14 @@ public:
     }
 
     // Turns toward lookAt at height 0.
-    Tween::Tweener MoveAndLookAtPosition(const Engine::Vector3& point, const Engine::Vector3& lookAt, float duration,
-                                         Tween::Ease ease);
+    Tween::Tweener MoveAndLookAtPosition(const Engine::Vector3& point, const Engine::Vector3& lookAt,
+                                         float duration, Tween::Ease ease);
     // Turns to look along the direction.
     Tween::Tweener MoveAndLookInDirection(const Engine::Vector3& point, const Engine::Vector3& direction,
                                           float duration, Tween::Ease ease);
     // Onto the point's position, looking along its forward.
-    Tween::Tweener MoveAndLookInItsDirection(const Engine::Transform& point, float duration, Tween::Ease ease);
+    Tween::Tweener MoveAndLookInItsDirection(const Engine::Transform& point, float duration,
+                                             Tween::Ease ease);
 };
 
 } // namespace OrvelSDK::Modules::IdleArcade::Characters

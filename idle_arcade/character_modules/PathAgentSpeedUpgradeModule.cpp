@@ -9,7 +9,8 @@
 
 namespace OrvelSDK::Modules::IdleArcade::Characters {
 
-void PathAgentSpeedUpgradeModule::Describe(Engine::ClassInfo<PathAgentSpeedUpgradeModule, CharacterModule>& c) {
+void PathAgentSpeedUpgradeModule::Describe(
+    Engine::ClassInfo<PathAgentSpeedUpgradeModule, CharacterModule>& c) {
     using Self = PathAgentSpeedUpgradeModule;
     c.Name("PathAgentSpeedUpgradeModule")
         .Field("_upgradeConfig", &Self::_upgradeConfig)
@@ -46,8 +47,9 @@ void PathAgentSpeedUpgradeModule::Construct() {
 }
 
 float PathAgentSpeedUpgradeModule::value() const {
-    const float ratio =
-        _valueUpgradeModel != nullptr ? std::clamp(static_cast<float>(_valueUpgradeModel->value()), 0.0f, 1.0f) : 0.0f;
+    const float ratio = _valueUpgradeModel != nullptr
+                            ? std::clamp(static_cast<float>(_valueUpgradeModel->value()), 0.0f, 1.0f)
+                            : 0.0f;
     return _valueMinMax.x + (_valueMinMax.y - _valueMinMax.x) * ratio;
 }
 
