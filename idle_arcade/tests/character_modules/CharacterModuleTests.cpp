@@ -1,7 +1,9 @@
 #include "foundation/animation/AnimatorParameterApplier.h"
 #include "framework/kernel/balance/IUpgradeModelSource.h"
 #include "framework/kernel/config/UpgradePropertyDataConfig.h"
+#include "framework/kernel/controllers/PopUpsController.h"
 #include "framework/kernel/models/UpgradePropertyModel.h"
+#include "framework/kernel/settings/modules/PopUpsGCSModule.h"
 #include "framework/test_support/SaveFolderTest.h"
 #include "idle_arcade/IdleArcadeTypes.h"
 #include "idle_arcade/character_modules/CharacterMovingModule.h"
@@ -13,18 +15,23 @@
 #include "idle_arcade/characters/CharacterView.h"
 #include "idle_arcade/characters/MainCharacterView.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/random/Random.h"
+#include "platform/engine/render/RenderTypes.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/navigation/NavAgent.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -298,11 +305,40 @@ TEST_F(CharacterModules, ThreeWaitingLoopsPlayThreeTimesAndALaterRunGoesOnWithWh
 }
 
 TEST_F(CharacterModules, AnEmojiWithoutItsListEntryOrItsPopUpIsLoggedAndGivesNothing) {
+    // The emoji settings list "Happy" with a sprite; the pool's settings have no pop-up for it.
+    Engine::RegisterRenderTypes();
+    std::filesystem::create_directories(base / "Settings");
+    std::ofstream(base / "Settings/EmojiIconsSettings.json")
+        << R"({"type": "EmojiIconsSettings", "fields": {"_emojis": [{"id": "Happy", "icon": "Happy"}]}})";
+    std::ofstream(base / "Happy.json")
+        << R"({"type": "Sprite", "fields": {"_rect": {"x": 0, "y": 0, "width": 4, "height": 4}}})";
+    Engine::Resources::SetRoot(base);
+    Engine::Assets::SetRoot(base);
+    OrvelCore::Game::GameSettings::PopUpsGCSModule noPopUps;
+    OrvelCore::Game::Controllers::PopUpsController pool;
+    pool.settings = &noPopUps;
+    pool.Construct();
     auto* emoji = Module<EmojiModule>("Emoji");
-    Log::Capture log;
-    EXPECT_FALSE(emoji->Show("Happy").IsActive());
-    EXPECT_TRUE(log.Contains(Log::Level::Error, "Not such emoji in list."));
-    EXPECT_TRUE(emoji->currentId().empty());
+    emoji->popUpsController = &pool;
+
+    struct Case {
+        const char* id;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Sad", "Not such emoji in list."},
+        {"Happy", "EmojiModule on 'Emoji' cannot show the \"Emoji\" pop-up"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Log::Capture log;
+        EXPECT_FALSE(emoji->Show(c.id).IsActive());
+        EXPECT_TRUE(log.Contains(Log::Level::Error, c.error));
+        EXPECT_TRUE(emoji->currentId().empty()) << "nothing is shown";
+        EXPECT_EQ(emoji->popUpView(), nullptr);
+    }
+    Engine::Resources::SetRoot({});
+    Engine::Assets::SetRoot({});
 }
 
 TEST_F(CharacterModules, TheStandOnPointMoveEndsOnThePointLookingAlongItsDirection) {
