@@ -4,9 +4,9 @@
 #include "platform/di/Container.h"
 #include "platform/di/Interfaces.h"
 
-// The binding shorthands of the installers. "Every interface T implements" is the list T names in
-// its Interfaces alias (see platform/di/Interfaces.h). Each returns the binder, on which the caller
-// may go on configuring.
+// The binding shorthands of the installers. "Every interface T implements" is the list T's
+// declaration names, its bases' first (see platform/di/Interfaces.h). Each returns the binder, on
+// which the caller may go on configuring.
 namespace OrvelCore::Tools::Extensions {
 
 class ContainerExtensions {

@@ -2,7 +2,6 @@
 
 #include "platform/di/Binding.h"
 #include "platform/di/IInjectable.h"
-#include "platform/di/Injections.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/di/ResolveError.h"
 #include "platform/di/TypeId.h"
@@ -68,7 +67,7 @@ public:
     // The object bound under T (with that id; empty = the binding without id), created on first
     // request when lazy; nullptr when no binding of this container or its parents supplies it, or
     // when the shared component it supplied has been destroyed by the engine since. For use at once:
-    // members that keep a component are injected as Engine::Ref (see Injections.h).
+    // members that keep a component are injected as Engine::Ref (see Engine::ClassInfo::Inject).
     template <typename T>
     T* TryResolve(std::string_view id = {});
 

@@ -2,17 +2,13 @@
 
 namespace Di {
 
-class Container;
-
-// A scene behaviour the contexts fill: a context calls InjectFrom on every IInjectable component of
-// its objects, which fills the members its own (most derived) class declares, base classes' first,
-// and then calls Construct() once. The class must be registered (Engine::Register), which keeps
-// what the container needs to fill it by that class.
+// A scene behaviour the contexts fill: a context fills every IInjectable component of its objects
+// with the members its own (most derived) class declares, base classes' first, and then calls its
+// Construct() once. The class must be registered (Engine::Register), which keeps what the container
+// needs to fill it by that class.
 class IInjectable {
 public:
     virtual ~IInjectable() = default;
-    // Classes still in the former form override it as `container.Inject(*this);`.
-    virtual void InjectFrom(Container& container);
 };
 
 } // namespace Di

@@ -12,12 +12,8 @@
 //     public:
 //         static void Describe(Engine::ClassInfo<PauseController, CoreController, IPauseController>& c);
 //
-// A class that adds none has its base's. The former form, a public alias, still reads:
-//
-//         using Interfaces = Di::Interfaces<CoreController::Interfaces, IPauseController>;
-//
-// (a nested Interfaces list, or another class's InterfacesOf, is flattened). The binding shorthands
-// bind "every interface T implements" from this list.
+// A class that adds none has its base's. The binding shorthands bind "every interface T implements"
+// from this list.
 namespace Di {
 
 template <typename... Types>
@@ -41,34 +37,6 @@ struct ConcatTypeLists<TypeList<A...>, TypeList<B...>, Rest...> {
     using type = typename ConcatTypeLists<TypeList<A..., B...>, Rest...>::type;
 };
 
-template <typename... Types>
-struct Interfaces;
-
-template <typename T>
-struct ExpandInterface {
-    using type = TypeList<T>;
-};
-
-template <typename... Types>
-struct ExpandInterface<Interfaces<Types...>> {
-    using type = typename Interfaces<Types...>::list;
-};
-
-template <typename... Types>
-struct ExpandInterface<TypeList<Types...>> {
-    using type = TypeList<Types...>;
-};
-
-template <typename... Types>
-struct Interfaces {
-    using list = typename ConcatTypeLists<typename ExpandInterface<Types>::type...>::type;
-};
-
-template <typename T>
-concept DeclaresInterfaces = requires {
-    typename T::Interfaces::list;
-};
-
 template <typename T>
 struct InterfaceListOf;
 
@@ -80,37 +48,15 @@ struct DeclaredInterfaces<Engine::ClassInfo<C, Base, Types...>> {
     using type = typename ConcatTypeLists<typename InterfaceListOf<Base>::type, TypeList<Types...>>::type;
 };
 
-// Whether T's interfaces are those of the nearest declaration above it rather than an alias: an
-// alias that class inherits is part of its declaration already.
-template <typename T>
-constexpr bool InterfacesFromDeclaration() {
-    if constexpr (!Engine::ClassInfoDetail::HasDescribe<T>) {
-        return false;
-    } else if constexpr (!DeclaresInterfaces<T>) {
-        return true;
-    } else {
-        using Described = Engine::DescribedClassOf<T>;
-        if constexpr (DeclaresInterfaces<Described>) {
-            return std::is_same_v<typename T::Interfaces, typename Described::Interfaces>;
-        } else {
-            return false;
-        }
-    }
-}
-
+// A class without a declaration of its own or above it implements none the container binds.
 template <typename T>
 struct InterfaceListOf {
     using type = TypeList<>;
 };
 
-template <typename T>
-requires(InterfacesFromDeclaration<T>()) struct InterfaceListOf<T> {
+template <Engine::ClassInfoDetail::HasDescribe T>
+struct InterfaceListOf<T> {
     using type = typename DeclaredInterfaces<Engine::DescribeInfoOf<T>>::type;
-};
-
-template <typename T>
-requires(!InterfacesFromDeclaration<T>() && DeclaresInterfaces<T>) struct InterfaceListOf<T> {
-    using type = typename T::Interfaces::list;
 };
 
 // Every interface T declares, base classes' included, in declaration order.
@@ -146,10 +92,10 @@ constexpr bool ListsEveryLifecycleContract() {
 template <typename T>
 constexpr void CheckInterfaceList() {
     static_assert(AllListedAreBases<T, InterfacesOf<T>>::value,
-                  "a type listed in Interfaces is not a base of the class");
+                  "an interface named in the declaration is not a base of the class");
     static_assert(ListsEveryLifecycleContract<T>(),
                   "the class implements a lifecycle contract (IInitializable, ITickable, ILateTickable, "
-                  "IFixedTickable, IDisposable) that its Interfaces list does not name");
+                  "IFixedTickable, IDisposable) that its declaration does not name");
 }
 
 } // namespace Di

@@ -39,7 +39,7 @@ void InjectObject(Container& container, Engine::SceneObject& object, const Engin
             return;
         }
         if (injectable != nullptr) {
-            injectable->InjectFrom(container);
+            container.InjectAsRegistered(*injectable);
         }
     }
     if (self == nullptr) {

@@ -3,6 +3,7 @@
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
 #include "platform/engine/assets/ClassInfo.h"
+#include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 
@@ -15,26 +16,29 @@ using OrvelCore::Game::Core::InjCoreBehaviourWithValidate;
 
 struct Service {};
 
-// Declares nothing of its own: the base's injection step is enough.
+// Injects nothing of its own: the base's injection step is enough.
 class PlainInjected : public InjCoreBehaviour {
 public:
     int constructs = 0;
     void Construct() override { ++constructs; }
+    static void Describe(Engine::ClassInfo<PlainInjected, InjCoreBehaviour>& c) {
+        c.Name("InjectedBehaviourTestPlain");
+    }
 };
 
-// Declares a member of its own, so it names its full type for the container.
+// Declares a member of its own, which the container fills by the object's registered class.
 class ServiceUser : public InjCoreBehaviourWithValidate {
 public:
     Service* service = nullptr;
     int constructs = 0;
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
     void Construct() override { ++constructs; }
     static void Describe(Engine::ClassInfo<ServiceUser, InjCoreBehaviourWithValidate>& c) {
-        c.Inject("service", &ServiceUser::service);
+        c.Name("InjectedBehaviourTestServiceUser").Inject("service", &ServiceUser::service);
     }
 };
 
 TEST(InjectedBehaviours, AreFilledAndConstructedOnceThroughTheInjectableInterface) {
+    Engine::Register<PlainInjected, ServiceUser>();
     Engine::World world;
     Service service;
     Di::Container container{"Scene"};
@@ -43,8 +47,8 @@ TEST(InjectedBehaviours, AreFilledAndConstructedOnceThroughTheInjectableInterfac
     Engine::SceneObject* object = Engine::SceneObject::Create("Injected");
     Di::IInjectable* plain = object->AddComponent<PlainInjected>();
     auto* user = object->AddComponent<ServiceUser>();
-    plain->InjectFrom(container);
-    static_cast<Di::IInjectable*>(user)->InjectFrom(container);
+    container.InjectAsRegistered(*plain);
+    container.InjectAsRegistered(*static_cast<Di::IInjectable*>(user));
 
     EXPECT_EQ(static_cast<PlainInjected*>(plain)->constructs, 1);
     EXPECT_EQ(user->constructs, 1);

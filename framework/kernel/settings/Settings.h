@@ -25,7 +25,7 @@ public:
     // The asset at "Settings/" + T's simple name in the resources, loaded on first use and kept by the
     // current engine world (each world keeps its own, and its end resets it); null while the
     // resources hold none, in which case every access looks again. Logs nothing itself. Throws
-    // std::logic_error when no world exists.
+    // std::logic_error when no world exists. A class not registered yet is registered by its declaration.
     static T* def() {
         Engine::Ref<T>& cached = Engine::World::current().Service<Cached>().asset;
         if (T* kept = cached.get()) {
@@ -52,7 +52,7 @@ private:
         EnsureSettingsTypesRegistered();
         if constexpr (std::is_default_constructible_v<T>) {
             if (Engine::AssetRegistry::Find(typeid(T)) == nullptr) {
-                Engine::AssetRegistry::Register<T>(name);
+                Engine::Register<T>();
             }
         }
         return Engine::Resources::Load<T>("Settings/" + name).get();

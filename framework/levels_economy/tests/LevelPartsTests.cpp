@@ -132,7 +132,7 @@ TEST_F(LevelPartsTest, ALevelsSkyBecomesTheScenesWhenItStarts) {
 TEST_F(LevelPartsTest, TheOverlayManagerForwardsOnlyToTheLastLevelRun) {
     Engine::SceneObject* object = Engine::SceneObject::Create("TransitionOverlayManager");
     auto* overlayManager = object->AddComponent<OrvelCore::Game::UI::TransitionOverlayManager>();
-    overlayManager->InjectFrom(container);
+    container.Inject(*overlayManager);
     auto* shown = dynamic_cast<TestTransitionOverlay*>(overlayManager->overlay());
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->covered); // the screen starts covered

@@ -2,6 +2,8 @@
 
 #include "framework/ui/windows/GlassUIWindow.h"
 #include "framework/ui/windows/UIDialogWindow.h"
+#include "platform/engine/assets/ClassInfo.h"
+#include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
@@ -14,9 +16,13 @@ using OrvelCore::Game::UI::GlassUIWindow;
 using OrvelCore::Game::UI::UIDialogWindow;
 using testing::ElementsAre;
 
+// A scene behaviour of its own class, registered so that the context fills it as that class.
 class TestGlassWindow : public GlassUIWindow {
 public:
     int contentCalls = 0;
+    static void Describe(Engine::ClassInfo<TestGlassWindow, GlassUIWindow>& c) {
+        c.Name("WindowModelTestGlass");
+    }
 
 protected:
     void ShowContent(Tween::Sequence) override { ++contentCalls; }
@@ -37,6 +43,7 @@ protected:
         return *dialog;
     }
     TestGlassWindow& MakeGlass() {
+        Engine::Register<TestGlassWindow>();
         Engine::SceneObject* root = MakeUiObject("Glass");
         root->SetActive(false);
         auto* glass = root->AddComponent<TestGlassWindow>();

@@ -112,7 +112,7 @@ TEST_F(NavGridGraphs, PlaceholdersBecomeGraphsWithTheMainGraphsRulesScannedAfter
         Dummy("StallGrid", R"({"_width": 6, "_depth": 4, "_nodeSize": 0.5, "_initialPenalty": 30})",
               stall->transform());
     dummy->transform()->SetLocalPosition(Vector3(1, 0, 0));
-    dummy->InjectFrom(container);
+    container.Inject(*dummy);
     Navigation::NavGrid* graph = controller.GridGraphOf(*dummy);
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(host->graphs().size(), 2u);
@@ -156,7 +156,7 @@ TEST_F(NavGridGraphs, WithoutAMainGraphPlaceholdersKeepTheDefaultsAndSayWhy) {
     EXPECT_TRUE(log.Contains(Log::Level::Error, "Main grid graph not found!"));
     EXPECT_EQ(controller.mainGridGraph(), nullptr);
     GridGraphDummy* dummy = Dummy("Shed", "{}");
-    dummy->InjectFrom(container);
+    container.Inject(*dummy);
     EXPECT_TRUE(log.Contains(Log::Level::Error, "Grid graph Shed has no main grid graph to copy"));
     Navigation::NavGrid* graph = controller.GridGraphOf(*dummy);
     ASSERT_NE(graph, nullptr);

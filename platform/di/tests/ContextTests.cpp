@@ -35,10 +35,9 @@ struct Service {
 class Marker : public Engine::Behaviour, public Di::IInjectable {
 public:
     Service* service = nullptr;
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
     void Construct() { events.push_back("construct " + name()); }
     static void Describe(Engine::ClassInfo<Marker, Engine::Behaviour>& c) {
-        c.Inject("service", &Marker::service);
+        c.Name("Marker").Inject("service", &Marker::service);
     }
 };
 
@@ -251,9 +250,8 @@ namespace {
 class Coin : public Engine::Behaviour, public Di::IInjectable {
 public:
     Service* service = nullptr;
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
     static void Describe(Engine::ClassInfo<Coin, Engine::Behaviour>& c) {
-        c.Inject("service", &Coin::service);
+        c.Name("Coin").Inject("service", &Coin::service);
     }
 };
 
@@ -261,7 +259,7 @@ class CoinPool : public Di::MemoryPool<Coin> {};
 
 TEST(CopySourceTest, PoolItemsAreInjectedCopiesKeptUnderTheNamedGroup) {
     Engine::World world;
-    Engine::ComponentRegistry::Register<Coin>("Coin");
+    Engine::Register<Coin>();
     Engine::SceneObject* original = Engine::SceneObject::Create("Coin");
     original->AddComponent<Coin>();
     Di::Container container("GameScene");
@@ -290,7 +288,7 @@ TEST(CopySourceTest, PoolItemsAreInjectedCopiesKeptUnderTheNamedGroup) {
 
 TEST(CopySourceTest, FreeItemsTheEngineDestroyedAreDroppedFromThePool) {
     Engine::World world;
-    Engine::ComponentRegistry::Register<Coin>("Coin");
+    Engine::Register<Coin>();
     Engine::SceneObject* original = Engine::SceneObject::Create("Coin");
     original->AddComponent<Coin>();
     Di::Container container("Project");
@@ -328,10 +326,9 @@ public:
 class ProbeUser : public Engine::Behaviour, public Di::IInjectable {
 public:
     LifeProbe* probe = nullptr;
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
     void Construct() { events.push_back("construct " + name()); }
     static void Describe(Engine::ClassInfo<ProbeUser, Engine::Behaviour>& c) {
-        c.Inject("probe", &ProbeUser::probe);
+        c.Name("ContextTestProbeUser").Inject("probe", &ProbeUser::probe);
     }
 };
 
@@ -340,10 +337,9 @@ struct Missing {};
 class Broken : public Engine::Behaviour, public Di::IInjectable {
 public:
     Missing* missing = nullptr;
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
     void Construct() { events.push_back("construct " + name()); }
     static void Describe(Engine::ClassInfo<Broken, Engine::Behaviour>& c) {
-        c.Inject("missing", &Broken::missing);
+        c.Name("ContextTestBroken").Inject("missing", &Broken::missing);
     }
 };
 
@@ -470,7 +466,7 @@ TEST(ContextTypesTest, AnAuthoredSceneContextRunsWhenItsTreeIsBuilt) {
     Engine::World world;
     Di::RegisterContextTypes();
     Di::RegisterContextTypes();
-    Engine::ComponentRegistry::Register<Marker>("Marker");
+    Engine::Register<Marker>();
     Log::Capture log;
     Engine::ObjectTreeReader reader("GameScene.json");
     reader.Add(Engine::Json::Parse(R"({"name": "Context", "components": [{"type": "SceneContext"}],
@@ -485,7 +481,7 @@ TEST(ContextTypesTest, AnAuthoredSceneContextRunsWhenItsTreeIsBuilt) {
 TEST(ContextTypesTest, AContextAuthoredNotToRunWaitsForItsInstallers) {
     Engine::World world;
     Di::RegisterContextTypes();
-    Engine::ComponentRegistry::Register<Marker>("Marker");
+    Engine::Register<Marker>();
     Engine::ObjectTreeReader reader("GameScene.json");
     Engine::SceneObject* root = reader.Add(
         Engine::Json::Parse(
@@ -751,7 +747,9 @@ namespace {
 class Destroyer : public Engine::Behaviour, public Di::IInjectable {
 public:
     Engine::Ref<Engine::Object> target;
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
+    static void Describe(Engine::ClassInfo<Destroyer, Engine::Behaviour>& c) {
+        c.Name("ContextTestDestroyer");
+    }
     void Construct() {
         events.push_back("destroyer");
         Engine::DestroyImmediate(target.get());
@@ -848,7 +846,9 @@ namespace {
 // Destroys its own context's object from its Construct, then fails.
 class DestroyThenThrow : public Engine::Behaviour, public Di::IInjectable {
 public:
-    void InjectFrom(Di::Container& container) override { container.Inject(*this); }
+    static void Describe(Engine::ClassInfo<DestroyThenThrow, Engine::Behaviour>& c) {
+        c.Name("ContextTestDestroyThenThrow");
+    }
     void Construct() {
         Engine::DestroyImmediate(sceneObject());
         throw std::runtime_error("broken after the end");
@@ -866,5 +866,20 @@ TEST(ContextFailureTest, AStepThatDestroysTheContextAndThenFailsIsLoggedUnderThe
     }
     EXPECT_TRUE(log.Contains(Log::Level::Error, "Context 'Room' failed to start: broken after the end"));
 }
+
+} // namespace
+
+namespace {
+
+// A context fills a scene behaviour as its registered class: the behaviours above are registered
+// before any test runs.
+class RegisteredBehaviours : public ::testing::Environment {
+public:
+    void SetUp() override {
+        Engine::Register<Marker, Coin, ProbeUser, Broken, Destroyer, DestroyThenThrow>();
+    }
+};
+[[maybe_unused]] const ::testing::Environment* const registeredBehaviours =
+    ::testing::AddGlobalTestEnvironment(new RegisteredBehaviours);
 
 } // namespace

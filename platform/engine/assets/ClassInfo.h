@@ -7,7 +7,6 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <utility>
@@ -70,8 +69,6 @@ public:
 protected:
     template <typename Base>
     void Inherit(const ClassDeclaration<Base>& base);
-    template <typename Base>
-    void InheritInjections(const ClassDeclaration<Base>& base);
 
     template <typename U>
     friend class ClassDeclaration;
@@ -196,26 +193,9 @@ struct DescribeSignature<void (*)(ClassInfo<C, B, I...>&)> {
     using Info = ClassInfo<C, B, I...>;
 };
 
-template <typename F>
-struct FieldTableSignature {};
-template <typename C>
-struct FieldTableSignature<void (*)(FieldTable<C>&)> {
-    using type = C;
-};
-
 template <typename T>
 concept HasDescribe = requires {
     typename DescribeSignature<decltype(&T::Describe)>::Info;
-};
-template <typename T>
-concept HasDescribeFields = requires {
-    typename FieldTableSignature<decltype(&T::DescribeFields)>::type;
-};
-// The former declaration of injections: a static Injections() giving a list with self and base.
-template <typename T>
-concept HasInjectionList = requires {
-    typename decltype(T::Injections())::self;
-    typename decltype(T::Injections())::base;
 };
 
 } // namespace ClassInfoDetail
@@ -253,7 +233,9 @@ template <typename T>
 template <typename Base>
 void ClassDeclaration<T>::Inherit(const ClassDeclaration<Base>& base) {
     _fields.template Inherit<Base>();
-    InheritInjections(base);
+    for (const InjectedMember& member : base._injections) {
+        _injections.push_back(InheritInjectedMember<T, Base>(member));
+    }
     for (const DeclaredCall<Base>& call : base._calls) {
         _calls.push_back(
             DeclaredCall<T>{call.name, call.argument, [inherited = call.call](T& target, void* argument) {
@@ -262,20 +244,10 @@ void ClassDeclaration<T>::Inherit(const ClassDeclaration<Base>& base) {
     }
 }
 
-template <typename T>
-template <typename Base>
-void ClassDeclaration<T>::InheritInjections(const ClassDeclaration<Base>& base) {
-    for (const InjectedMember& member : base._injections) {
-        _injections.push_back(InheritInjectedMember<T, Base>(member));
-    }
-}
-
-// Builds T's declaration: from its Describe; or, for a class still written in the former form,
-// from its DescribeFields and Injections(); or inherited from the nearest base that declares one.
+// Builds T's declaration: from its Describe, or inherited without a name from the nearest base that
+// declares one.
 template <typename T>
 ClassDeclaration<T> BuildDeclaration() {
-    using namespace ClassInfoDetail;
-    ClassDeclaration<T> built;
     if constexpr (DescribesItself<T>()) {
         DescribeInfoOf<T> info;
         using Base = typename DescribeInfoOf<T>::DeclaredBase;
@@ -283,53 +255,12 @@ ClassDeclaration<T> BuildDeclaration() {
             info.Inherit(DeclarationOf<Base>());
         }
         T::Describe(info);
-        built = std::move(static_cast<ClassDeclaration<T>&>(info));
-        return built;
+        return std::move(static_cast<ClassDeclaration<T>&>(info));
     } else {
-        // The nearest declaration of each part: a Describe above T, or a former-form part nearer.
-        using Described = typename NearestDescribed<T>::type;
-        constexpr bool described = !std::is_same_v<Described, NoBase>;
-        if constexpr (HasDescribeFields<T>) {
-            using FieldsClass = typename FieldTableSignature<decltype(&T::DescribeFields)>::type;
-            if constexpr (std::is_same_v<FieldsClass, T>) {
-                T::DescribeFields(built._fields);
-            } else if constexpr (described && std::is_base_of_v<FieldsClass, Described>) {
-                built._fields.template Inherit<Described>();
-            } else {
-                built._fields.template Inherit<FieldsClass>();
-            }
-        } else if constexpr (described) {
-            built._fields.template Inherit<Described>();
-        }
-        if constexpr (HasInjectionList<T>) {
-            using List = decltype(T::Injections());
-            using Self = typename List::self;
-            using ListBase = typename List::base;
-            if constexpr (described && !std::is_same_v<Self, Described> &&
-                          std::is_base_of_v<Self, Described>) {
-                built.InheritInjections(DeclarationOf<Described>());
-            } else {
-                if constexpr (std::is_base_of_v<ListBase, T> && !std::is_same_v<ListBase, T>) {
-                    built.InheritInjections(DeclarationOf<ListBase>());
-                }
-                std::apply(
-                    [&](const auto&... member) {
-                        (built._injections.push_back(
-                             MakeInjectedMember<T>(member.name, member.pointer, member.optional, member.id)),
-                         ...);
-                    },
-                    T::Injections().members);
-            }
-        } else if constexpr (described) {
-            built.InheritInjections(DeclarationOf<Described>());
-        }
-        if constexpr (described) {
-            for (const auto& call : DeclarationOf<Described>().calls()) {
-                built._calls.push_back(DeclaredCall<T>{
-                    call.name, call.argument, [inherited = call.call](T& target, void* argument) {
-                        inherited(static_cast<Described&>(target), argument);
-                    }});
-            }
+        ClassDeclaration<T> built;
+        using Described = typename ClassInfoDetail::NearestDescribed<T>::type;
+        if constexpr (!std::is_same_v<Described, NoBase>) {
+            built.Inherit(DeclarationOf<Described>());
         }
         return built;
     }

@@ -45,9 +45,7 @@ const FieldTable<T>& FieldsOf();
 
 // A plain record whose fields are described by a field table (not a component or an asset).
 template <typename T>
-concept DescribedRecord = (
-                              requires { &T::Describe; } || requires { &T::DescribeFields; }) &&
-                          !std::is_base_of_v<Object, T>;
+concept DescribedRecord = (requires { &T::Describe; }) && !std::is_base_of_v<Object, T>;
 
 // Whether a value of the type may hold assets (a codec that holds them says so with a static
 // `holdsAssets = true`): the store looks into such fields to find assets that only hold each other.

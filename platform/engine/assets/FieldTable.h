@@ -11,21 +11,9 @@
 
 namespace Engine {
 
-// The authored fields of a type, part of its declaration (ClassInfo.h). The former form, a table of
-// its own, still reads:
-//
-//     static void DescribeFields(FieldTable<Mover>& table) {
-//         table.Inherit<MoverBase>();                 // the base class's fields first
-//         table.Field("_speed", &Mover::_speed);
-//         table.Field("_commonValue", &Mover::_commonValue).Alias("_defaultValue");
-//         table.FileDefaults([](Mover& mover) { mover._speed = 0.0f; });
-//     }
-//
-// DescribeFields must be public (the member pointers may name private fields). The same table reads
-// authored files, copies objects when they are instantiated and lets debug panels
-// show and edit the values (as JSON). A class without DescribeFields of its own has its base's fields;
-// one with its own must inherit them (the registries refuse a class that leaves out the fields of a
-// registered base).
+// The authored fields of a type, built from its declaration (ClassInfo::Field, ::Alias and
+// ::FileDefaults in ClassInfo.h), its base's first. The same table reads authored files, copies
+// objects when they are instantiated and lets debug panels show and edit the values (as JSON).
 template <typename T>
 class FieldTable {
 public:

@@ -5,7 +5,6 @@
 #include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/TypeId.h"
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,10 +27,9 @@ class Component;
 //     Engine::Register<Mover, Spinner, GameplaySettings>();
 //
 // Registering the same class under the same name again does nothing; registering one class under
-// two names, or two classes under one name, throws std::logic_error naming both. A class still in
-// the former form gives its name to the registry (ComponentRegistry::Register<Mover>("Mover")); such
-// a class is refused when its field table leaves out the fields of a registered base class (its
-// DescribeFields does not call table.Inherit<Base>()), whichever of the two is registered first.
+// two names, or two classes under one name, throws std::logic_error naming both. A class has its
+// bases' fields, injections and calls by its declaration, so registering one costs the same whatever
+// was registered before it.
 template <typename Base>
 class TypeRegistry {
 public:
@@ -53,12 +51,6 @@ public:
         const std::vector<InjectedMember>* injections;
         void* (*declared)(Base& object);
         void (*construct)(void* declared);
-        // For classes in the former form only (declaresItself false): throws a null pointer to the
-        // class; catchesPointerFrom tells whether the class is a base of the one whose thrower it is
-        // given, without needing an object of either.
-        bool declaresItself;
-        void (*throwPointer)();
-        bool (*catchesPointerFrom)(void (*thrower)());
     };
 
     // Registers T under the name its declaration gives.
@@ -112,27 +104,11 @@ public:
                     static_cast<T*>(object)->Construct();
                 }
             },
-            DescribesItself<T>(),
-            [] { throw static_cast<T*>(nullptr); },
-            [](void (*thrower)()) {
-                try {
-                    thrower();
-                } catch (T*) {
-                    return true;
-                } catch (...) {
-                    return false;
-                }
-                return false;
-            },
         });
-        CheckFormerFormFields(*entry);
         if constexpr (std::is_base_of_v<Object, T>) {
             for (const DeclaredCall<T>& call : declaration.calls()) {
                 AuthoredCalls::RegisterDeclared<T>(call.name, call.argument, call.call);
             }
-        }
-        if (!entry->declaresItself) {
-            registry.formerForm.push_back(entry.get());
         }
         registry.byType.emplace(typeid(T), entry.get());
         registry.byName.emplace(std::move(name), std::move(entry));
@@ -161,51 +137,9 @@ private:
         return names;
     }
 
-    // A class that declares itself has its base's fields by its declaration. One in the former form
-    // must hold every field of a registered base's table: checked against every other registered
-    // class whose field names it does not all have (and, for a class that may be such a base,
-    // against the former-form classes that lack some of its names), by the thrown pointers.
-    static void CheckFormerFormFields(const Entry& entry) {
-        Registry& registry = Instance();
-        if (!entry.declaresItself) {
-            for (const auto& [otherName, other] : registry.byName) {
-                if (LacksFieldsOf(entry, *other) && other->catchesPointerFrom(entry.throwPointer)) {
-                    ThrowLeavesOut(entry, *other);
-                }
-            }
-        }
-        for (const Entry* other : registry.formerForm) {
-            if (other != &entry && LacksFieldsOf(*other, entry) &&
-                entry.catchesPointerFrom(other->throwPointer)) {
-                ThrowLeavesOut(*other, entry);
-            }
-        }
-    }
-
-    static bool LacksFieldsOf(const Entry& derived, const Entry& base) {
-        return std::any_of(base.fieldNames.begin(), base.fieldNames.end(), [&](const std::string& field) {
-            return std::find(derived.fieldNames.begin(), derived.fieldNames.end(), field) ==
-                   derived.fieldNames.end();
-        });
-    }
-
-    [[noreturn]] static void ThrowLeavesOut(const Entry& derived, const Entry& base) {
-        for (const std::string& field : base.fieldNames) {
-            if (std::find(derived.fieldNames.begin(), derived.fieldNames.end(), field) ==
-                derived.fieldNames.end()) {
-                throw std::logic_error("The fields of " + derived.name + " leave out \"" + field +
-                                       "\" of its base class " + base.name +
-                                       ": its DescribeFields must call table.Inherit<" + base.name + ">()");
-            }
-        }
-        throw std::logic_error("The fields of " + derived.name + " leave out those of its base class " +
-                               base.name);
-    }
-
     struct Registry {
         std::map<std::string, std::unique_ptr<Entry>, std::less<>> byName;
         std::unordered_map<std::type_index, const Entry*> byType;
-        std::vector<const Entry*> formerForm;
     };
     static Registry& Instance() {
         static Registry registry;

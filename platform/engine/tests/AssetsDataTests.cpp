@@ -239,51 +239,42 @@ TEST_F(AssetsData, RegistryRefusesANameTakenByAnotherClass) {
     EXPECT_THROW(Engine::AssetRegistry::Register<TestModule>("OtherName"), std::logic_error);
 }
 
-// A base with fields, and classes below it that keep them or lose them.
-template <int Family>
+// A base with fields, a class below it that adds its own, and one that declares nothing. A class
+// cannot leave out its base's fields: its declaration names the base (a declaration naming none is
+// refused by the compiler, tests/refused/BaseLeftOut.cc).
 class DescribedBase : public Engine::Asset {
 public:
     int height = 0;
-    static void DescribeFields(Engine::FieldTable<DescribedBase>& table) {
-        table.Field("height", &DescribedBase::height);
+    static void Describe(Engine::ClassInfo<DescribedBase, Engine::Asset>& c) {
+        c.Name("DescribedBase").Field("height", &DescribedBase::height);
     }
 };
-template <int Family>
-class KeepsBaseFields : public DescribedBase<Family> {
+class KeepsBaseFields : public DescribedBase {
 public:
     int width = 0;
-    static void DescribeFields(Engine::FieldTable<KeepsBaseFields>& table) {
-        table.template Inherit<DescribedBase<Family>>().Field("width", &KeepsBaseFields::width);
+    static void Describe(Engine::ClassInfo<KeepsBaseFields, DescribedBase>& c) {
+        c.Name("KeepsBaseFields").Field("width", &KeepsBaseFields::width);
     }
 };
-template <int Family>
-class LosesBaseFields : public DescribedBase<Family> {
-public:
-    int width = 0;
-    static void DescribeFields(Engine::FieldTable<LosesBaseFields>& table) {
-        table.Field("width", &LosesBaseFields::width);
-    }
-};
-// Without a DescribeFields of its own a class has its base's fields.
-template <int Family>
-class HasNoFieldsOfItsOwn : public DescribedBase<Family> {};
+class HasNoFieldsOfItsOwn : public DescribedBase {};
 
-TEST_F(AssetsData, RegistryRefusesAClassThatLeavesOutItsBaseFieldsWhicheverComesFirst) {
+TEST_F(AssetsData, AClassHasItsBasesFieldsFirstWhicheverIsRegisteredFirst) {
     using Engine::AssetRegistry;
-    AssetRegistry::Register<DescribedBase<1>>("Base1");
-    EXPECT_NO_THROW(AssetRegistry::Register<KeepsBaseFields<1>>("Keeps1"));
-    EXPECT_NO_THROW(AssetRegistry::Register<HasNoFieldsOfItsOwn<1>>("Plain1"));
-    try {
-        AssetRegistry::Register<LosesBaseFields<1>>("Loses1");
-        ADD_FAILURE() << "registered a class that loses its base's fields";
-    } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "The fields of Loses1 leave out \"height\" of its base class Base1: its "
-                                   "DescribeFields must call table.Inherit<Base1>()");
-    }
-    EXPECT_EQ(AssetRegistry::Find("Loses1"), nullptr);
+    // The derived class before its base: nothing to check against what came before.
+    Engine::Register<KeepsBaseFields, DescribedBase>();
+    EXPECT_EQ(AssetRegistry::Find("KeepsBaseFields")->fieldNames,
+              (std::vector<std::string>{"height", "width"}));
+    EXPECT_EQ(AssetRegistry::Find("DescribedBase")->fieldNames, (std::vector<std::string>{"height"}));
+    ASSERT_EQ(Engine::FieldsOf<HasNoFieldsOfItsOwn>().entries().size(), 1u);
+    EXPECT_EQ(Engine::FieldsOf<HasNoFieldsOfItsOwn>().entries()[0].name, "height");
 
-    AssetRegistry::Register<LosesBaseFields<2>>("Loses2");
-    EXPECT_THROW(AssetRegistry::Register<DescribedBase<2>>("Base2"), std::logic_error);
+    const std::unique_ptr<Engine::Asset> made = AssetRegistry::Find("KeepsBaseFields")->create();
+    Engine::ReadContext context("keeps");
+    AssetRegistry::Find("KeepsBaseFields")
+        ->readFields(Engine::Json::Parse(R"({"height": 2, "width": 3})"), *made, context);
+    EXPECT_EQ(context.errorCount(), 0);
+    EXPECT_EQ(static_cast<KeepsBaseFields&>(*made).height, 2);
+    EXPECT_EQ(static_cast<KeepsBaseFields&>(*made).width, 3);
 }
 
 TEST_F(AssetsData, FieldTableWritesWhatItReads) {

@@ -61,7 +61,7 @@ protected:
     template <typename T>
     T& Injected() {
         T* provider = Engine::SceneObject::Create("Provider")->AddComponent<T>();
-        provider->InjectFrom(container);
+        container.Inject(*provider);
         return *provider;
     }
 
@@ -134,7 +134,7 @@ TEST_F(ValueProviderTest, TheUpgradeKindsFollowTheirAuthoredUpgradeFromInjection
     auto& provider = Injected<TheUpgradeIntValueProvider>();
     EXPECT_EQ(provider.model(), nullptr);
     provider._upgradeConfig = OrvelCore::Game::Configs::AssetRef<UpgradePropertyDataConfig>(&config);
-    provider.InjectFrom(container);
+    container.Inject(provider);
     ASSERT_NE(provider.model(), nullptr);
     EXPECT_EQ(provider.model()->id(), "Capacity");
     EXPECT_EQ(provider.value(), 2);

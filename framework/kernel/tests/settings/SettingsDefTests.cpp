@@ -15,7 +15,7 @@ public:
     float speed = 1.0f;
     static void Describe(
         Engine::ClassInfo<GameplaySettings, OrvelCore::Game::GameSettings::Settings<GameplaySettings>>& c) {
-        c.Field("speed", &GameplaySettings::speed);
+        c.Name("GameplaySettings").Field("speed", &GameplaySettings::speed);
     }
 };
 

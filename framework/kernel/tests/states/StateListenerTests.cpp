@@ -64,7 +64,7 @@ protected:
         listener->stateId = "Play";
         EXPECT_TRUE(listener->onStateSet.Add(*counter, "Count"));
         listener->SetEnabled(enabled);
-        listener->InjectFrom(container);
+        container.Inject(*listener);
         return listener;
     }
 
@@ -134,7 +134,7 @@ TEST_F(StateListenerTest, AuthoredCallsAreReadFromTemplatesAndAnUnknownNameIsALo
     ASSERT_EQ(listener->onStateSet.calls().size(), 2U);
     // The copy's calls aim at the copy's counter.
     EXPECT_EQ(listener->onStateSet.calls()[0].target.get(), door->GetComponent<Counter>());
-    listener->InjectFrom(container);
+    container.Inject(*listener);
     Switch(play);
     EXPECT_EQ(door->GetComponent<Counter>()->count, 2);
     EXPECT_THAT(log.entries(), IsEmpty());
