@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <stdexcept>
 
 namespace Di {
@@ -120,38 +121,38 @@ void Container::InjectMembers(const std::vector<Engine::InjectedMember>& members
     for (const Engine::InjectedMember& member : members) {
         const InjectContext context{consumer, consumerName, member.name};
         const std::string_view id = member.id == nullptr ? std::string_view() : std::string_view(member.id);
-        std::vector<Resolved> found;
         if (member.shape == InjectedShape::PointerList || member.shape == InjectedShape::RefList) {
+            std::vector<Resolved> found;
             ResolveMany(member.contract, id, context, found);
-        } else if (member.shape == InjectedShape::Value) {
+            if (member.shape == InjectedShape::PointerList) {
+                // The engine may destroy it while the consumer still holds the pointer.
+                for (const Resolved& each : found) {
+                    if (each.engineObject) {
+                        ThrowEngineObjectAsPointer(member.contractName, context);
+                    }
+                }
+            }
+            member.assign(object, found);
+            continue;
+        }
+        // One object: handed over from here, without a list.
+        Resolved one;
+        if (member.shape == InjectedShape::Value) {
             // A copy needs no record of the object's life.
-            void* value = ResolveObject(member.contract, member.contractName, id, context);
-            if (value == nullptr) {
-                if (!member.optional) {
-                    ThrowMissing(member.contractName, id, context);
-                }
-                continue;
-            }
-            found.push_back(Resolved{value, nullptr, false});
+            one.object = ResolveObject(member.contract, member.contractName, id, context);
         } else {
-            Resolved one = ResolveOne(member.contract, member.contractName, id, context);
-            if (one.object == nullptr) {
-                if (!member.optional) {
-                    ThrowMissing(member.contractName, id, context);
-                }
-                continue;
-            }
-            found.push_back(std::move(one));
+            one = ResolveOne(member.contract, member.contractName, id, context);
         }
-        if (member.shape == InjectedShape::Pointer || member.shape == InjectedShape::PointerList) {
-            // The engine may destroy it while the consumer still holds the pointer.
-            for (const Resolved& each : found) {
-                if (each.engineObject) {
-                    ThrowEngineObjectAsPointer(member.contractName, context);
-                }
+        if (one.object == nullptr) {
+            if (!member.optional) {
+                ThrowMissing(member.contractName, id, context);
             }
+            continue;
         }
-        member.assign(object, found);
+        if (member.shape == InjectedShape::Pointer && one.engineObject) {
+            ThrowEngineObjectAsPointer(member.contractName, context);
+        }
+        member.assign(object, std::span<const Resolved>(&one, 1));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -61,7 +62,7 @@ struct InjectedMember {
     // The type the member takes: the pointee of a pointer or handle, the element's of a list.
     TypeId contract = nullptr;
     std::string (*contractName)() = nullptr;
-    std::function<void(void* object, const std::vector<InjectedObject>& found)> assign;
+    std::function<void(void* object, std::span<const InjectedObject> found)> assign;
 };
 
 // The member `member` of T (declared in T or in its base Owner).
@@ -82,7 +83,7 @@ InjectedMember MakeInjectedMember(const char* name, Member Owner::*member, bool 
         made.shape = std::is_pointer_v<Element> ? InjectedShape::PointerList : InjectedShape::RefList;
         made.contract = TypeIdOf<Pointee>();
         made.contractName = &TypeName<Pointee>;
-        made.assign = [target](void* object, const std::vector<InjectedObject>& found) {
+        made.assign = [target](void* object, std::span<const InjectedObject> found) {
             Member handles;
             handles.reserve(found.size());
             for (const InjectedObject& each : found) {
@@ -99,7 +100,7 @@ InjectedMember MakeInjectedMember(const char* name, Member Owner::*member, bool 
         made.shape = std::is_pointer_v<Member> ? InjectedShape::Pointer : InjectedShape::Ref;
         made.contract = TypeIdOf<Pointee>();
         made.contractName = &TypeName<Pointee>;
-        made.assign = [target](void* object, const std::vector<InjectedObject>& found) {
+        made.assign = [target](void* object, std::span<const InjectedObject> found) {
             if constexpr (std::is_pointer_v<Member>) {
                 target(object) = static_cast<Pointee*>(found.front().object);
             } else {
@@ -110,7 +111,7 @@ InjectedMember MakeInjectedMember(const char* name, Member Owner::*member, bool 
         made.shape = InjectedShape::Value;
         made.contract = TypeIdOf<Member>();
         made.contractName = &TypeName<Member>;
-        made.assign = [target](void* object, const std::vector<InjectedObject>& found) {
+        made.assign = [target](void* object, std::span<const InjectedObject> found) {
             target(object) = *static_cast<const Member*>(found.front().object);
         };
     }
@@ -121,7 +122,7 @@ InjectedMember MakeInjectedMember(const char* name, Member Owner::*member, bool 
 template <typename T, typename Base>
 InjectedMember InheritInjectedMember(const InjectedMember& base) {
     InjectedMember inherited = base;
-    inherited.assign = [assign = base.assign](void* object, const std::vector<InjectedObject>& found) {
+    inherited.assign = [assign = base.assign](void* object, std::span<const InjectedObject> found) {
         assign(static_cast<Base*>(static_cast<T*>(object)), found);
     };
     return inherited;
