@@ -1,9 +1,11 @@
+#include "bench/support/AllocationCounter.h"
 #include "foundation/di/ContainerExtensions.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -78,16 +80,24 @@ BENCHMARK(ThreeChainedTypeIndexLookups);
 void ResolveTransientThroughThreeLevels(benchmark::State& state) {
     auto chain = std::make_unique<ContextChain>();
     int resolved = 0;
+    // Counted outside the resolutions, as the pauses are.
+    std::size_t allocations = 0;
+    std::size_t since = AllocationCounter::count();
     for (auto _ : state) {
         benchmark::DoNotOptimize(&chain->room.Resolve<Piece>());
         // Each transient stays owned by its container: start a fresh chain now and then.
         if (++resolved == 10000) {
+            allocations += AllocationCounter::count() - since;
             state.PauseTiming();
             chain = std::make_unique<ContextChain>();
             resolved = 0;
             state.ResumeTiming();
+            since = AllocationCounter::count();
         }
     }
+    allocations += AllocationCounter::count() - since;
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ResolveTransientThroughThreeLevels);
 
@@ -110,12 +120,15 @@ void BindControllers(Di::Container& container, std::integer_sequence<int, Ids...
 
 void CreateAndDisposeObjectContextOf20Bindings(benchmark::State& state) {
     ContextChain chain;
+    const std::size_t before = AllocationCounter::count();
     for (auto _ : state) {
         Di::Container room("Room", &chain.scene);
         BindControllers(room, std::make_integer_sequence<int, 20>());
         room.Start();
         room.Dispose();
     }
+    state.counters["allocations"] = benchmark::Counter(
+        static_cast<double>(AllocationCounter::count() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(CreateAndDisposeObjectContextOf20Bindings);
 
