@@ -5,10 +5,12 @@
 #include "idle_arcade/characters/CharacterView.h"
 #include "idle_arcade/characters/InteractorCharacterView.h"
 #include "idle_arcade/characters/MainCharacterView.h"
+#include "idle_arcade/follow/RunFollower.h"
 #include "idle_arcade/installers/IdleArcadeProjectInstaller.h"
 #include "idle_arcade/installers/IdleArcadeSceneInstaller.h"
 #include "idle_arcade/installers/InteractorCharacterInstaller.h"
 #include "idle_arcade/installers/MainCharacterInstaller.h"
+#include "idle_arcade/installers/MainCharacterWalkerInstaller.h"
 #include "idle_arcade/installers/MiniGamesInstaller.h"
 #include "idle_arcade/installers/ProductsInstaller.h"
 #include "idle_arcade/navigation/NavigationTypes.h"
@@ -35,11 +37,11 @@ void RegisterOnce() {
     using namespace ModuleSettings;
     Engine::Register<InteractSettings, GraduallyPayingSettings, IdleArcadeSettings, VisitorSettings,
                      SnakeRunFollowSettings, Rooms::RoomDataConfig, Rooms::RoomsGroupDataConfig,
-                     Vfx::PuffVfxItem>();
+                     Vfx::PuffVfxItem, Follow::RunFollower>();
     using namespace Installers;
     Engine::Register<IdleArcadeProjectInstaller, IdleArcadeSceneInstaller, ProductsInstaller,
                      MiniGamesInstaller, InteractorCharacterInstaller<Characters::InteractorCharacterView>,
-                     MainCharacterInstaller>();
+                     MainCharacterInstaller, MainCharacterWalkerInstaller>();
     Walkers::RegisterWalkerControllerTypes();
     Characters::RegisterCharacterModuleTypes();
 }

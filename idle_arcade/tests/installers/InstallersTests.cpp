@@ -11,13 +11,17 @@
 #include "idle_arcade/installers/IdleArcadeSceneInstaller.h"
 #include "idle_arcade/installers/InteractorCharacterInstaller.h"
 #include "idle_arcade/installers/MainCharacterInstaller.h"
+#include "idle_arcade/installers/MainCharacterWalkerInstaller.h"
 #include "idle_arcade/installers/MiniGamesInstaller.h"
 #include "idle_arcade/installers/ProductsInstaller.h"
+#include "idle_arcade/walkers/MainCharacterSimpleWalkerController.h"
+#include "idle_arcade/walkers/ScreenJoystickCharacterInput.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/navigation/NavHost.h"
+#include "platform/walker/GroundMover.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -266,6 +270,28 @@ TEST_F(CharacterInstallers, AnInstallerWithoutItsViewIsABrokenSetUp) {
     auto* installer = castaway->AddComponent<Installers::MainCharacterInstaller>();
     Di::Container context("Castaway", &scene);
     EXPECT_THROW(installer->InstallBindings(context), std::logic_error);
+    EXPECT_TRUE(context.DescribeBindings().empty());
+}
+
+TEST_F(CharacterInstallers, ThePlayersWalkerPartsComeBeforeTheControllersThatSteerThem) {
+    Engine::SceneObject* castaway = Engine::SceneObject::Create("Castaway");
+    auto* installer = castaway->AddComponent<Installers::MainCharacterWalkerInstaller>();
+    Di::Container context("Castaway", &scene);
+    EXPECT_THROW(installer->InstallBindings(context), std::logic_error);
+    EXPECT_TRUE(context.DescribeBindings().empty());
+
+    installer->_mover = castaway->AddComponent<Walker::GroundMover>();
+    installer->_simpleWalkerController =
+        castaway->AddComponent<Walkers::MainCharacterSimpleWalkerController>();
+    installer->_screenJoystickCharacterInput =
+        castaway->AddComponent<Walkers::ScreenJoystickCharacterInput>();
+    Di::Container walking("Castaway", &scene);
+    installer->InstallBindings(walking);
+    EXPECT_THAT(Concretes(walking),
+                ElementsAre("GroundMover", "MainCharacterSimpleWalkerController",
+                            "ScreenJoystickCharacterInput", "JoystickCharacterInputController",
+                            "MainCharacterLocomotionRatioController", "MainCharacterWalkerSpeedController"));
+    EXPECT_TRUE(walking.unboundSteps().empty());
 }
 
 } // namespace
