@@ -182,9 +182,16 @@ TEST_F(AuthoredUiPicture, EveryPopUpDrawsInsideItsRect) {
     ASSERT_FALSE(entries.empty());
     const char* texts[] = {"+25", "Not enough coins", "Hello!", "Level 3 complete"};
     int text = 0;
-    for (std::size_t index = 0; index < entries.size(); ++index) {
+    // Each template once: entries with ids share the template of their class.
+    std::vector<Engine::Template*> templates;
+    for (const GameSettings::PopUpsGCSModule::PopUpData& entry : entries) {
+        if (std::find(templates.begin(), templates.end(), entry.popUpTemplate.get()) == templates.end()) {
+            templates.push_back(entry.popUpTemplate.get());
+        }
+    }
+    for (std::size_t index = 0; index < templates.size(); ++index) {
         const Vector2 at(540, 1700 - 300 * static_cast<float>(index));
-        auto* view = Place<Views::PopUpView>(entries[index].popUpTemplate.get(), at);
+        auto* view = Place<Views::PopUpView>(templates[index], at);
         ASSERT_NE(view, nullptr);
         view->group()->alpha = 1.0f;
         if (auto* label = dynamic_cast<Views::TextPopUpView*>(view)) {

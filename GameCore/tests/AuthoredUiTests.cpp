@@ -220,7 +220,8 @@ TEST_F(AuthoredUi, EachPopUpEntrySpawnsItsClassWithItsPartsAndReturnsToThePool) 
                     std::all_of(zzzs.begin(), zzzs.end(), [](const auto& z) { return z != nullptr; });
          }},
     };
-    ASSERT_EQ(central->popUps()->popUps.size(), cases.size());
+    // One entry a class, and the emoji's image pop-up by its id.
+    ASSERT_EQ(central->popUps()->popUps.size(), cases.size() + 1);
 
     Log::Capture log;
     Controllers::PopUpsController& pool = Pool();
@@ -247,6 +248,11 @@ TEST_F(AuthoredUi, EachPopUpEntrySpawnsItsClassWithItsPartsAndReturnsToThePool) 
         EXPECT_EQ(view->sceneObject()->parent(), overWindow->sceneObject());
         view->Complete();
     }
+    Views::ImagePopUpView* emoji = pool.SpawnUnderMenu<Views::ImagePopUpView>("Emoji");
+    ASSERT_NE(emoji, nullptr);
+    EXPECT_EQ(emoji->id, "Emoji");
+    EXPECT_NE(emoji->_image, nullptr);
+    emoji->Complete();
     EXPECT_EQ(pool.activeCount(), 0);
     EXPECT_EQ(log.Count(Log::Level::Error), 0u);
 }

@@ -6,6 +6,7 @@
 #include "framework/ui/UiFrameworkTypes.h"
 #include "framework/ui/containers/BlockOverlay.h"
 #include "framework/ui/containers/Containers.h"
+#include "framework/ui/joystick/JoystickView.h"
 #include "framework/ui/windows/MenuWindows.h"
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/assets/Assets.h"
@@ -110,18 +111,25 @@ TEST_F(SceneUITest, AnOverlayCanvasScaledFromTheReferenceScreenHoldsTheLayersInD
     EXPECT_EQ(canvases->mainCanvas.get(), canvas);
     EXPECT_EQ(canvases->eventCatcherCanvas.get(), canvas);
 
-    // Later siblings draw over earlier ones: the touch catcher at the back, then pop-ups under the
+    // Later siblings draw over earlier ones: the touch catcher at the back, the floating joystick, then
+    // pop-ups under the
     // menus, the menus, pop-ups over them, the menu blocker, windows, the window blocker, pop-ups over
     // windows.
     std::vector<std::string> layers;
     for (std::size_t i = 0; i < ui.childCount(); ++i) {
         layers.push_back(ui.GetChildObject(i)->name());
     }
-    EXPECT_THAT(layers, ElementsAre("EventCatcher", "PopUpContainerUnderMenu", "GameplayUIMenuWindow",
-                                    "LevelStartUIMenuWindow", "PopUpContainerOverMenu", "MenuBlockOverlay",
-                                    "WindowContainer", "WindowBlockOverlay", "PopUpContainerOverWindow"));
+    EXPECT_THAT(layers,
+                ElementsAre("EventCatcher", "Joystick", "PopUpContainerUnderMenu", "GameplayUIMenuWindow",
+                            "LevelStartUIMenuWindow", "PopUpContainerOverMenu", "MenuBlockOverlay",
+                            "WindowContainer", "WindowBlockOverlay", "PopUpContainerOverWindow"));
     EXPECT_NE(Child("EventCatcher").GetComponent<OrvelCore::Game::Tools::EventCatcherService::EventCatcher>(),
               nullptr);
+    // The floating stick waits hidden until the joystick is used.
+    auto* stick = Child("Joystick").GetComponentInChildren<OrvelCore::Game::UI::JoystickView>(true);
+    ASSERT_NE(stick, nullptr);
+    EXPECT_FALSE(stick->sceneObject()->activeSelf());
+    EXPECT_NE(stick->_pointer, nullptr);
     EXPECT_NE(Child("PopUpContainerUnderMenu").GetComponent<Views::PopUpContainerUnderMenu>(), nullptr);
     EXPECT_NE(Child("GameplayUIMenuWindow").GetComponent<Views::GameplayUIMenuWindow>(), nullptr);
     EXPECT_NE(Child("LevelStartUIMenuWindow").GetComponent<Views::LevelStartUIMenuWindow>(), nullptr);

@@ -75,13 +75,14 @@ void RegisterLevelsSceneTypes() {
     Engine::Register<Overlay, TestSceneInstaller>();
 }
 
-// Copies the test scenes' assets from the source tree into root/Assets, with the game's scene UI that
-// they place beside their cameras, and makes root/Saves.
+// Copies the test scenes' assets from the source tree into root/Assets, with the game's scene UI (and
+// the joystick it places) that they place beside their cameras, and makes root/Saves.
 inline void CopyLevelsData(const std::filesystem::path& sourceFolder, const std::filesystem::path& root) {
     std::filesystem::copy(sourceFolder / "framework/levels_economy/tests/data/Assets", root / "Assets",
                           std::filesystem::copy_options::recursive);
     std::filesystem::create_directories(root / "Assets" / "UI");
     std::filesystem::copy_file(sourceFolder / "GameCore/UI/SceneUI.json", root / "Assets/UI/SceneUI.json");
+    std::filesystem::copy_file(sourceFolder / "GameCore/UI/Joystick.json", root / "Assets/UI/Joystick.json");
     std::filesystem::create_directories(root / "Saves");
 }
 

@@ -117,6 +117,7 @@ protected:
         OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
         Catchers::RegisterEventCatcherTypes();
         Write("UI/SceneUI", ReadSource("GameCore/UI/SceneUI.json"));
+        Write("UI/Joystick", ReadSource("GameCore/UI/Joystick.json"));
         mainId.id = "Main";
         Di::ProjectContext::SetSetUp([](Di::ProjectContext& project) {
             auto* installer = project.sceneObject()->AddComponent<OrvelCoreProjectInstaller>();
@@ -570,11 +571,12 @@ TEST_F(SceneInstallerTest, TheJoystickBoundInTheSceneFollowsTheScenesTouchCatche
                                        fixed->AddComponent<OrvelCore::Game::UI::FixedJoystickView>();
                                    }).container();
         using OrvelCore::Game::Joystick::IJoystickAgent;
-        EXPECT_EQ(container.ResolveAll<IJoystickAgent>().size(), 2u);
-        EXPECT_EQ(container.ResolveAll<OrvelCore::Game::Joystick::IJoystickScreenAgent>().size(), 1u);
+        // With the floating stick of the scene UI.
+        EXPECT_EQ(container.ResolveAll<IJoystickAgent>().size(), 3u);
+        EXPECT_EQ(container.ResolveAll<OrvelCore::Game::Joystick::IJoystickScreenAgent>().size(), 2u);
         EXPECT_EQ(container.ResolveAll<OrvelCore::Game::Joystick::IFixedJoystickScreenAgent>().size(), 1u);
         if (auto* presenter = container.TryResolve<OrvelCore::Game::UI::JoystickPresenter>()) {
-            EXPECT_EQ(presenter->agents.size(), 2u);
+            EXPECT_EQ(presenter->agents.size(), 3u);
             EXPECT_FALSE(floating->activeSelf());
         }
         auto& permission = container.Resolve<JoystickEnablePermissionController>();

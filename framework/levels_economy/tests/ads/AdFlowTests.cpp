@@ -255,6 +255,7 @@ protected:
         Write("UI/Windows/InterstitialOverlayScreen",
               ReadSource("GameCore/UI/Windows/InterstitialOverlayScreen.json"));
         Write("UI/SceneUI", ReadSource("GameCore/UI/SceneUI.json"));
+        Write("UI/Joystick", ReadSource("GameCore/UI/Joystick.json"));
         mainId.id = "Main";
         Di::ProjectContext::SetSetUp([](Di::ProjectContext& project) {
             project.AddInstaller(*project.sceneObject()->AddComponent<OrvelCoreProjectInstaller>());
