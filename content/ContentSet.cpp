@@ -27,16 +27,16 @@ std::vector<std::uint8_t> Bytes(const std::string& text) {
 }
 
 // A model of one node for each mesh, all at the origin, drawn with one white vertex-coloured material.
-std::vector<std::uint8_t> PropModel(const std::vector<std::unique_ptr<Engine::Mesh>>& meshes) {
+GltfFile PropModel(const std::vector<std::unique_ptr<Engine::Mesh>>& meshes) {
     GltfFile model;
     const int material = model.AddMaterial("VertexLit", Engine::Color::white());
     for (const auto& mesh : meshes) {
         model.AddNode({.name = mesh->name(), .mesh = model.AddMesh(*mesh, material)});
     }
-    return Bytes(model.Write());
+    return model;
 }
 
-std::vector<std::uint8_t> Single(std::unique_ptr<Engine::Mesh> mesh) {
+GltfFile Single(std::unique_ptr<Engine::Mesh> mesh) {
     std::vector<std::unique_ptr<Engine::Mesh>> meshes;
     meshes.push_back(std::move(mesh));
     return PropModel(meshes);
@@ -86,9 +86,10 @@ std::vector<std::uint8_t> SpriteSetFile() {
 } // namespace
 
 std::vector<MadeFile> MakeContent() {
-    // Each file's maker, with the seed of its own generator.
-    const std::vector<std::pair<std::string, std::function<std::vector<std::uint8_t>()>>> makers = {
-        {"Characters/Castaway.gltf", [] { return Bytes(Castaway::Model(Castaway::Clips()).Write()); }},
+    // Each model's maker, with the seed of its own generator. A model's buffer is a file beside it
+    // ("Meshes/Sea.bin" beside "Meshes/Sea.gltf"), so that loading it reads the bytes as they are.
+    const std::vector<std::pair<std::string, std::function<GltfFile()>>> models = {
+        {"Characters/Castaway.gltf", [] { return Castaway::Model(Castaway::Clips()); }},
         {"Meshes/Tile.gltf",
          [] {
              Random r(101);
@@ -125,20 +126,40 @@ std::vector<MadeFile> MakeContent() {
              Random r(106);
              return Single(Props::Cloud(r));
          }},
+    };
+    // The other files' makers.
+    const std::vector<std::pair<std::string, std::function<std::vector<std::uint8_t>()>>> makers = {
         {"UI/Icons.png", [] { return Icons::Paint().ToTexture()->EncodeToPNG(); }},
         {"UI/Icons.json", SpriteSheetFile},
         {"UI/IconSprites.json", SpriteSetFile},
     };
     std::vector<MadeFile> files;
-    for (const auto& [path, make] : makers) {
+    const auto made = [&files](const std::string& path, std::vector<std::uint8_t> bytes) {
+        if (bytes.empty()) {
+            throw ContentError("cannot make " + path + ": nothing was made");
+        }
+        files.push_back({path, std::move(bytes)});
+    };
+    for (const auto& [path, make] : models) {
+        const fs::path bufferPath = fs::path(path).replace_extension(".bin");
         try {
-            files.push_back({path, make()});
+            const GltfFile model = make();
+            made(path, Bytes(model.Write(bufferPath.filename().string())));
+            made(bufferPath.generic_string(), model.buffer());
+        } catch (const ContentError&) {
+            throw;
         } catch (const std::exception& error) {
             throw ContentError("cannot make " + path + ": " + error.what());
         }
-        if (files.back().bytes.empty()) {
-            throw ContentError("cannot make " + path + ": nothing was made");
+    }
+    for (const auto& [path, make] : makers) {
+        std::vector<std::uint8_t> bytes;
+        try {
+            bytes = make();
+        } catch (const std::exception& error) {
+            throw ContentError("cannot make " + path + ": " + error.what());
         }
+        made(path, std::move(bytes));
     }
     for (const Sounds::Named& effect : Sounds::Effects()) {
         files.push_back({"Audio/" + effect.name + ".wav", EncodeWav(effect.sound)});

@@ -199,6 +199,14 @@ int GltfFile::IndexAccessor(const std::vector<std::uint32_t>& indices) {
 }
 
 std::string GltfFile::Write() const {
+    return WriteNaming("data:application/octet-stream;base64," + Base64(_buffer));
+}
+
+std::string GltfFile::Write(const std::string& bufferFile) const {
+    return WriteNaming(bufferFile);
+}
+
+std::string GltfFile::WriteNaming(const std::string& bufferUri) const {
     Json model = Json::MakeObject();
     Json asset = Json::MakeObject();
     asset["version"] = Json("2.0");
@@ -341,7 +349,7 @@ std::string GltfFile::Write() const {
     model["bufferViews"] = std::move(views);
     Json buffer = Json::MakeObject();
     buffer["byteLength"] = Json(_buffer.size());
-    buffer["uri"] = Json("data:application/octet-stream;base64," + Base64(_buffer));
+    buffer["uri"] = Json(bufferUri);
     model["buffers"] = Json::MakeArray({std::move(buffer)});
     return model.Dump() + "\n";
 }

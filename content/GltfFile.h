@@ -11,7 +11,8 @@
 
 namespace Content {
 
-// A glTF 2.0 model written from the engine's data: one embedded buffer, meshes of one triangle list
+// A glTF 2.0 model written from the engine's data: one buffer (embedded, or a file beside the model's),
+// meshes of one triangle list
 // each (positions, normals, RGBA colours), materials of a base colour, a node tree and animations of
 // linear or step keys (their loop flag in the animation's extras, {"loop": true}). glTF's space is the
 // engine's mirrored along x and its triangles wind the other way round, so each value is mirrored on
@@ -37,13 +38,18 @@ public:
     // std::invalid_argument naming a path no node has.
     void AddAnimation(const Engine::AnimationClip& clip);
 
-    // The file's text.
+    // The file's text, the buffer embedded in it.
     std::string Write() const;
+    // The file's text naming its buffer as the file bufferFile beside it, which holds buffer(): a reader
+    // loads those bytes as they are instead of decoding them from text.
+    std::string Write(const std::string& bufferFile) const;
+    const std::vector<unsigned char>& buffer() const { return _buffer; }
 
 private:
     int Accessor(const std::vector<float>& values, int components, bool withBounds);
     int IndexAccessor(const std::vector<std::uint32_t>& indices);
     int NodeOfPath(const std::string& path) const;
+    std::string WriteNaming(const std::string& bufferUri) const;
 
     struct AccessorRecord {
         std::size_t view;

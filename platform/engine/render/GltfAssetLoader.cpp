@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 
@@ -75,6 +74,14 @@ struct FolderGuard {
     }
 };
 
+// The stream's bytes to its end, read a block at a time.
+void ReadAll(std::istream& in, std::vector<unsigned char>& out) {
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        out.insert(out.end(), block, block + in.gcount());
+    }
+}
+
 bool FileExists(const std::string& path, void* user) {
     const auto* guard = static_cast<FolderGuard*>(user);
     std::error_code ignored;
@@ -98,7 +105,8 @@ bool ReadWholeFile(std::vector<unsigned char>* out, std::string* error, const st
         *error += "the file \"" + path + "\" cannot be read\n";
         return false;
     }
-    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    out->clear();
+    ReadAll(in, *out);
     return true;
 }
 
@@ -727,8 +735,8 @@ Asset* GltfAssetLoader::Load(const AssetFile& file, const Keep& keep) {
         return nullptr;
     }
     std::ifstream in(file.file, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                           std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes;
+    ReadAll(in, bytes);
     auto* model = static_cast<ModelTemplate*>(keep(std::make_unique<ModelTemplate>(file.file.string())));
 
     FolderGuard guard{file.file.parent_path().lexically_normal(), {}};
