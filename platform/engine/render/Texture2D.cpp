@@ -5,12 +5,14 @@
 #include "platform/log/Log.h"
 
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 namespace Engine {
 
@@ -41,6 +43,70 @@ void CopyFlipped(const std::uint8_t* from, std::uint8_t* to, int width, int heig
         std::memcpy(to + static_cast<std::size_t>(height - 1 - y) * row,
                     from + static_cast<std::size_t>(y) * row, row);
     }
+}
+
+void AppendBigEndian(std::vector<std::uint8_t>& file, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        file.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+}
+
+// A chunk of a PNG file: its length, type, data and the CRC of its type and data.
+void AppendChunk(std::vector<std::uint8_t>& file, const char* type, const std::uint8_t* data,
+                 std::size_t size) {
+    AppendBigEndian(file, static_cast<std::uint32_t>(size));
+    const std::size_t start = file.size();
+    file.insert(file.end(), type, type + 4);
+    file.insert(file.end(), data, data + size);
+    AppendBigEndian(file, static_cast<std::uint32_t>(crc32_z(0, file.data() + start, size + 4)));
+}
+
+// A PNG file of 8-bit RGBA rows, the top row first. Each row is filtered by its left neighbour (each
+// byte less the one a pixel before), which turns the flat and gradual colours of drawn pictures into
+// runs, and zlib then compresses it as runs: many times faster than a search for repeated strings, at
+// a like size for such pictures. Empty when zlib fails.
+std::vector<std::uint8_t> EncodePng(const std::uint8_t* rows, int width, int height) {
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> filtered((row + 1) * static_cast<std::size_t>(height));
+    std::uint8_t* out = filtered.data();
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* in = rows + static_cast<std::size_t>(y) * row;
+        *out++ = 1; // the filter "Sub"
+        std::memcpy(out, in, std::min<std::size_t>(4, row));
+        for (std::size_t i = 4; i < row; ++i) {
+            out[i] = static_cast<std::uint8_t>(in[i] - in[i - 4]);
+        }
+        out += row;
+    }
+
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) {
+        return {};
+    }
+    std::vector<std::uint8_t> compressed(deflateBound(&stream, static_cast<uLong>(filtered.size())));
+    stream.next_in = filtered.data();
+    stream.avail_in = static_cast<uInt>(filtered.size());
+    stream.next_out = compressed.data();
+    stream.avail_out = static_cast<uInt>(compressed.size());
+    const bool finished = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    compressed.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (!finished) {
+        return {};
+    }
+
+    static constexpr std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<std::uint8_t> file(std::begin(signature), std::end(signature));
+    file.reserve(compressed.size() + 64);
+    std::vector<std::uint8_t> header;
+    AppendBigEndian(header, static_cast<std::uint32_t>(width));
+    AppendBigEndian(header, static_cast<std::uint32_t>(height));
+    // 8 bits a channel, RGBA, deflate, adaptive filtering, no interlacing.
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    AppendChunk(file, "IHDR", header.data(), header.size());
+    AppendChunk(file, "IDAT", compressed.data(), compressed.size());
+    AppendChunk(file, "IEND", nullptr, 0);
+    return file;
 }
 
 } // namespace
@@ -181,15 +247,9 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     }
     std::vector<std::uint8_t> topFirst(_pixels.size());
     CopyFlipped(_pixels.data(), topFirst.data(), _width, _height);
-    std::vector<std::uint8_t> file;
-    const auto append = [](void* context, void* data, int size) {
-        auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
-        const auto* begin = static_cast<const std::uint8_t*>(data);
-        bytes->insert(bytes->end(), begin, begin + size);
-    };
-    if (stbi_write_png_to_func(append, &file, _width, _height, 4, topFirst.data(), _width * 4) == 0) {
+    std::vector<std::uint8_t> file = EncodePng(topFirst.data(), _width, _height);
+    if (file.empty()) {
         Log::Error(Log::Format("Texture {0} could not be encoded as PNG", name()));
-        return {};
     }
     return file;
 }

@@ -11,6 +11,8 @@
 #include <stb/stb_image.h>
 
 #include <fstream>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -87,6 +89,29 @@ TEST_F(Textures, PngKeepsTheImageTheRightWayUp) {
     EXPECT_EQ(decoded.width(), 2);
     EXPECT_EQ(decoded.pixels(), MakeCornersImage()->pixels());
     EXPECT_TRUE(Texture2D().EncodeToPNG().empty());
+}
+
+TEST_F(Textures, PngKeepsEveryByteOfWideImagesOfOneAndManyPixels) {
+    // Rows wider than the compressor's runs, with colours that rise, fall and wrap from pixel to pixel,
+    // and a single pixel, which has no left neighbour.
+    for (const auto& [width, height] : {std::pair{1, 1}, std::pair{1, 3}, std::pair{333, 7}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Texture2D image(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                image.SetPixel(x, y,
+                               Color(static_cast<float>((x * 7 + y) % 256) / 255.0f,
+                                     static_cast<float>((255 - x * 3) & 255) / 255.0f,
+                                     x % 5 == 0 ? 1.0f : 0.0f, static_cast<float>(x % 256) / 255.0f));
+            }
+        }
+        Texture2D decoded;
+        std::string error;
+        ASSERT_TRUE(decoded.LoadImage(image.EncodeToPNG(), &error)) << error;
+        EXPECT_EQ(decoded.width(), width);
+        EXPECT_EQ(decoded.height(), height);
+        EXPECT_EQ(decoded.pixels(), image.pixels());
+    }
 }
 
 TEST_F(Textures, UnreadableImagesAreRefusedAndLeaveTheTextureAsItWas) {
