@@ -74,8 +74,15 @@ struct FolderGuard {
     }
 };
 
-// The stream's bytes to its end, read a block at a time.
-void ReadAll(std::istream& in, std::vector<unsigned char>& out) {
+// The file's bytes, read a block at a time into room made for its size (up to a bound, as the size is
+// only a hint: the file may change meanwhile).
+void ReadAll(const fs::path& file, std::istream& in, std::vector<unsigned char>& out) {
+    constexpr std::uintmax_t largestRoomMade = 64u << 20;
+    std::error_code unknown;
+    const std::uintmax_t size = fs::file_size(file, unknown);
+    if (!unknown) {
+        out.reserve(out.size() + static_cast<std::size_t>(std::min(size, largestRoomMade)));
+    }
     char block[1 << 16];
     while (in.read(block, sizeof block) || in.gcount() > 0) {
         out.insert(out.end(), block, block + in.gcount());
@@ -106,7 +113,7 @@ bool ReadWholeFile(std::vector<unsigned char>* out, std::string* error, const st
         return false;
     }
     out->clear();
-    ReadAll(in, *out);
+    ReadAll(path, in, *out);
     return true;
 }
 
@@ -736,7 +743,7 @@ Asset* GltfAssetLoader::Load(const AssetFile& file, const Keep& keep) {
     }
     std::ifstream in(file.file, std::ios::binary);
     std::vector<unsigned char> bytes;
-    ReadAll(in, bytes);
+    ReadAll(file.file, in, bytes);
     auto* model = static_cast<ModelTemplate*>(keep(std::make_unique<ModelTemplate>(file.file.string())));
 
     FolderGuard guard{file.file.parent_path().lexically_normal(), {}};
