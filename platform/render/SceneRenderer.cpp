@@ -283,15 +283,27 @@ struct SceneRenderer::Gpu {
             glDeleteBuffers(1, &particleBuffer);
         }
     }
+    // The programs every frame draws with; outlines and particles make theirs when first drawn, since
+    // many scenes have none.
     void EnsurePrograms() {
         if (surface.id() == 0) {
             surface =
                 ShaderProgram("the surface shader", Shaders::SurfaceVertex(), Shaders::SurfaceFragment());
             sky = ShaderProgram("the sky", Shaders::SkyVertex(), Shaders::SkyFragment());
-            outline = ShaderProgram("the outline", Shaders::OutlineVertex(), Shaders::OutlineFragment());
-            particle = ShaderProgram("the particles", Shaders::ParticleVertex(), Shaders::ParticleFragment());
             glGenVertexArrays(1, &emptyVertexArray);
         }
+    }
+    const ShaderProgram& OutlineProgram() {
+        if (outline.id() == 0) {
+            outline = ShaderProgram("the outline", Shaders::OutlineVertex(), Shaders::OutlineFragment());
+        }
+        return outline;
+    }
+    const ShaderProgram& ParticleProgram() {
+        if (particle.id() == 0) {
+            particle = ShaderProgram("the particles", Shaders::ParticleVertex(), Shaders::ParticleFragment());
+        }
+        return particle;
     }
     // Puts the instance data of a run of surfaces into the shared instance buffer.
     void UploadInstances(const SurfaceDraw* first, std::size_t count) {
@@ -805,7 +817,7 @@ void SceneRenderer::DrawOutlines(const Engine::Camera& camera, const std::vector
     if (outlined.empty()) {
         return;
     }
-    const ShaderProgram& program = _gpu->outline;
+    const ShaderProgram& program = _gpu->OutlineProgram();
     glUseProgram(program.id());
     const Engine::Matrix4x4 viewProjection = camera.viewProjectionMatrix();
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -876,7 +888,7 @@ void SceneRenderer::DrawParticles(const Engine::Camera& camera) {
         return;
     }
     _gpu->EnsureParticleBuffer();
-    const ShaderProgram& program = _gpu->particle;
+    const ShaderProgram& program = _gpu->ParticleProgram();
     glUseProgram(program.id());
     const Engine::Matrix4x4 viewProjection = camera.viewProjectionMatrix();
     glUniformMatrix4fv(program.Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProjection));
