@@ -32,10 +32,13 @@ class RunFollow : public FrameworkTesting::SettingsComposition<::testing::Test> 
 protected:
     RunFollow() {
         OrvelSDK::Modules::IdleArcade::RegisterIdleArcadeTypes();
-        StartComposition(std::filesystem::temp_directory_path() /
-                         ("ov-idle-arcade-follow-" + std::to_string(::getpid())));
+        std::filesystem::remove_all(root);
+        StartComposition(root);
     }
-    ~RunFollow() override { EndComposition(world); }
+    ~RunFollow() override {
+        EndComposition(world);
+        std::filesystem::remove_all(root);
+    }
 
     void Settings(float distance, float speed) {
         Write("Resources/Settings/SnakeRunFollowSettings",
@@ -49,6 +52,9 @@ protected:
         return object->AddComponent<RunFollower>();
     }
 
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("ov-idle-arcade-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Engine::World world;
 };
 

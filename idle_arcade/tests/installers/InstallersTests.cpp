@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -56,16 +57,22 @@ class InstallerSteps : public FrameworkTesting::SettingsComposition<::testing::T
 protected:
     InstallerSteps() {
         RegisterIdleArcadeTypes();
-        StartComposition(std::filesystem::temp_directory_path() /
-                         ("ov-idle-arcade-installers-" + std::to_string(::getpid())));
+        std::filesystem::remove_all(root);
+        StartComposition(root);
     }
-    ~InstallerSteps() override { EndComposition(world); }
+    ~InstallerSteps() override {
+        EndComposition(world);
+        std::filesystem::remove_all(root);
+    }
 
     template <typename TInstaller>
     TInstaller* Installer(const std::string& name) {
         return Engine::SceneObject::Create(name)->AddComponent<TInstaller>();
     }
 
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("ov-idle-arcade-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Engine::World world;
 };
 

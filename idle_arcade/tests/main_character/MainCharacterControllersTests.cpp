@@ -62,8 +62,8 @@ class MainCharacterControllers : public FrameworkTesting::SettingsComposition<::
 protected:
     MainCharacterControllers() {
         RegisterIdleArcadeTypes();
-        StartComposition(std::filesystem::temp_directory_path() /
-                         ("ov-idle-arcade-main-character-" + std::to_string(::getpid())));
+        std::filesystem::remove_all(root);
+        StartComposition(root);
         scene.Bind<OrvelSignals::SignalHub>().FromInstance(&hub);
         scene.Bind<OrvelCore::Game::Levels::Level>().FromInstance(level);
         ContainerExtensions::BindDefault<OrvelCore::Game::States::SceneStateHandler>(scene);
@@ -102,6 +102,7 @@ protected:
         context->Dispose();
         scene.Dispose();
         EndComposition(world);
+        std::filesystem::remove_all(root);
     }
 
     // The blend after a frame at that body speed.
@@ -111,6 +112,9 @@ protected:
         return locomotion->currentRatio();
     }
 
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("ov-idle-arcade-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Engine::World world;
     OrvelSignals::SignalHub hub{"Scene"};
     OrvelCore::Game::Levels::Level* level =
