@@ -70,11 +70,11 @@ protected:
     // not touch it.
     template <typename... Args>
     bool DispatchInternal(const Args&... args) {
-        return _callbacks.empty() || RunSubscribers<Args...>(args...);
+        return _calls.empty() || RunSubscribers<Args...>(args...);
     }
 
 private:
-    class DispatchScope;
+    class Leftovers;
     using Invoke = typename THandler::Invoke;
 
     // One subscription as a dispatch reads it.
@@ -88,14 +88,30 @@ private:
     // The handle has a countdown or conditions, or is removed, or the signal is gone.
     static constexpr std::uint32_t takeSteps = 1;
     static constexpr std::uint32_t virtualTarget = 2;
+    // The signal was destroyed while dispatches ran: `object` then points to its Leftovers.
+    static constexpr std::uint32_t signalGone = 4;
 
+    // A dispatch counts itself in `_depth` while it runs. A handler that destroys the signal marks
+    // the entries of every array still walked as gone, so a dispatch learns it from the entry it just
+    // called, without touching the signal; the last running dispatch to learn it frees what the
+    // signal left.
     template <typename... Args>
     bool RunSubscribers(const Args&... args);
-    // Static: they run where a handler may just have destroyed the signal, which only the scope
-    // tells, and touch the signal after asking it.
+    // Static: they run where a handler may just have destroyed the signal, which the entry tells, and
+    // touch the signal after asking it.
     template <typename... Args>
-    static bool TakeSteps(const Call& call, DispatchScope& scope, const Args&... args);
-    static bool AfterCall(Callback& callback, DispatchScope& scope);
+    static bool TakeSteps(const Call& call, ABaseSignal* signal, const Args&... args);
+    static bool AfterCall(const Call& call, ABaseSignal* signal);
+    static bool Gone(const Call& call) { return (call.flags & signalGone) != 0; }
+    // The dispatch found the signal gone: the last one to leave frees what it left. Returns false.
+    [[gnu::cold]] static bool LeaveGone(const Call& call);
+    // The outermost dispatch's end: frees what the dispatches kept. Returns whether the signal lives.
+    [[gnu::cold]] bool EndOutermost();
+    // A handler's exception leaves the dispatch at `call` (or past the walk, at `end`): the signal
+    // forgets the dispatch as it would at its end.
+    // Static, as the signal may be gone.
+    [[gnu::cold]] static void LeaveThrown(ABaseSignal* signal, const Call* call, const Call* end);
+    bool running() const { return _depth != 0; }
     static Invoke Target(const Call& call) {
         return typename THandler::CallData{call.function, call.object, call.tableOffset}.Target();
     }
@@ -107,18 +123,23 @@ private:
     // The signal's calls, ready to change: a copy when dispatches walk them.
     std::vector<Call>& WritableCalls();
     void ClearCalls();
-    // Frees what the dispatches that ended kept alive. Taken out of the signal first: a handler's
-    // captured state may use the signal while it is destroyed, or destroy it (`running` tells). The
-    // emptied list of released handles comes back for its room, so that a warm one-shot subscription
-    // makes none.
-    void ReleaseKept(const ActiveCalls::Scope& running) {
+    // Frees what the dispatches that ended kept alive; false when that destroyed the signal. Taken
+    // out of the signal first: a handler's captured state may use the signal while it is destroyed,
+    // or destroy it (the scope tells). The emptied list of released handles comes back for its room,
+    // so that a warm one-shot subscription makes none.
+    bool ReleaseKept() {
+        ActiveCalls::Scope release(_activeCalls);
         _keptForDispatch = false;
         auto former = std::move(_formerCalls);
         auto released = std::move(_released);
         released.clear();
-        if (!running.ownerGone() && _released.empty()) {
+        if (release.ownerGone()) {
+            return false;
+        }
+        if (_released.empty()) {
             _released = std::move(released);
         }
+        return true;
     }
     // Writes the handle's state into its entries: the signal's own, and those of the arrays that
     // dispatches still walk when it now has steps to take.
@@ -133,7 +154,8 @@ private:
     std::vector<CallbackPtr> _released; // removed while a dispatch runs, freed when it ends
     bool _keptForDispatch = false;      // _formerCalls or _released hold something
     Callback* _handles = nullptr;       // every live handle of the signal, subscribed or not
-    ActiveCalls _activeCalls;           // the dispatches running now
+    std::uint32_t _depth = 0;           // the dispatches running now
+    ActiveCalls _activeCalls;           // a release of what dispatches kept, running now
     bool _hasSpent = false;             // a subscription may have reached countdown 0
 };
 
@@ -223,52 +245,18 @@ private:
     Callback* _nextHandle = nullptr;
 };
 
-// Marks the signal's calls as walked, and keeps handles removed and arrays replaced during a dispatch
-// alive until the outermost dispatch of the signal ends, as the running dispatches still read them.
+// What a signal destroyed by a handler leaves to the running dispatches: what they read, and the
+// closures of the calls they are in.
 template <typename THandler>
-class ABaseSignal<THandler>::DispatchScope {
+class ABaseSignal<THandler>::Leftovers final : public ActiveCalls::Leftovers {
 public:
-    explicit DispatchScope(ABaseSignal& signal)
-        : _signal(signal)
-        , _running(signal._activeCalls) {
-        signal._callsWalked = true;
-    }
-    ~DispatchScope() {
-        if (!_ended) {
-            End();
-        }
-    }
-    DispatchScope(const DispatchScope&) = delete;
-    DispatchScope& operator=(const DispatchScope&) = delete;
-
-    bool signalGone() const { return _running.ownerGone(); }
-    ABaseSignal& signal() { return _signal; }
-
-    // The walk is over: when no other dispatch runs, the signal may change its calls in place.
-    void EndWalk() {
-        if (_running.outermost()) {
-            _signal._callsWalked = false;
-        }
-    }
-
-    // Ends the dispatch: the outermost one frees what the dispatches kept, whose captured state may
-    // end the signal. Returns whether the signal still lives.
-    bool End() {
-        _ended = true;
-        if (_running.ownerGone() || !_running.outermost()) {
-            return !_running.ownerGone();
-        }
-        _signal._callsWalked = false;
-        if (_signal._keptForDispatch) [[unlikely]] {
-            _signal.ReleaseKept(_running);
-        }
-        return !_running.ownerGone();
-    }
-
-private:
-    ABaseSignal& _signal;
-    ActiveCalls::Scope _running;
-    bool _ended = false;
+    // The dispatches that have yet to learn that the signal is gone; none counted when a release of
+    // kept state holds this instead.
+    std::uint32_t dispatchesLeft = 0;
+    std::vector<CallbackPtr> callbacks;
+    std::vector<CallbackPtr> released;
+    std::vector<Call> calls;
+    std::vector<std::vector<Call>> formerCalls;
 };
 
 // ---- signal ----
@@ -279,30 +267,32 @@ ABaseSignal<THandler>::~ABaseSignal() {
         handle->_signal = nullptr;
         handle->SetAdded(false);
     }
-    if (_activeCalls.running()) {
-        // A handler is destroying the signal. A running dispatch stops at the next entry it reads:
-        // every entry has steps to take now, and the first step finds the signal gone. What it reads
-        // and the closure of the call it is in must outlive it.
-        for (std::vector<Call>& calls : _formerCalls) {
-            for (Call& call : calls) {
-                call.flags |= takeSteps;
-            }
-        }
-        for (Call& call : _calls) {
-            call.flags |= takeSteps;
-        }
-        struct Leftovers : ActiveCalls::Leftovers {
-            std::vector<CallbackPtr> callbacks;
-            std::vector<CallbackPtr> released;
-            std::vector<Call> calls;
-            std::vector<std::vector<Call>> formerCalls;
-        };
+    if (running()) {
+        // A handler is destroying the signal. A running dispatch stops at the entry it reads next:
+        // every entry is marked gone and points to what the signal leaves, which must outlive the
+        // dispatches: what they read and the closure of the call they are in. The last dispatch to
+        // stop frees it, or the release of kept state that runs now when there is one.
         auto leftovers = std::make_unique<Leftovers>();
         leftovers->callbacks = std::move(_callbacks);
         leftovers->released = std::move(_released);
         leftovers->calls = std::move(_calls);
         leftovers->formerCalls = std::move(_formerCalls);
-        _activeCalls.KeepUntilCallsEnd(std::move(leftovers));
+        const auto markGone = [&leftovers](std::vector<Call>& calls) {
+            for (Call& call : calls) {
+                call.flags |= takeSteps | signalGone;
+                call.object = leftovers.get();
+            }
+        };
+        for (std::vector<Call>& calls : leftovers->formerCalls) {
+            markGone(calls);
+        }
+        markGone(leftovers->calls);
+        if (_activeCalls.running()) {
+            _activeCalls.KeepUntilCallsEnd(std::move(leftovers));
+        } else {
+            leftovers->dispatchesLeft = _depth;
+            static_cast<void>(leftovers.release()); // the running dispatches' now
+        }
     }
 }
 
@@ -405,7 +395,7 @@ void ABaseSignal<THandler>::OffAll() {
     for (const CallbackPtr& callback : removed) {
         callback->SetAdded(false);
     }
-    if (_activeCalls.running()) {
+    if (running()) {
         _released.insert(_released.end(), std::make_move_iterator(removed.begin()),
                          std::make_move_iterator(removed.end()));
         _keptForDispatch = true;
@@ -435,35 +425,49 @@ auto ABaseSignal<THandler>::Get(const THandler& handler) const -> CallbackPtr {
 template <typename THandler>
 template <typename... Args>
 bool ABaseSignal<THandler>::RunSubscribers(const Args&... args) {
-    DispatchScope scope(*this);
-    for (const Call *call = _calls.data(), *end = call + _calls.size(); call != end; ++call) {
-        if (call->flags == 0) [[likely]] {
-            call->function(call->object, args...);
-            // Read again: the handler may have changed its own handle or ended the signal.
-            if (call->flags != 0) [[unlikely]] {
-                if (!AfterCall(*call->callback, scope)) {
-                    return false;
+    ++_depth;
+    _callsWalked = true;
+    const Call* call = _calls.data();
+    const Call* const end = call + _calls.size();
+    try {
+        for (; call != end; ++call) {
+            if (call->flags == 0) [[likely]] {
+                call->function(call->object, args...);
+                // Read again: the handler may have changed its own handle or ended the signal.
+                if (call->flags != 0) [[unlikely]] {
+                    if (!AfterCall(*call, this)) {
+                        return LeaveGone(*call);
+                    }
                 }
+            } else if (!TakeSteps<Args...>(*call, this, args...)) {
+                return LeaveGone(*call);
             }
-        } else if (!TakeSteps<Args...>(*call, scope, args...)) {
-            return false;
         }
+        if (_hasSpent) [[unlikely]] {
+            if (_depth == 1) {
+                _callsWalked = false; // the walk is over: the spent ones go in place
+            }
+            RemoveSpent();
+        }
+    } catch (...) {
+        LeaveThrown(this, call, end);
+        throw;
     }
-    if (_hasSpent) [[unlikely]] {
-        scope.EndWalk();
-        RemoveSpent();
+    if (--_depth != 0) {
+        return true;
     }
-    return scope.End();
+    _callsWalked = false;
+    return !_keptForDispatch || EndOutermost();
 }
 
 // A handle with steps to take (or a plain one whose function is found in its object's table).
 // Returns false when the signal is gone.
 template <typename THandler>
 template <typename... Args>
-bool ABaseSignal<THandler>::TakeSteps(const Call& call, DispatchScope& scope, const Args&... args) {
+bool ABaseSignal<THandler>::TakeSteps(const Call& call, ABaseSignal* signal, const Args&... args) {
     if (call.flags == virtualTarget) {
         Target(call)(call.object, args...);
-        return call.flags == virtualTarget || AfterCall(*call.callback, scope);
+        return call.flags == virtualTarget || AfterCall(call, signal);
     }
     Callback& callback = *call.callback;
     // The handle's own state decides: the entry may be of a list from before a change.
@@ -471,38 +475,75 @@ bool ABaseSignal<THandler>::TakeSteps(const Call& call, DispatchScope& scope, co
     if (!canEmit) {
         // Conditions run any code, the signal's destruction included.
         callback.BeforeTryEmit();
-        if (scope.signalGone()) {
+        if (Gone(call)) {
             return false;
         }
         canEmit = callback.CanEmit();
-        if (scope.signalGone()) {
+        if (Gone(call)) {
             return false;
         }
     }
     if (canEmit) {
         callback.EmitStart();
         Target(call)(call.object, args...);
-        return AfterCall(callback, scope);
+        return AfterCall(call, signal);
     }
     callback.AfterTryEmit();
-    return !scope.signalGone();
+    return !Gone(call);
 }
 
 // After a handler returned: still plain, nothing to count, nothing to ask. The handler may have given
 // its own handle a countdown or a removal condition, which apply from this call on.
 template <typename THandler>
-bool ABaseSignal<THandler>::AfterCall(Callback& callback, DispatchScope& scope) {
-    if (scope.signalGone()) {
+bool ABaseSignal<THandler>::AfterCall(const Call& call, ABaseSignal* signal) {
+    if (Gone(call)) {
         return false;
     }
+    Callback& callback = *call.callback;
     if (callback._plain) {
         return true;
     }
     if (callback.EmitEnd()) {
-        scope.signal()._hasSpent = true;
+        signal->_hasSpent = true;
     }
     callback.AfterTryEmit();
-    return !scope.signalGone();
+    return !Gone(call);
+}
+
+template <typename THandler>
+bool ABaseSignal<THandler>::LeaveGone(const Call& call) {
+    auto* leftovers = static_cast<Leftovers*>(call.object);
+    if (leftovers->dispatchesLeft != 0 && --leftovers->dispatchesLeft == 0) {
+        delete leftovers; // NOLINT(cppcoreguidelines-owning-memory)
+    }
+    return false;
+}
+
+template <typename THandler>
+bool ABaseSignal<THandler>::EndOutermost() {
+    // Still counted while it frees: a dispatch made meanwhile is an inner one.
+    _depth = 1;
+    if (!ReleaseKept()) {
+        return false;
+    }
+    _depth = 0;
+    return true;
+}
+
+template <typename THandler>
+void ABaseSignal<THandler>::LeaveThrown(ABaseSignal* signal, const Call* call, const Call* end) {
+    // Past the walk only the removal of spent handles runs, which calls no code of a handler's.
+    if (call != end && Gone(*call)) {
+        LeaveGone(*call);
+        return;
+    }
+    if (--signal->_depth != 0) {
+        return;
+    }
+    signal->_callsWalked = false;
+    if (signal->_keptForDispatch) {
+        signal->EndOutermost();
+    }
 }
 
 template <typename THandler>
@@ -551,7 +592,7 @@ void ABaseSignal<THandler>::RemoveAt(std::size_t index) {
     CallbackPtr callback = std::move(*position);
     _callbacks.erase(position);
     callback->SetAdded(false);
-    if (_activeCalls.running()) {
+    if (running()) {
         _released.push_back(std::move(callback));
         _keptForDispatch = true;
     }

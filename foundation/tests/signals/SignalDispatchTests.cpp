@@ -383,4 +383,27 @@ TEST(SignalLifetime, NestedDispatchDestroyingTheSignal) {
     EXPECT_EQ(calls, 2);
 }
 
+// What the signal left is freed once, by the outermost dispatch, whether the handler that ended it
+// returns or throws, and at whatever depth it ran.
+TEST(SignalLifetime, HandlerThrowingAfterItDestroyedTheSignal) {
+    for (const bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "in a nested dispatch" : "in the outermost dispatch");
+        auto owned = std::make_unique<TheSignal<>>();
+        const auto marker = std::make_shared<int>(0);
+        const std::weak_ptr<int> watched = marker;
+        int calls = 0;
+        owned->On([&owned, &calls, nested, marker] {
+            if (nested && ++calls == 1) {
+                owned->Dispatch();
+                return;
+            }
+            owned.reset();
+            throw std::runtime_error("after the end");
+        });
+        EXPECT_THROW(owned->Dispatch(), std::runtime_error);
+        EXPECT_EQ(owned, nullptr);
+        EXPECT_FALSE(watched.expired()); // the test's own reference
+    }
+}
+
 } // namespace

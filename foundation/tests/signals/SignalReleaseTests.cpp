@@ -104,4 +104,24 @@ TEST(SignalRelease, StateFreedAfterTheDispatchMayEndTheSignalOrSubscribeAgain) {
     }
 }
 
+// State freed as a dispatch ends that dispatches the signal again, whose handler ends it: the inner
+// dispatch and the release both leave the signal alone once it is gone.
+struct Redispatch {
+    std::unique_ptr<OrvelSignals::TheSignal<>>* owner = nullptr;
+    ~Redispatch() {
+        (*owner)->On([owner = owner] { owner->reset(); });
+        (*owner)->Dispatch();
+    }
+};
+
+TEST(SignalRelease, StateFreedAfterTheDispatchMayDispatchAgainAndEndTheSignalThere) {
+    auto signal = std::make_unique<OrvelSignals::TheSignal<>>();
+    auto state = std::make_shared<Redispatch>();
+    state->owner = &signal;
+    signal->Once([state] {});
+    state.reset();
+    signal->Dispatch();
+    EXPECT_EQ(signal, nullptr);
+}
+
 } // namespace
