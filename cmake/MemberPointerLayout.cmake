@@ -25,10 +25,11 @@ struct Layout {
     std::uintptr_t function;
     std::ptrdiff_t adjustment;
 };
-using Method = void (Counter::*)(int);
-static_assert(sizeof(Method) == sizeof(Layout), "member pointers are two words");
 using Invoke = void (*)(void*, int);
-static void Call(Method method, Counter& object, int value) {
+// Reads the member pointer as the signals do and calls it on the object.
+template <typename Class>
+static void Call(void (Class::*method)(int), Class& object, int value) {
+    static_assert(sizeof(method) == sizeof(Layout), "member pointers are two words");
     Layout member;
     std::memcpy(&member, &method, sizeof(member));
 #if defined(__aarch64__)
@@ -52,18 +53,21 @@ static void Call(Method method, Counter& object, int value) {
 }
 int main() {
     Derived object;
-    Call(&Counter::Add, object, 1);
-    Call(&Counter::Twice, object, 3);
-    return object.sum == 7 ? 0 : 1;
+    // The base's own member pointers, and the derived class's, whose adjustment reaches the base.
+    Call<Counter>(&Counter::Add, object, 1);
+    Call<Counter>(&Counter::Twice, object, 3);
+    Call<Derived>(&Counter::Add, object, 10);
+    Call<Derived>(&Counter::Twice, object, 30);
+    return object.sum == 77 ? 0 : 1;
 }
 ]=])
 
 if(CMAKE_CROSSCOMPILING)
-  check_cxx_source_compiles("${ov_member_pointer_probe}" OV_ITANIUM_MEMBER_POINTERS)
+  check_cxx_source_compiles("${ov_member_pointer_probe}" OV_ITANIUM_MEMBER_POINTER_LAYOUT)
 else()
-  check_cxx_source_runs("${ov_member_pointer_probe}" OV_ITANIUM_MEMBER_POINTERS)
+  check_cxx_source_runs("${ov_member_pointer_probe}" OV_ITANIUM_MEMBER_POINTER_LAYOUT)
 endif()
-if(NOT OV_ITANIUM_MEMBER_POINTERS)
+if(NOT OV_ITANIUM_MEMBER_POINTER_LAYOUT)
   message(FATAL_ERROR "This compiler does not lay member function pointers out as the Itanium C++ ABI "
                       "does on x86-64 or AArch64, which the signals' member calls read.")
 endif()
