@@ -165,7 +165,7 @@ bool Container::InjectAsOwnClass(Engine::Component& component, const std::type_i
         return false;
     }
     void* declared = entry->declared(component);
-    InjectMembers(*entry->injections, declared, entry->typeId, entry->typeName);
+    InjectMembers(entry->injections(), declared, entry->typeId, entry->typeName);
     entry->construct(declared);
     return true;
 }

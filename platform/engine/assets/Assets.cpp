@@ -109,7 +109,7 @@ std::string AssetPathOf(const fs::path& file) {
 // The assets that the fields of an asset hold (as often as they hold each).
 std::vector<Asset*> HeldAssetsOf(const Asset& asset) {
     const AssetRegistry::Entry* entry = AssetRegistry::FindFor(asset);
-    if (entry == nullptr || !entry->holdsAssets) {
+    if (entry == nullptr || !entry->holdsAssets()) {
         return {};
     }
     std::vector<Object*> references;
@@ -360,7 +360,7 @@ void Assets::Unhold(Asset& asset) {
         // Perhaps only assets that hold each other are left holding it.
         for (const auto& [file, other] : store->loaded) {
             const AssetRegistry::Entry* entry = other->_kept ? nullptr : AssetRegistry::FindFor(*other);
-            if (entry != nullptr && entry->holdsAssets) {
+            if (entry != nullptr && entry->holdsAssets()) {
                 CollectUnheld(*store);
                 break;
             }

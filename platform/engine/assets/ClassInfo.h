@@ -56,6 +56,8 @@ struct DeclaredCall {
     std::function<void(T&, void*)> call;
 };
 
+struct ClassSummary;
+
 // Everything T declares, its base's first.
 template <typename T>
 class ClassDeclaration {
@@ -106,8 +108,10 @@ public:
     ClassInfo& Field(std::string name, M Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>, "a field does not belong to the class or its bases");
         static_assert(AuthoredValue<M>, "a field's type has no authored form (no FieldCodec)");
-        this->_fields.Field(std::move(name), member);
         _lastIsField = true;
+        if (!_summarizing) {
+            this->_fields.Field(std::move(name), member);
+        }
         return *this;
     }
 
@@ -117,15 +121,19 @@ public:
             throw std::logic_error("Alias \"" + formerName + "\" of " + TypeName<T>() +
                                    " follows no field of its declaration");
         }
-        this->_fields.Alias(std::move(formerName));
+        if (!_summarizing) {
+            this->_fields.Alias(std::move(formerName));
+        }
         return *this;
     }
 
     // What the fields a file leaves out mean where that differs from the values a new object starts
     // with in code (see FieldTable::FileDefaults); the base's are applied first.
     ClassInfo& FileDefaults(std::function<void(T&)> apply) {
-        this->_fields.FileDefaults(std::move(apply));
         _lastIsField = false;
+        if (!_summarizing) {
+            this->_fields.FileDefaults(std::move(apply));
+        }
         return *this;
     }
 
@@ -136,14 +144,18 @@ public:
     // member the context cannot supply fails the creation; an optional one is left as it is.
     template <typename M, typename Owner>
     ClassInfo& Inject(const char* name, M Owner::*member, const char* id = nullptr) {
-        this->_injections.push_back(MakeInjectedMember<T>(name, member, false, id));
         _lastIsField = false;
+        if (!_summarizing) {
+            this->_injections.push_back(MakeInjectedMember<T>(name, member, false, id));
+        }
         return *this;
     }
     template <typename M, typename Owner>
     ClassInfo& InjectOptional(const char* name, M Owner::*member, const char* id = nullptr) {
-        this->_injections.push_back(MakeInjectedMember<T>(name, member, true, id));
         _lastIsField = false;
+        if (!_summarizing) {
+            this->_injections.push_back(MakeInjectedMember<T>(name, member, true, id));
+        }
         return *this;
     }
 
@@ -166,8 +178,15 @@ public:
     }
 
 private:
+    template <typename U>
+    friend ClassSummary SummarizeDeclaration();
+
     void AddCall(std::string name, std::type_index argument, std::function<void(T&, void*)> call) {
         _lastIsField = false;
+        _declaresCalls = true;
+        if (_summarizing) {
+            return;
+        }
         for (DeclaredCall<T>& existing : this->_calls) {
             if (existing.name == name) {
                 existing = DeclaredCall<T>{std::move(name), argument, std::move(call)};
@@ -178,6 +197,9 @@ private:
     }
 
     bool _lastIsField = false;
+    // Set while Describe runs only to learn the name and whether the class declares calls.
+    bool _summarizing = false;
+    bool _declaresCalls = false;
 };
 
 // T's declaration, built once.
@@ -263,6 +285,37 @@ ClassDeclaration<T> BuildDeclaration() {
             built.Inherit(DeclarationOf<Described>());
         }
         return built;
+    }
+}
+
+// What registering T needs to know of its declaration: its name and whether it or a base declares
+// authored calls. Learnt by running the Describes without building anything, so that registering a
+// class touches little; the declaration itself is built when a file, a copy or the container first
+// needs it.
+struct ClassSummary {
+    std::string name;
+    bool declaresCalls = false;
+};
+
+template <typename T>
+ClassSummary SummarizeDeclaration() {
+    if constexpr (DescribesItself<T>()) {
+        DescribeInfoOf<T> info;
+        info._summarizing = true;
+        T::Describe(info);
+        bool declaresCalls = info._declaresCalls;
+        using Base = typename DescribeInfoOf<T>::DeclaredBase;
+        if constexpr (!std::is_same_v<Base, NoBase>) {
+            declaresCalls = declaresCalls || SummarizeDeclaration<Base>().declaresCalls;
+        }
+        return ClassSummary{std::move(info._name), declaresCalls};
+    } else {
+        using Described = typename ClassInfoDetail::NearestDescribed<T>::type;
+        if constexpr (!std::is_same_v<Described, NoBase>) {
+            return ClassSummary{{}, SummarizeDeclaration<Described>().declaresCalls};
+        } else {
+            return ClassSummary{};
+        }
     }
 }
 

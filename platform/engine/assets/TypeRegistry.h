@@ -29,7 +29,9 @@ class Component;
 // Registering the same class under the same name again does nothing; registering one class under
 // two names, or two classes under one name, throws std::logic_error naming both. A class has its
 // bases' fields, injections and calls by its declaration, so registering one costs the same whatever
-// was registered before it.
+// was registered before it. Registering learns only the class's name (and whether it declares
+// authored calls, which are registered at once); the rest of its declaration is built the first
+// time an entry's fields or injections are used.
 template <typename Base>
 class TypeRegistry {
 public:
@@ -42,13 +44,13 @@ public:
         // Sets what the fields a file leaves out mean, on an object about to be read from a file.
         std::function<void(Base&)> applyFileDefaults;
         // The names of the class's fields, and whether any of them may hold assets.
-        std::vector<std::string> fieldNames;
-        bool holdsAssets;
+        const std::vector<std::string>& (*fieldNames)();
+        bool (*holdsAssets)();
         // The class as the container knows it, its injected members (assigned on the object that
         // declared() gives) and its Construct, for objects the container fills by their own class.
         TypeId typeId;
         std::string (*typeName)();
-        const std::vector<InjectedMember>* injections;
+        const std::vector<InjectedMember>& (*injections)();
         void* (*declared)(Base& object);
         void (*construct)(void* declared);
     };
@@ -58,60 +60,18 @@ public:
     requires std::is_base_of_v<Base, T> && std::is_default_constructible_v<T>
     static void Register() {
         static_assert(DescribesItself<T>(), "a registered class declares its name in a Describe of its own");
-        const ClassDeclaration<T>& declaration = DeclarationOf<T>();
-        if (declaration.name().empty()) {
+        ClassSummary summary = SummarizeDeclaration<T>();
+        if (summary.name.empty()) {
             throw std::logic_error("Class " + TypeName<T>() +
                                    " is registered but its declaration gives no name");
         }
-        Register<T>(declaration.name());
+        Add<T>(std::move(summary.name), summary.declaresCalls);
     }
 
     template <typename T>
     requires std::is_base_of_v<Base, T> && std::is_default_constructible_v<T>
     static void Register(std::string name) {
-        Registry& registry = Instance();
-        if (const Entry* existing = Find(name)) {
-            if (existing->type == std::type_index(typeid(T))) {
-                return;
-            }
-            throw std::logic_error("Classes " + existing->typeName() + " and " + TypeName<T>() +
-                                   " are both registered as \"" + name + "\"");
-        }
-        if (const Entry* existing = Find(std::type_index(typeid(T)))) {
-            throw std::logic_error("Class " + TypeName<T>() + " is registered both as \"" + existing->name +
-                                   "\" and as \"" + name + "\"");
-        }
-        const ClassDeclaration<T>& declaration = DeclarationOf<T>();
-        auto entry = std::make_unique<Entry>(Entry{
-            name,
-            typeid(T),
-            [] { return std::make_unique<T>(); },
-            [](const Json& fields, Base& target, ReadContext& context) {
-                FieldsOf<T>().Read(fields, static_cast<T&>(target), context);
-            },
-            [](const Base& target, WriteContext& context) {
-                return FieldsOf<T>().Write(static_cast<const T&>(target), context);
-            },
-            [](Base& target) { FieldsOf<T>().ApplyFileDefaults(static_cast<T&>(target)); },
-            FieldNamesOf<T>(),
-            FieldsOf<T>().holdsAssets(),
-            TypeIdOf<T>(),
-            &TypeName<T>,
-            &declaration.injections(),
-            [](Base& object) -> void* { return static_cast<T*>(&object); },
-            [](void* object) {
-                if constexpr (requires(T & target) { target.Construct(); }) {
-                    static_cast<T*>(object)->Construct();
-                }
-            },
-        });
-        if constexpr (std::is_base_of_v<Object, T>) {
-            for (const DeclaredCall<T>& call : declaration.calls()) {
-                AuthoredCalls::RegisterDeclared<T>(call.name, call.argument, call.call);
-            }
-        }
-        registry.byType.emplace(typeid(T), entry.get());
-        registry.byName.emplace(std::move(name), std::move(entry));
+        Add<T>(std::move(name), SummarizeDeclaration<T>().declaresCalls);
     }
 
     static const Entry* Find(std::string_view name) {
@@ -129,11 +89,63 @@ public:
 
 private:
     template <typename T>
-    static std::vector<std::string> FieldNamesOf() {
-        std::vector<std::string> names;
-        for (const auto& field : FieldsOf<T>().entries()) {
-            names.push_back(field.name);
+    static void Add(std::string name, [[maybe_unused]] bool declaresCalls) {
+        Registry& registry = Instance();
+        if (const Entry* existing = Find(name)) {
+            if (existing->type == std::type_index(typeid(T))) {
+                return;
+            }
+            throw std::logic_error("Classes " + existing->typeName() + " and " + TypeName<T>() +
+                                   " are both registered as \"" + name + "\"");
         }
+        if (const Entry* existing = Find(std::type_index(typeid(T)))) {
+            throw std::logic_error("Class " + TypeName<T>() + " is registered both as \"" + existing->name +
+                                   "\" and as \"" + name + "\"");
+        }
+        auto entry = std::make_unique<Entry>(Entry{
+            name,
+            typeid(T),
+            [] { return std::make_unique<T>(); },
+            [](const Json& fields, Base& target, ReadContext& context) {
+                FieldsOf<T>().Read(fields, static_cast<T&>(target), context);
+            },
+            [](const Base& target, WriteContext& context) {
+                return FieldsOf<T>().Write(static_cast<const T&>(target), context);
+            },
+            [](Base& target) { FieldsOf<T>().ApplyFileDefaults(static_cast<T&>(target)); },
+            &FieldNamesOf<T>,
+            [] { return FieldsOf<T>().holdsAssets(); },
+            TypeIdOf<T>(),
+            &TypeName<T>,
+            []() -> const std::vector<InjectedMember>& { return DeclarationOf<T>().injections(); },
+            [](Base& object) -> void* { return static_cast<T*>(&object); },
+            [](void* object) {
+                if constexpr (requires(T & target) { target.Construct(); }) {
+                    static_cast<T*>(object)->Construct();
+                }
+            },
+        });
+        if constexpr (std::is_base_of_v<Object, T>) {
+            // Files name calls by the target's class, which the registry is not asked about.
+            if (declaresCalls) {
+                for (const DeclaredCall<T>& call : DeclarationOf<T>().calls()) {
+                    AuthoredCalls::RegisterDeclared<T>(call.name, call.argument, call.call);
+                }
+            }
+        }
+        registry.byType.emplace(typeid(T), entry.get());
+        registry.byName.emplace(std::move(name), std::move(entry));
+    }
+
+    template <typename T>
+    static const std::vector<std::string>& FieldNamesOf() {
+        static const std::vector<std::string> names = [] {
+            std::vector<std::string> collected;
+            for (const auto& field : FieldsOf<T>().entries()) {
+                collected.push_back(field.name);
+            }
+            return collected;
+        }();
         return names;
     }
 

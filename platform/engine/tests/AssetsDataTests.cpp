@@ -262,9 +262,9 @@ TEST_F(AssetsData, AClassHasItsBasesFieldsFirstWhicheverIsRegisteredFirst) {
     using Engine::AssetRegistry;
     // The derived class before its base: nothing to check against what came before.
     Engine::Register<KeepsBaseFields, DescribedBase>();
-    EXPECT_EQ(AssetRegistry::Find("KeepsBaseFields")->fieldNames,
+    EXPECT_EQ(AssetRegistry::Find("KeepsBaseFields")->fieldNames(),
               (std::vector<std::string>{"height", "width"}));
-    EXPECT_EQ(AssetRegistry::Find("DescribedBase")->fieldNames, (std::vector<std::string>{"height"}));
+    EXPECT_EQ(AssetRegistry::Find("DescribedBase")->fieldNames(), (std::vector<std::string>{"height"}));
     ASSERT_EQ(Engine::FieldsOf<HasNoFieldsOfItsOwn>().entries().size(), 1u);
     EXPECT_EQ(Engine::FieldsOf<HasNoFieldsOfItsOwn>().entries()[0].name, "height");
 

@@ -66,6 +66,20 @@ public:
     static void Describe(Engine::ClassInfo<Canoe, Engine::Behaviour>& c) { c.Name("ClassInfoTestCanoe"); }
 };
 
+// A base that is never registered but declares a call, and a registered class below it that declares
+// only its name: registering it registers the call it inherits.
+class Ketch : public Engine::Behaviour {
+public:
+    int tacks = 0;
+    static void Describe(Engine::ClassInfo<Ketch, Engine::Behaviour>& c) {
+        c.Call("Tack", [](Ketch& ketch) { ++ketch.tacks; });
+    }
+};
+class Schooner : public Ketch {
+public:
+    static void Describe(Engine::ClassInfo<Schooner, Ketch>& c) { c.Name("ClassInfoTestSchooner"); }
+};
+
 template <typename T>
 std::vector<std::string> FieldNames() {
     std::vector<std::string> names;
@@ -144,6 +158,16 @@ TEST(ClassInfo, DeclaredCallsServeTheClassAndTheClassesBelowItTheNearestFirst) {
     EXPECT_EQ(sloop->heard, (std::vector<std::string>{"hull hailed", "sloop rings"}));
     EXPECT_EQ(dinghy->heard, (std::vector<std::string>{"hull hailed", "sloop rings"}));
     EXPECT_EQ(Engine::AuthoredCalls::Find(*hull, "Sink"), nullptr);
+}
+
+TEST(ClassInfo, RegisteringAClassRegistersTheCallsItInheritsFromAnUnregisteredBase) {
+    Engine::Register<Schooner>();
+    Engine::World world;
+    auto* schooner = Engine::SceneObject::Create("Schooner")->AddComponent<Schooner>();
+    const Engine::AuthoredCalls::Call* call = Engine::AuthoredCalls::Find(*schooner, "Tack");
+    ASSERT_NE(call, nullptr);
+    (*call)(*schooner, nullptr);
+    EXPECT_EQ(schooner->tacks, 1);
 }
 
 // The same type as GCC and as clang spell it in a function's signature.

@@ -144,9 +144,9 @@ TEST_F(ValueProviderTest, ProvidersAreRegisteredWithTheirAuthoredFields) {
     RegisterBalanceTypes();
     const auto* entry = Engine::ComponentRegistry::Find("SetFloatValueProvider");
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->fieldNames, (std::vector<std::string>{"_value"}));
+    EXPECT_EQ(entry->fieldNames(), (std::vector<std::string>{"_value"}));
     ASSERT_NE(Engine::ComponentRegistry::Find("TheUpgradeFloatValueProvider"), nullptr);
-    EXPECT_EQ(Engine::ComponentRegistry::Find("TheUpgradeFloatValueProvider")->fieldNames,
+    EXPECT_EQ(Engine::ComponentRegistry::Find("TheUpgradeFloatValueProvider")->fieldNames(),
               (std::vector<std::string>{"_upgradeConfig"}));
 }
 
