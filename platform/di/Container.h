@@ -245,7 +245,13 @@ void Container::Inject(T& object) {
             return;
         }
     }
-    InjectMembers(Engine::DeclarationOf<T>().injections(), &object, TypeIdOf<T>(), &TypeName<T>);
+    // A class without a declaration, here or above it, has nothing to inject: it costs no call.
+    if constexpr (Engine::ClassInfoDetail::HasDescribe<T>) {
+        const std::vector<Engine::InjectedMember>& members = Engine::DeclarationOf<T>().injections();
+        if (!members.empty()) {
+            InjectMembers(members, &object, TypeIdOf<T>(), &TypeName<T>);
+        }
+    }
     CallConstruct(object);
 }
 
