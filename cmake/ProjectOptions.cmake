@@ -15,3 +15,8 @@ if(OV_SANITIZERS)
   add_compile_options(-fsanitize=${ov_sanitizer_list} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${ov_sanitizer_list})
 endif()
+
+# Debug builds keep full debug information, compressed: build folders of every test program stay a
+# fraction of the size, and sanitizer reports still name files and lines.
+add_compile_options($<$<CONFIG:Debug>:-gz>)
+add_link_options($<$<CONFIG:Debug>:-gz>)
