@@ -16,7 +16,13 @@ if(OV_SANITIZERS)
   add_link_options(-fsanitize=${ov_sanitizer_list})
 endif()
 
-# Debug builds keep full debug information, compressed: build folders of every test program stay a
-# fraction of the size, and sanitizer reports still name files and lines.
+# Debug builds keep full debug information, compressed: objects and test programs take about a fifth
+# less disk, and sanitizer reports still name files and lines.
 add_compile_options($<$<CONFIG:Debug>:-gz>)
 add_link_options($<$<CONFIG:Debug>:-gz>)
+
+# Linking a sanitized test program takes one to three gigabytes of memory: a few links at a time keep
+# a parallel build within the machine's memory.
+set(OV_LINK_JOBS 2 CACHE STRING "Programs and libraries linked at the same time")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS ov_link=${OV_LINK_JOBS})
+set(CMAKE_JOB_POOL_LINK ov_link)
