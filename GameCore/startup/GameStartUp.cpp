@@ -3,6 +3,7 @@
 #include "GameCore/startup/AudioSwitches.h"
 #include "GameCore/startup/CompositionLog.h"
 #include "foundation/animation/AnimationTypes.h"
+#include "foundation/arrangers/ArrangerTypes.h"
 #include "foundation/bounds/BoundsTypes.h"
 #include "foundation/cameras/CameraReferenceTypes.h"
 #include "foundation/di/ContainerAddonTypes.h"
@@ -57,6 +58,7 @@ void RegisterTypes() {
     UI::RegisterUiTypes();
     OrvelCore::Game::Misc::RegisterAnimationTypes();
     OrvelCore::Game::Misc::RegisterBoundsTypes();
+    OrvelCore::Game::Misc::RegisterArrangerTypes();
     OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
     OrvelCore::Game::Tools::EventCatcherService::RegisterEventCatcherTypes();
     OrvelCore::Tools::RegisterToolsTypes();
