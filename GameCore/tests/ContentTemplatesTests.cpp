@@ -1,6 +1,17 @@
 #include "GameCore/startup/GameStartUp.h"
 #include "content/Castaway.h"
+#include "foundation/cameras/IVirtualCameraSwitchUser.h"
+#include "idle_arcade/character_modules/CharacterMovingModule.h"
+#include "idle_arcade/character_modules/MainCharacterSpeedModule.h"
+#include "idle_arcade/character_modules/MoveToStandOnPointCharacterModule.h"
+#include "idle_arcade/characters/CharacterModule.h"
+#include "idle_arcade/characters/MainCharacterView.h"
+#include "idle_arcade/installers/MainCharacterInstaller.h"
+#include "idle_arcade/installers/MainCharacterWalkerInstaller.h"
+#include "idle_arcade/walkers/MainCharacterSimpleWalkerController.h"
+#include "idle_arcade/walkers/ScreenJoystickCharacterInput.h"
 #include "platform/di/Container.h"
+#include "platform/di/ObjectContext.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/assets/Assets.h"
@@ -14,7 +25,11 @@
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/log/Log.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/tween/Runner.h"
+#include "platform/walker/GroundMover.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -58,10 +73,11 @@ protected:
     }
 
     // The box around every drawn part below the object, in the world.
-    static std::pair<Vector3, Vector3> DrawnBox(const SceneObject& object) {
+    static std::pair<Vector3, Vector3> DrawnBox(const SceneObject& object, bool includeInactive = false) {
         Vector3 low(1e9f);
         Vector3 high(-1e9f);
-        for (const Engine::MeshFilter* filter : object.GetComponentsInChildren<Engine::MeshFilter>()) {
+        for (const Engine::MeshFilter* filter :
+             object.GetComponentsInChildren<Engine::MeshFilter>(includeInactive)) {
             const Engine::Matrix4x4 placement = filter->transform()->localToWorldMatrix();
             for (const Vector3& vertex : filter->sharedMesh()->vertices()) {
                 const Vector3 at = Engine::MultiplyPoint(placement, vertex);
@@ -83,7 +99,10 @@ TEST_F(ContentTemplates, EveryTemplateLoadsWithEveryAssetItNames) {
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry :
          fs::directory_iterator(GameCore::AuthoredDataFolder() / "Templates")) {
-        files.push_back(entry.path());
+        // Characters run in contexts of their own and are read below.
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path());
+        }
     }
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty());
@@ -139,6 +158,69 @@ TEST_F(ContentTemplates, TheCastawayStandsOneUnitTallInTheRigsRestPoseAndPlaysIt
     animator->SetFloat("Speed", 1.0f);
     world.RunFrames(30);
     EXPECT_EQ(animator->currentStateName(0), "Swim");
+    EXPECT_EQ(log.Count(Log::Level::Error), 0u);
+    EXPECT_EQ(log.Count(Log::Level::Warning), 0u);
+}
+
+// The player's character places the same body as the slice's castaway, below an animator of its own
+// that the view and the blend drive; read inactive, so that its context waits for a scene.
+TEST_F(ContentTemplates, TheMainCharacterCarriesTheBodyBelowItsAnimatorAndWiresItsParts) {
+    using namespace OrvelSDK::Modules::IdleArcade;
+    ASSERT_TRUE(GameCore::StartUp());
+    Log::Capture log;
+    SceneObject* holder = SceneObject::Create("Holder");
+    holder->SetActive(false);
+    const Engine::AssetRef<Engine::Template> made =
+        Engine::Assets::Load<Engine::Template>("Templates/Characters/Castaway");
+    ASSERT_NE(made, nullptr);
+    SceneObject* castaway = Engine::Instantiate(*made, holder->transform());
+    for (const Content::Castaway::Part& part : Content::Castaway::Rig()) {
+        SCOPED_TRACE(part.path);
+        const Engine::Transform* found = castaway->transform()->Find(part.path);
+        ASSERT_NE(found, nullptr);
+        EXPECT_LT(glm::length(found->localPosition() - part.rest), 1e-6f);
+    }
+    const auto [low, high] = DrawnBox(*castaway, true);
+    EXPECT_NEAR(low.y, 0.0f, 0.01f);
+    EXPECT_NEAR(high.y, 1.0f, 0.01f);
+
+    auto* animator = castaway->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_NE(animator->controller(), nullptr);
+    EXPECT_EQ(castaway->GetComponentsInChildren<Engine::Animator>(true).size(), 1u);
+    auto* view = castaway->GetComponent<Characters::MainCharacterView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->animator(), animator);
+    EXPECT_EQ(view->bodyCollider(), castaway->GetComponent<Physics::CapsuleCollider>());
+    EXPECT_TRUE(castaway->CompareTag(OrvelCore::Game::Cameras::kVirtualCameraSwitchUserTag));
+    const auto* body = castaway->GetComponent<Physics::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->useGravity());
+    EXPECT_EQ(body->constraints(), Physics::RigidbodyConstraints::FreezeRotation);
+
+    const auto& blend = view->GetModule<Characters::LocomotionCharacterMovingModule>();
+    ASSERT_NE(blend._ratio.get(), nullptr);
+    EXPECT_EQ(blend._ratio->animator(), animator);
+    EXPECT_EQ(blend._ratio->parameterName(), "Speed");
+    const auto& sensor = view->GetModule<Characters::SurroundInteractorCharacterSensorModule>();
+    ASSERT_NE(sensor.sensor(), nullptr);
+    EXPECT_TRUE(sensor.sensor()->isTrigger());
+    EXPECT_NO_THROW(view->GetModule<Characters::MainCharacterSpeedModule>());
+    EXPECT_NO_THROW(view->GetModule<Characters::MoveToStandOnPointCharacterModule>());
+
+    auto* walking = castaway->GetComponent<Installers::MainCharacterWalkerInstaller>();
+    ASSERT_NE(walking, nullptr);
+    EXPECT_EQ(walking->_mover.get(), castaway->GetComponent<Walker::GroundMover>());
+    EXPECT_EQ(walking->_simpleWalkerController.get(),
+              castaway->GetComponent<Walkers::MainCharacterSimpleWalkerController>());
+    EXPECT_EQ(walking->_screenJoystickCharacterInput.get(),
+              castaway->GetComponent<Walkers::ScreenJoystickCharacterInput>());
+    auto* context = castaway->GetComponent<Di::ObjectContext>();
+    ASSERT_NE(context, nullptr);
+    ASSERT_EQ(context->installerComponents.size(), 2u);
+    EXPECT_EQ(context->installerComponents[0].get(),
+              castaway->GetComponent<Installers::MainCharacterInstaller>());
+    EXPECT_EQ(context->installerComponents[1].get(), walking);
     EXPECT_EQ(log.Count(Log::Level::Error), 0u);
     EXPECT_EQ(log.Count(Log::Level::Warning), 0u);
 }
