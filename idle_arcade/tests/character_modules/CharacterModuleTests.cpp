@@ -5,6 +5,7 @@
 #include "framework/kernel/models/UpgradePropertyModel.h"
 #include "framework/kernel/settings/modules/PopUpsGCSModule.h"
 #include "framework/test_support/SaveFolderTest.h"
+#include "framework/test_support/TestUpgradeSource.h"
 #include "idle_arcade/IdleArcadeTypes.h"
 #include "idle_arcade/character_modules/CharacterMovingModule.h"
 #include "idle_arcade/character_modules/EmojiModule.h"
@@ -32,8 +33,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <memory>
 #include <string>
 
 namespace {
@@ -45,22 +44,6 @@ using OrvelCore::Game::Configs::AssetRef;
 using OrvelCore::Game::Configs::DataConfigs::UpgradePropertyDataConfig;
 using OrvelCore::Game::Misc::AnimatorParameterApplier;
 using OrvelCore::Game::Models::UpgradePropertyModel;
-
-// Models by upgrade id, as the upgrades controller hands them out; none for the id "Unknown".
-class TestUpgradeSource : public OrvelCore::Game::Balance::IUpgradeModelSource {
-public:
-    UpgradePropertyModel* GetModel(const UpgradePropertyDataConfig& config) override {
-        if (config.id == "Unknown") {
-            return nullptr;
-        }
-        auto& model = models[config.id];
-        if (model == nullptr) {
-            model = std::make_unique<UpgradePropertyModel>(config);
-        }
-        return model.get();
-    }
-    std::map<std::string, std::unique_ptr<UpgradePropertyModel>> models;
-};
 
 // A player's character: its view with an animator holding the blend, waiting and idle parameters,
 // and the upgrade of a ratio that rises by 0.25 a level from 0 at level 1 (1 at level 5).
@@ -116,7 +99,7 @@ protected:
     MainCharacterView* view = nullptr;
     Engine::Animator* animator = nullptr;
     UpgradePropertyDataConfig ratio;
-    TestUpgradeSource source;
+    FrameworkTesting::TestUpgradeSource source;
 };
 
 TEST_F(CharacterModules, SetMovingChangesOnlyADifferentStateWhileStartAndStopAlwaysAnnounce) {

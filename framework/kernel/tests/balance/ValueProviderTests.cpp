@@ -4,6 +4,7 @@
 #include "framework/kernel/balance/SetValueProviders.h"
 #include "framework/kernel/balance/UpgradeValueProviders.h"
 #include "framework/kernel/models/UpgradePropertyModel.h"
+#include "framework/test_support/TestUpgradeSource.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
 #include "platform/engine/assets/TypeRegistry.h"
@@ -15,8 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <map>
-#include <memory>
 #include <string>
 
 namespace {
@@ -24,22 +23,6 @@ namespace {
 using namespace OrvelCore::Game::Balance;
 using OrvelCore::Game::Configs::DataConfigs::UpgradePropertyDataConfig;
 using OrvelCore::Game::Models::UpgradePropertyModel;
-
-// Models by upgrade id, as the upgrades controller hands them out; none for the id "Unknown".
-class TestUpgradeSource : public IUpgradeModelSource {
-public:
-    UpgradePropertyModel* GetModel(const UpgradePropertyDataConfig& config) override {
-        if (config.id == "Unknown") {
-            return nullptr;
-        }
-        auto& model = models[config.id];
-        if (model == nullptr) {
-            model = std::make_unique<UpgradePropertyModel>(config);
-        }
-        return model.get();
-    }
-    std::map<std::string, std::unique_ptr<UpgradePropertyModel>> models;
-};
 
 class ValueProviderTest : public SaveTests::SaveTestFixture {
 protected:
@@ -67,7 +50,7 @@ protected:
 
     Engine::World world;
     Di::Container container{"Scene"};
-    TestUpgradeSource source;
+    FrameworkTesting::TestUpgradeSource source;
     UpgradePropertyDataConfig config;
 };
 
