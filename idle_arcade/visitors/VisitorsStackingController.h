@@ -2,19 +2,12 @@
 
 #include "foundation/signals/TheSignal.h"
 #include "framework/kernel/controllers/ControllerInternal.h"
+#include "idle_arcade/declarations/IAForwardDeclarations.h"
 #include "platform/engine/assets/ClassInfo.h"
 
 #include <vector>
 
-namespace OrvelSDK::Modules::IdleArcade {
-
-namespace Characters {
-class InteractorCharacterModel;
-}
-
-namespace Visitors {
-
-class VisitorCharacterModel;
+namespace OrvelSDK::Modules::IdleArcade::Visitors {
 
 // Carries visitors for one interacting character; the ways of carrying derive from it.
 class VisitorsStackingController : public OrvelCore::Game::Controllers::ControllerInternal {
@@ -44,5 +37,4 @@ protected:
     OrvelSignals::TheSignal<> _onChange;
 };
 
-} // namespace Visitors
-} // namespace OrvelSDK::Modules::IdleArcade
+} // namespace OrvelSDK::Modules::IdleArcade::Visitors
