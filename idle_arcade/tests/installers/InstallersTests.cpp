@@ -255,6 +255,8 @@ TEST_F(CharacterInstallers, APlayersContextAddsTheJoystickAndNotesTheRoomStepsUn
 }
 
 TEST_F(CharacterInstallers, ThePlayersViewAndModelAreBoundUnderTheirClassesAndInterfaces) {
+    // The joystick needs the scene's touch catcher, which this scene lacks.
+    WriteCoreSettings(R"({"controls": {"enableJoystick": false}})");
     Engine::SceneObject* castaway = Engine::SceneObject::Create("Castaway");
     auto* view = castaway->AddComponent<Characters::MainCharacterView>();
     auto* installer = castaway->AddComponent<Installers::MainCharacterInstaller>();
