@@ -14,6 +14,7 @@
 #include "idle_arcade/installers/MiniGamesInstaller.h"
 #include "idle_arcade/installers/ProductsInstaller.h"
 #include "idle_arcade/navigation/NavigationTypes.h"
+#include "idle_arcade/products/ProductTypes.h"
 #include "idle_arcade/rooms/RoomDataConfig.h"
 #include "idle_arcade/settings/GraduallyPayingSettings.h"
 #include "idle_arcade/settings/IdleArcadeSettings.h"
@@ -44,6 +45,7 @@ void RegisterOnce() {
                      MainCharacterInstaller, MainCharacterWalkerInstaller>();
     Walkers::RegisterWalkerControllerTypes();
     Characters::RegisterCharacterModuleTypes();
+    Products::RegisterProductTypes();
 }
 
 } // namespace

@@ -88,6 +88,7 @@ void ChildrenArranger::ValidateWithAnimation(float durationPerChildren, Tween::E
         const Tween::Id id(static_cast<const Engine::Transform*>(&child));
         Tween::Runner& runner = Tween::Runner::of(child);
         runner.Kill(id);
+        runner.KillTarget(&child);
         if (i >= _positions.size()) {
             ResetChild(child);
             continue;

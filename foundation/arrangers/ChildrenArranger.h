@@ -58,7 +58,8 @@ public:
     PositionsAndAngles GetChildrenPositionsAndAngles();
 
     // Moves each child to its place over durationPerChildren with the ease (turning it too when the
-    // arranger applies angles), after killing the child's running tweens; children without a place
+    // arranger applies angles), after killing the child's running tweens (keyed by its transform or
+    // moving it); children without a place
     // are reset at once.
     void ValidateWithAnimation(float durationPerChildren, Tween::Ease ease = Tween::Ease::OutQuad);
 

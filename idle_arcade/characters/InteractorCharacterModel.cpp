@@ -3,6 +3,7 @@
 #include "framework/levels_economy/joystick/JoystickController.h"
 #include "idle_arcade/characters/InteractorCharacterView.h"
 #include "idle_arcade/characters/InteractorCharactersCollection.h"
+#include "idle_arcade/products/InteractorCharacterProductCarriersController.h"
 #include "idle_arcade/visitors/VisitorsStackingsCollection.h"
 
 namespace OrvelSDK::Modules::IdleArcade::Characters {
@@ -11,7 +12,8 @@ void InteractorCharacterModel::Describe(
     Engine::ClassInfo<InteractorCharacterModel, Engine::NoBase, Di::IDisposable>& c) {
     c.Inject("view", &InteractorCharacterModel::view)
         .Inject("visitorsStackingsCollection", &InteractorCharacterModel::visitorsStackingsCollection)
-        .Inject("interactorCharactersCollection", &InteractorCharacterModel::interactorCharactersCollection);
+        .Inject("interactorCharactersCollection", &InteractorCharacterModel::interactorCharactersCollection)
+        .InjectOptional("productCarriersController", &InteractorCharacterModel::productCarriersController);
 }
 
 void InteractorCharacterModel::Construct() {

@@ -5,6 +5,7 @@
 #include "framework/kernel/states/ObjectContextSwitchableTunnel.h"
 #include "idle_arcade/characters/InteractorCharacterModel.h"
 #include "idle_arcade/characters/InteractorCharacterView.h"
+#include "idle_arcade/products/InteractorCharacterProductCarriersController.h"
 #include "idle_arcade/visitors/VisitorsStackingsCollection.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
@@ -72,8 +73,7 @@ void InteractorCharacterInstaller<TView>::InstallBindings(Di::Container& contain
     }
 
     ContainerExtensions::BindDefault<Visitors::VisitorsStackingsCollection>(container);
-    NoteUnboundStep(container, "InteractorCharacterInstaller", "3",
-                    "InteractorCharacterProductCarriersController (default)", "comes with the carriers");
+    ContainerExtensions::BindDefault<Products::InteractorCharacterProductCarriersController>(container);
     NoteUnboundStep(container, "InteractorCharacterInstaller", "3",
                     "CollectingProductsFromStoragesController (default)", "comes with product storages");
     NoteUnboundStep(container, "InteractorCharacterInstaller", "3", "InteractionController (default)",

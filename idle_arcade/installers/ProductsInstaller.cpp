@@ -1,14 +1,18 @@
 #include "idle_arcade/installers/ProductsInstaller.h"
 
+#include "foundation/di/ContainerExtensions.h"
 #include "framework/kernel/installers/UnboundStep.h"
+#include "idle_arcade/products/ProductStoragesController.h"
+#include "platform/di/Container.h"
 
 namespace OrvelSDK::Modules::IdleArcade::Installers {
 
 void ProductsInstaller::InstallBindings(Di::Container& container) {
+    OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<Products::ProductStoragesController>(
+        container);
     OrvelCore::Game::Installers::NoteUnboundStep(
-        container, "ProductsInstaller", "1-4",
-        "ProductStoragesController, ProductOrderController, ProductsAcceptController, "
-        "ProductSpawnController (default)",
+        container, "ProductsInstaller", "2-4",
+        "ProductOrderController, ProductsAcceptController, ProductSpawnController (default)",
         "comes with product storages");
 }
 

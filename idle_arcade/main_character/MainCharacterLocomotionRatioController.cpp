@@ -47,7 +47,8 @@ void MainCharacterLocomotionRatioController::LateTick() {
     // Without a walking speed there is nothing to compare with: the character shows standing.
     if (_locomotionMovingModule->isMoving && speed > 0.0f && std::isfinite(speed)) {
         const Physics::Rigidbody* body = character->rigidbody();
-        const double actual = body != nullptr ? static_cast<double>(Engine::Magnitude(body->velocity())) : 0.0;
+        const double actual =
+            body != nullptr ? static_cast<double>(Engine::Magnitude(body->velocity())) : 0.0;
         ratio = RoundToHundredths(actual / static_cast<double>(speed));
     }
     ratio = std::min(ratio, walkerSpeedController->maxRatio);

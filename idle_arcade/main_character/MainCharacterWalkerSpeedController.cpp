@@ -3,6 +3,7 @@
 #include "idle_arcade/character_modules/CharacterMovingModule.h"
 #include "idle_arcade/character_modules/MainCharacterSpeedModule.h"
 #include "idle_arcade/characters/MainCharacterView.h"
+#include "idle_arcade/products/InteractorCharacterProductCarriersController.h"
 #include "idle_arcade/visitors/VisitorsStackingsCollection.h"
 #include "idle_arcade/walkers/MainCharacterSimpleWalkerController.h"
 
@@ -12,6 +13,7 @@ void MainCharacterWalkerSpeedController::Describe(
     Engine::ClassInfo<MainCharacterWalkerSpeedController, OrvelCore::Game::Controllers::ControllerInternal,
                       Di::IInitializable>& c) {
     c.Inject("visitorsStackingsCollection", &MainCharacterWalkerSpeedController::visitorsStackingsCollection)
+        .Inject("productCarriersController", &MainCharacterWalkerSpeedController::productCarriersController)
         .Inject("simpleWalkerController", &MainCharacterWalkerSpeedController::simpleWalkerController)
         .Inject("mainCharacter", &MainCharacterWalkerSpeedController::mainCharacter);
 }
@@ -24,6 +26,8 @@ void MainCharacterWalkerSpeedController::Construct() {
         visitorsStackingsCollection->onChange().On({this, &MainCharacterWalkerSpeedController::Validate}));
     _subscriptions.push_back(
         _speedModule->onChange.On({this, &MainCharacterWalkerSpeedController::Validate}));
+    _subscriptions.push_back(
+        productCarriersController->onChange().On({this, &MainCharacterWalkerSpeedController::Validate}));
 }
 
 void MainCharacterWalkerSpeedController::Initialize() {
@@ -31,8 +35,9 @@ void MainCharacterWalkerSpeedController::Initialize() {
 }
 
 void MainCharacterWalkerSpeedController::Dispose() {
-    if (_subscriptions.size() == 2) {
+    if (_subscriptions.size() == 3) {
         visitorsStackingsCollection->onChange().Off(_subscriptions[0]);
+        productCarriersController->onChange().Off(_subscriptions[2]);
         // The module goes with the character's object, which may already be gone.
         if (mainCharacter.get() != nullptr) {
             _speedModule->onChange.Off(_subscriptions[1]);
@@ -47,7 +52,8 @@ void MainCharacterWalkerSpeedController::Validate() {
     if (walker == nullptr || mainCharacter.get() == nullptr) {
         return;
     }
-    const bool carrying = visitorsStackingsCollection->visitorsCount() > 0;
+    const bool carrying = visitorsStackingsCollection->visitorsCount() > 0 ||
+                          productCarriersController->countAllCarryingProducts() > 0;
     if (carrying) {
         walker->movementSpeed = _speedModule->walkingSpeed();
         maxRatio = _locomotionMovingModule->walkingAnimationRatio();

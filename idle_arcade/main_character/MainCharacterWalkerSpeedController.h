@@ -10,6 +10,10 @@
 
 namespace OrvelSDK::Modules::IdleArcade {
 
+namespace Products {
+class InteractorCharacterProductCarriersController;
+}
+
 namespace Visitors {
 class VisitorsStackingsCollection;
 }
@@ -25,9 +29,9 @@ class MainCharacterSpeedModule;
 class MainCharacterView;
 
 // Keeps the player's walking speed and the cap of its locomotion blend in step with what it carries
-// (its visitors; its products join once the character binds its carriers): a loaded player walks
-// (blend at most the walking ratio), an empty-handed one runs. It follows the carried visitors and
-// the speed module until its context ends.
+// (its visitors and its products): a loaded player walks (blend at most the walking ratio), an
+// empty-handed one runs. It follows the carried visitors, the carriers and the speed module until its
+// context ends.
 class MainCharacterWalkerSpeedController : public OrvelCore::Game::Controllers::ControllerInternal,
                                            public Di::IInitializable {
 public:
@@ -36,6 +40,7 @@ public:
                                OrvelCore::Game::Controllers::ControllerInternal, Di::IInitializable>& c);
 
     Visitors::VisitorsStackingsCollection* visitorsStackingsCollection = nullptr;
+    Products::InteractorCharacterProductCarriersController* productCarriersController = nullptr;
     Engine::Ref<Walkers::MainCharacterSimpleWalkerController> simpleWalkerController;
     Engine::Ref<MainCharacterView> mainCharacter;
 

@@ -14,6 +14,8 @@
 #include "idle_arcade/installers/MainCharacterWalkerInstaller.h"
 #include "idle_arcade/installers/MiniGamesInstaller.h"
 #include "idle_arcade/installers/ProductsInstaller.h"
+#include "idle_arcade/products/InteractorCharacterProductCarriersController.h"
+#include "idle_arcade/products/ProductStoragesController.h"
 #include "idle_arcade/walkers/MainCharacterSimpleWalkerController.h"
 #include "idle_arcade/walkers/ScreenJoystickCharacterInput.h"
 #include "platform/di/Binder.h"
@@ -142,11 +144,11 @@ TEST_F(InstallerSteps, TheProjectProductsAndMiniGamesStepsAreNoted) {
     EXPECT_TRUE(project.DescribeBindings().empty());
     EXPECT_THAT(project.unboundSteps(),
                 ElementsAre("IdleArcadeProjectInstaller step 1: RoomsSaveData (default) (comes with rooms)"));
-    EXPECT_TRUE(scene.DescribeBindings().empty());
+    EXPECT_THAT(Concretes(scene), ElementsAre("ProductStoragesController"));
     EXPECT_THAT(
         scene.unboundSteps(),
-        ElementsAre(HasSubstr("ProductsInstaller step 1-4: ProductStoragesController, "
-                              "ProductOrderController, ProductsAcceptController, ProductSpawnController"),
+        ElementsAre(HasSubstr("ProductsInstaller step 2-4: ProductOrderController, ProductsAcceptController, "
+                              "ProductSpawnController"),
                     "MiniGamesInstaller step 1: MiniGameRunController (default) (comes with mini-games)"));
 }
 
@@ -160,6 +162,8 @@ protected:
             OrvelCore::Game::States::SceneStateHandler>(scene);
         OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<
             Characters::InteractorCharactersCollection>(scene);
+        OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<Products::ProductStoragesController>(
+            scene);
         scene.Start();
     }
     ~CharacterInstallers() override { scene.Dispose(); }
@@ -171,9 +175,6 @@ protected:
 };
 
 const std::vector<std::string> kInteractorNotes{
-    "InteractorCharacterInstaller step 3: InteractorCharacterProductCarriersController (default) (comes with "
-    "the "
-    "carriers)",
     "InteractorCharacterInstaller step 3: CollectingProductsFromStoragesController (default) (comes with "
     "product "
     "storages)",
@@ -188,6 +189,7 @@ TEST_F(CharacterInstallers, AnInteractingCharactersContextBindsItsViewController
     Di::Container context("Helper", &scene);
     installer->InstallBindings(context);
     EXPECT_THAT(Concretes(context), ElementsAre("InteractorCharacterView", "VisitorsStackingsCollection",
+                                                "InteractorCharacterProductCarriersController",
                                                 "ObjectContextSwitchableTunnel", "InteractorCharacterModel"));
     EXPECT_THAT(context.unboundSteps(), ElementsAreArray(kInteractorNotes));
     context.Start();
@@ -195,6 +197,8 @@ TEST_F(CharacterInstallers, AnInteractingCharactersContextBindsItsViewController
     auto& model = context.Resolve<Characters::InteractorCharacterModel>();
     EXPECT_EQ(view->model, &model);
     EXPECT_EQ(model.view.get(), view);
+    EXPECT_EQ(model.productCarriersController,
+              &context.Resolve<Products::InteractorCharacterProductCarriersController>());
     EXPECT_EQ(installer->view(), view);
     auto& collection = scene.Resolve<Characters::InteractorCharactersCollection>();
     EXPECT_THAT(collection.interactors(), ElementsAre(&model));
@@ -212,6 +216,7 @@ TEST_F(CharacterInstallers, APlayersContextAddsTheJoystickAndNotesTheRoomStepsUn
         std::vector<std::string> notes;
     };
     const std::vector<std::string> base{"MainCharacterView", "VisitorsStackingsCollection",
+                                        "InteractorCharacterProductCarriersController",
                                         "ObjectContextSwitchableTunnel", "MainCharacterModel"};
     std::vector<std::string> withJoystick = base;
     withJoystick.push_back("JoystickController");

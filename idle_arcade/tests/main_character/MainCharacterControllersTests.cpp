@@ -13,6 +13,7 @@
 #include "idle_arcade/main_character/JoystickCharacterInputController.h"
 #include "idle_arcade/main_character/MainCharacterLocomotionRatioController.h"
 #include "idle_arcade/main_character/MainCharacterWalkerSpeedController.h"
+#include "idle_arcade/products/ProductStoragesController.h"
 #include "idle_arcade/visitors/VisitorsStackingController.h"
 #include "idle_arcade/walkers/MainCharacterSimpleWalkerController.h"
 #include "idle_arcade/walkers/ScreenJoystickCharacterInput.h"
@@ -68,6 +69,7 @@ protected:
         scene.Bind<OrvelCore::Game::Levels::Level>().FromInstance(level);
         ContainerExtensions::BindDefault<OrvelCore::Game::States::SceneStateHandler>(scene);
         ContainerExtensions::BindDefault<InteractorCharactersCollection>(scene);
+        ContainerExtensions::BindDefault<Products::ProductStoragesController>(scene);
         scene.Start();
 
         castaway = Engine::SceneObject::Create("Castaway");

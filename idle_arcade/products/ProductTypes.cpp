@@ -1,0 +1,25 @@
+#include "idle_arcade/products/ProductTypes.h"
+
+#include "idle_arcade/products/AddAnimationModule.h"
+#include "idle_arcade/products/ArrangeChildrenProductsCarrier.h"
+#include "idle_arcade/products/InteractorCapacityModule.h"
+#include "idle_arcade/products/InteractorCharacterProductsCarrier.h"
+#include "idle_arcade/products/ProductContainerArranger.h"
+#include "idle_arcade/products/ProductDataConfig.h"
+#include "idle_arcade/products/ProductView.h"
+#include "platform/engine/assets/TypeRegistry.h"
+
+namespace OrvelSDK::Modules::IdleArcade::Products {
+
+void RegisterProductTypes() {
+    Engine::Register<ProductDataConfig, ProductsGroupDataConfig, ProductView,
+                     ProductUseContainer<ProductView>, ProcessingItem, ArrangeChildrenProductsCarrier,
+                     MultipleArrangeChildrenProductsCarrier, SinglePointProductCarrier,
+                     LinearProductContainerArranger>();
+    Engine::Register<NoMoveAddAnimationModule, JustScaleAddAnimationModule, LinearMoveAddAnimationModule,
+                     PlayVfxOnAddCompleteModule, InteractorCharacterProductsCarrier,
+                     InteractorCharacterMultipleProductsCarrier, InteractorCapacityModule,
+                     InteractorEnoughProductsModule, MainCharacterAutoCapacitySetter>();
+}
+
+} // namespace OrvelSDK::Modules::IdleArcade::Products
