@@ -4,6 +4,10 @@
 #include "framework/ui/containers/Containers.h"
 #include "framework/ui/joystick/FixedJoystickView.h"
 #include "framework/ui/joystick/JoystickView.h"
+#include "framework/ui/layouts/AdjustLayoutPreferredHeight.h"
+#include "framework/ui/layouts/DataPanels.h"
+#include "framework/ui/layouts/PivotStackLayout.h"
+#include "framework/ui/layouts/PivotStackLayoutControl.h"
 #include "framework/ui/overlays/ProgressOverlayScreen.h"
 #include "framework/ui/popups/PopUpViews.h"
 #include "framework/ui/views/LevelTimer.h"
@@ -18,15 +22,16 @@ namespace OrvelCore::Game::UI {
 
 void RegisterUiFrameworkTypes() {
     using Engine::ComponentRegistry;
-    Engine::Register<UIDialogWindow, SimpleProgressOverlayScreen, DiscTimerOverlayScreen,
-                     DiscTextTimerOverlayScreen, DiscLabelTimerOverlayScreen, InfiniteOverlayScreen,
-                     InterstitialOverlayScreen, WindowContainer, PopUpContainerUnderMenu,
-                     PopUpContainerOverMenu, PopUpContainerOverWindow, FakeAdsWindowContainer,
-                     MenuBlockOverlay, WindowBlockOverlay, GameplayUIMenuWindow, LevelStartUIMenuWindow,
-                     WorldSpaceToCanvasSpaceConverter, ImagePopUpView, TextPopUpView,
-                     NotEnoughCurrencyPopUpView, SmallBubbleMessagePopUpView, TopMessagePopUpView,
-                     ZzzPopUpView, LevelTimer, EnableFromLevel, CrossPromoView, DeactivateHintViewOnState,
-                     DeactivateHintViewOnStateWithDrag, SightGenerator, JoystickView, FixedJoystickView>();
+    Engine::Register<
+        UIDialogWindow, SimpleProgressOverlayScreen, DiscTimerOverlayScreen, DiscTextTimerOverlayScreen,
+        DiscLabelTimerOverlayScreen, InfiniteOverlayScreen, InterstitialOverlayScreen, WindowContainer,
+        PopUpContainerUnderMenu, PopUpContainerOverMenu, PopUpContainerOverWindow, FakeAdsWindowContainer,
+        MenuBlockOverlay, WindowBlockOverlay, GameplayUIMenuWindow, LevelStartUIMenuWindow,
+        WorldSpaceToCanvasSpaceConverter, ImagePopUpView, TextPopUpView, NotEnoughCurrencyPopUpView,
+        SmallBubbleMessagePopUpView, TopMessagePopUpView, ZzzPopUpView, LevelTimer, EnableFromLevel,
+        CrossPromoView, DeactivateHintViewOnState, DeactivateHintViewOnStateWithDrag, SightGenerator,
+        JoystickView, FixedJoystickView, PivotStackLayout, PivotStackLayoutControl,
+        AdjustLayoutPreferredHeight, IconLabelDataPanel, LabelDataPanel>();
 }
 
 } // namespace OrvelCore::Game::UI

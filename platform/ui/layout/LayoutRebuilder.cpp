@@ -132,6 +132,11 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
     }
 }
 
+bool LayoutRebuilder::IsRebuildingLayout(const Engine::Component& component) {
+    const UiSystem* system = Engine::World::of(component).FindService<UiSystem>();
+    return system != nullptr && system->isRebuildingLayout();
+}
+
 void LayoutRebuilder::Rebuild(RectTransform& root) {
     Engine::SceneObject& object = *root.sceneObject();
     CalculateInputs(object, 0);

@@ -4,6 +4,10 @@
 
 #include "platform/engine/core/Ref.h"
 
+namespace Engine {
+class Component;
+}
+
 namespace UI {
 
 class LayoutGroup;
@@ -21,6 +25,9 @@ public:
     static void MarkLayoutForRebuild(RectTransform& rect);
     // Lays out the rect and everything below it now.
     static void ForceRebuildLayoutImmediate(RectTransform& rect);
+    // Whether the layout of the component's world is being rebuilt at this moment (a mark made now
+    // would be dropped with the rebuild's own).
+    static bool IsRebuildingLayout(const Engine::Component& component);
 
     void Register(LayoutGroup& group);
     void Unregister(LayoutGroup& group);
