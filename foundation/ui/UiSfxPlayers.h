@@ -16,4 +16,19 @@ public:
     virtual void Play() = 0;
 };
 
+// Plays and stops the sound of a counting amount. Injected optionally.
+class ICountingSfxPlayer {
+public:
+    virtual ~ICountingSfxPlayer() = default;
+    virtual void Play() = 0;
+    virtual void Stop() = 0;
+};
+
+// Plays the tick of a multiplier bar's arrow entering a sector. Injected optionally.
+class IMultiplierTickUISfxPlay {
+public:
+    virtual ~IMultiplierTickUISfxPlay() = default;
+    virtual void Play() = 0;
+};
+
 } // namespace OrvelCore::Game::UI

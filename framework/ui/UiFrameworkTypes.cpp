@@ -2,12 +2,18 @@
 
 #include "framework/ui/containers/BlockOverlay.h"
 #include "framework/ui/containers/Containers.h"
+#include "framework/ui/currencies/CurrencyVisualPanel.h"
+#include "framework/ui/currencies/GameCurrencyDonateButtonPopUpView.h"
+#include "framework/ui/currencies/GameCurrencyFlyingPopUpViews.h"
+#include "framework/ui/currencies/GameCurrencyPopUpFlyAnimation.h"
 #include "framework/ui/joystick/FixedJoystickView.h"
 #include "framework/ui/joystick/JoystickView.h"
 #include "framework/ui/layouts/AdjustLayoutPreferredHeight.h"
 #include "framework/ui/layouts/DataPanels.h"
 #include "framework/ui/layouts/PivotStackLayout.h"
 #include "framework/ui/layouts/PivotStackLayoutControl.h"
+#include "framework/ui/offers/RVOfferMultiplierBar.h"
+#include "framework/ui/offers/RVOfferWithMultiplierPanel.h"
 #include "framework/ui/overlays/ProgressOverlayScreen.h"
 #include "framework/ui/popups/PopUpViews.h"
 #include "framework/ui/views/LevelTimer.h"
@@ -31,7 +37,11 @@ void RegisterUiFrameworkTypes() {
         SmallBubbleMessagePopUpView, TopMessagePopUpView, ZzzPopUpView, LevelTimer, EnableFromLevel,
         CrossPromoView, DeactivateHintViewOnState, DeactivateHintViewOnStateWithDrag, SightGenerator,
         JoystickView, FixedJoystickView, PivotStackLayout, PivotStackLayoutControl,
-        AdjustLayoutPreferredHeight, IconLabelDataPanel, LabelDataPanel>();
+        AdjustLayoutPreferredHeight, IconLabelDataPanel, LabelDataPanel, CurrencyVisualPanel,
+        RVOfferMultiplierBar, RVOfferPanel, RVOfferWithMultiplierPanel, GameCurrencyFlyingPopUpView,
+        EnergyCurrencyFlyingPopUpView, SoftCurrencyFlyingPopUpView, HardCurrencyFlyingPopUpView,
+        XPCurrencyFlyingPopUpView, TicketCurrencyFlyingPopUpView, GameCurrencyDonateButtonPopUpView,
+        XPDonateButtonPopUpView, DefaultGameCurrencyPopUpFlyAnimation>();
 }
 
 } // namespace OrvelCore::Game::UI
