@@ -58,7 +58,11 @@ protected:
         popUpsSettings.popUps.push_back(data);
     }
     // After the templates are filed.
-    void StartPool() { pool.Construct(); }
+    void StartPool() {
+        pool.Construct();
+        // The canvas and the layers are laid out.
+        world.Step(1.0f / 60.0f);
+    }
 
     const std::filesystem::path _previousAssetsRoot = Engine::Assets::root();
     std::filesystem::path _root;
