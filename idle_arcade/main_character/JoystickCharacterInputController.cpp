@@ -25,7 +25,9 @@ void JoystickCharacterInputController::Dispose() {
 }
 
 void JoystickCharacterInputController::JoystickStartUsing() {
-    if (_movingModule != nullptr && mainCharacterView.get() != nullptr) {
+    // A finger beyond the stick's reach drags the down point along, announced as a new down each
+    // frame: the character is already moving then, and starting again would end its interactions anew.
+    if (_movingModule != nullptr && mainCharacterView.get() != nullptr && !_movingModule->isMoving) {
         _movingModule->StartMoving();
     }
 }

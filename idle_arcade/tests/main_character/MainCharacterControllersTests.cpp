@@ -144,6 +144,7 @@ TEST_F(MainCharacterControllers, TheJoystickStartsDirectsAndStopsThePlayer) {
 
     inputController->JoystickStartUsing();
     EXPECT_TRUE(locomotion->isMoving);
+    inputController->JoystickStartUsing(); // the down point dragged along by a finger beyond reach
     inputController->UpdateJoystickDirection(Vector3(0.1f, 0, 0.9f));
     EXPECT_EQ(input->direction(), Vector3(0.1f, 0, 0.9f));
     inputController->JoystickStopUsing();
