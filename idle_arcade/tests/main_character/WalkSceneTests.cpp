@@ -35,16 +35,19 @@
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/SceneFile.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/camera/CameraTypes.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/render/RenderTypes.h"
+#include "platform/engine/render/Texture2D.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/render/test_support/OffscreenView.h"
 #include "platform/tween/Runner.h"
 #include "platform/ui/rect/RectTransform.h"
 #include "platform/ui/serialization/UiTypes.h"
@@ -416,6 +419,50 @@ TEST_F(WalkScene, TwoFreshRunsWalkTheSameWay) {
         hash = run->hash;
     }
     EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+// Drawn off-screen at 540 x 960 by the scene's camera (with OV_UI_PICTURES set to a folder, written there
+// as "WalkSceneStickHeld.png" and "WalkSceneReleased.png"): mid-run the castaway in its shirt and the
+// knob where the direction puts it, nothing magenta; after the release no stick.
+TEST_F(WalkScene, PicturesShowTheCastawayWalkingAndTheStickOnlyWhileHeld) {
+    auto run = Run();
+    ASSERT_TRUE(run->ready());
+    RenderTesting::OffscreenView offscreen(run->world, 540, 960, Engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    offscreen.cameraObject->SetActive(false);
+    Engine::Camera* camera = nullptr;
+    for (Engine::Camera* found : run->world.activeScene().FindObjectsOfType<Engine::Camera>()) {
+        camera = found;
+    }
+    ASSERT_NE(camera, nullptr);
+    const auto magentaPixels = [](const Engine::Texture2D& picture) {
+        int count = 0;
+        for (const Engine::Color& c : picture.GetPixels()) {
+            count += c.r > 0.95f && c.g < 0.05f && c.b > 0.95f ? 1 : 0;
+        }
+        return count;
+    };
+    const auto bright = [](const Engine::Color& c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; };
+
+    run->Drag(kDown, 150.0f, 10);
+    run->Frames(25);
+    const auto held = offscreen.Draw("WalkSceneStickHeld");
+    EXPECT_EQ(magentaPixels(*held), 0);
+    const Vector3 centre = camera->WorldToScreenPoint(run->position() + Vector3(0.0f, 0.55f, 0.0f));
+    const Engine::Color shirt = held->GetPixel(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_GT(shirt.r, shirt.g + 0.25f)
+        << "the red shirt at the castaway's centre: " << shirt.r << " " << shirt.g << " " << shirt.b;
+    EXPECT_GT(shirt.r, shirt.b + 0.25f);
+    const Vector3 knob = run->stick->_pointer->transform()->position();
+    const Vector3 stick = run->stick->transform()->position();
+    EXPECT_GT(knob.y - stick.y, 10.0f) << "the knob up the screen, the way the finger went";
+    EXPECT_TRUE(bright(held->GetPixel(static_cast<int>(knob.x), static_cast<int>(knob.y))));
+
+    run->Release(kDown - Vector2(0.0f, 150.0f));
+    run->Frames(5);
+    const auto released = offscreen.Draw("WalkSceneReleased");
+    EXPECT_EQ(magentaPixels(*released), 0);
+    EXPECT_FALSE(bright(released->GetPixel(static_cast<int>(knob.x), static_cast<int>(knob.y))));
+    EXPECT_FALSE(bright(released->GetPixel(static_cast<int>(stick.x), static_cast<int>(stick.y))));
 }
 
 } // namespace
