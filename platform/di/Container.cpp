@@ -361,15 +361,19 @@ void Container::RegisterLifecycle(Binding& binding, void* concrete,
 template <typename TContract, typename Call>
 void Container::CallEach(const std::vector<Lifecycle<TContract>>& entries, Call call) {
     // The objects registered when the delivery begins. A call may register more (they wait for the
-    // next delivery), end the context (the rest are not called) or destroy this container.
-    const std::vector<Lifecycle<TContract>> snapshot = entries;
+    // next delivery), end the context (the rest are not called) or destroy this container. Entries
+    // are only ever appended until the context ends, so the first `count` stay in place (read by
+    // index, since an append may move them) and a delivery copies nothing.
+    const std::size_t count = entries.size();
     const std::shared_ptr<const Engine::ObjectLife> container = _life;
-    for (const Lifecycle<TContract>& entry : snapshot) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (!container->alive || _disposed) {
             return;
         }
+        const Lifecycle<TContract>& entry = entries[i];
         if (entry.alive()) {
-            call(*entry.object);
+            TContract* object = entry.object;
+            call(*object);
         }
     }
 }

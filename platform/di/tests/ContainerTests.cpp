@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +97,23 @@ public:
 
 using AllLifecycle = Di::TypeList<Recorder, Di::IInitializable, Di::ITickable, Di::ILateTickable,
                                   Di::IFixedTickable, Di::IDisposable>;
+
+// Ticks; on its first tick it asks for `count` new ticking recorders, enough to move the list of
+// tickables while it is being delivered.
+class Summoner : public Di::ITickable {
+public:
+    Summoner(Di::Container* containerValue, int countValue)
+        : container(containerValue)
+        , count(countValue) {}
+    void Tick() override {
+        events.push_back("tick summoner");
+        for (; count > 0; --count) {
+            container->Resolve<Recorder>();
+        }
+    }
+    Di::Container* container;
+    int count;
+};
 
 class ContainerTest : public ::testing::Test {
 protected:
@@ -311,6 +330,23 @@ TEST_F(ContainerTest, LifecycleCallsReachOnlyObjectsBoundUnderTheirContract) {
     container.Dispose();
     EXPECT_THAT(events, ElementsAre("ctor all", "construct all", "ctor own", "construct own", "init all",
                                     "tick all", "late all", "fixed all", "dispose all"));
+}
+
+TEST_F(ContainerTest, TickablesMadeDuringADeliveryWaitForTheNextOne) {
+    container.Bind<Summoner, Di::ITickable>()
+        .To<Summoner>()
+        .WithArguments(&container, 20)
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Recorder, Di::ITickable>().To<Recorder>().WithArguments(std::string("new")).AsTransient();
+    container.Start();
+    container.Tick();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "tick new"), 0);
+    events.clear();
+    container.Tick();
+    EXPECT_EQ(events.front(), "tick summoner");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "tick new"), 20);
+    container.Dispose();
 }
 
 TEST_F(ContainerTest, DisposalRunsLatestCreatedFirst) {
