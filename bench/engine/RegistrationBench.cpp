@@ -3,6 +3,7 @@
 #include "GameCore/startup/GameStartUp.h"
 
 #include <dlfcn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,11 +28,19 @@ namespace {
 struct Measured {
     double seconds = 0;
     std::uint64_t exceptions = 0;
+    // Pages first touched meanwhile (code, data, heap): most of the time in a fresh process.
+    long pageFaults = 0;
 };
+
+long MinorPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 // Registration happens once per process, as at start-up: each iteration registers everything in a
 // new child process (of a parent that has registered nothing) and reports its time and the
-// exceptions thrown meanwhile.
+// exceptions thrown and the page faults taken meanwhile.
 Measured RegisterInChild() {
     int channel[2];
     if (pipe(channel) != 0) {
@@ -40,10 +49,12 @@ Measured RegisterInChild() {
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
+        const long faultsBefore = MinorPageFaults();
         const auto start = std::chrono::steady_clock::now();
         GameCore::RegisterTypes();
         const auto end = std::chrono::steady_clock::now();
-        Measured measured{std::chrono::duration<double>(end - start).count(), thrownExceptions};
+        Measured measured{std::chrono::duration<double>(end - start).count(), thrownExceptions,
+                          MinorPageFaults() - faultsBefore};
         const bool written = write(channel[1], &measured, sizeof measured) == sizeof measured;
         _exit(written ? 0 : 1);
     }
@@ -57,13 +68,13 @@ Measured RegisterInChild() {
 }
 
 void BM_RegisterEveryModule(benchmark::State& state) {
-    std::uint64_t exceptions = 0;
+    Measured last;
     for (auto _ : state) {
-        const Measured measured = RegisterInChild();
-        state.SetIterationTime(measured.seconds);
-        exceptions = measured.exceptions;
+        last = RegisterInChild();
+        state.SetIterationTime(last.seconds);
     }
-    state.counters["exceptions"] = static_cast<double>(exceptions);
+    state.counters["exceptions"] = static_cast<double>(last.exceptions);
+    state.counters["page_faults"] = static_cast<double>(last.pageFaults);
 }
 BENCHMARK(BM_RegisterEveryModule)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <utility>
@@ -56,7 +57,8 @@ struct DeclaredCall {
     std::function<void(T&, void*)> call;
 };
 
-struct ClassSummary;
+template <typename T, typename Base, typename... Interfaces>
+class ClassInfo;
 
 // Everything T declares, its base's first.
 template <typename T>
@@ -68,12 +70,14 @@ public:
     const std::vector<InjectedMember>& injections() const { return _injections; }
     const std::vector<DeclaredCall<T>>& calls() const { return _calls; }
 
-protected:
+private:
     template <typename Base>
     void Inherit(const ClassDeclaration<Base>& base);
 
     template <typename U>
     friend class ClassDeclaration;
+    template <typename U, typename Base, typename... Interfaces>
+    friend class ClassInfo;
     template <typename U>
     friend ClassDeclaration<U> BuildDeclaration();
 
@@ -83,8 +87,11 @@ protected:
     std::vector<DeclaredCall<T>> _calls;
 };
 
+// What a Describe is given: it adds what it declares to the declaration being built, or, while the
+// class is only being registered, learns its name and whether it declares calls and builds nothing
+// (field names stay the literals they are given until the declaration is built).
 template <typename T, typename Base = NoBase, typename... Interfaces>
-class ClassInfo : public ClassDeclaration<T> {
+class ClassInfo {
     static_assert(std::is_same_v<Base, NoBase> || (std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>),
                   "the base named in the declaration is not a base of the class");
     // Else it would lose whatever its engine base class declares.
@@ -97,32 +104,34 @@ public:
     using Class = T;
     using DeclaredBase = Base;
 
+    ClassInfo(const ClassInfo&) = delete;
+    ClassInfo& operator=(const ClassInfo&) = delete;
+
     // The name authored files use for the class.
-    ClassInfo& Name(std::string name) {
-        this->_name = std::move(name);
+    ClassInfo& Name(std::string_view name) {
+        _name = name;
         return *this;
     }
 
     // An authored field, read and written under its name.
     template <typename M, typename Owner>
-    ClassInfo& Field(std::string name, M Owner::*member) {
+    ClassInfo& Field(std::string_view name, M Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>, "a field does not belong to the class or its bases");
         static_assert(AuthoredValue<M>, "a field's type has no authored form (no FieldCodec)");
         _lastIsField = true;
-        if (!_summarizing) {
-            this->_fields.Field(std::move(name), member);
+        if (_building != nullptr) {
+            _building->_fields.Field(std::string(name), member);
         }
         return *this;
     }
 
     // A former name of the field just declared: files that still use it load into the field.
-    ClassInfo& Alias(std::string formerName) {
+    ClassInfo& Alias(std::string_view formerName) {
         if (!_lastIsField) {
-            throw std::logic_error("Alias \"" + formerName + "\" of " + TypeName<T>() +
-                                   " follows no field of its declaration");
+            AliasFollowsNoField(formerName);
         }
-        if (!_summarizing) {
-            this->_fields.Alias(std::move(formerName));
+        if (_building != nullptr) {
+            _building->_fields.Alias(std::string(formerName));
         }
         return *this;
     }
@@ -131,8 +140,8 @@ public:
     // with in code (see FieldTable::FileDefaults); the base's are applied first.
     ClassInfo& FileDefaults(std::function<void(T&)> apply) {
         _lastIsField = false;
-        if (!_summarizing) {
-            this->_fields.FileDefaults(std::move(apply));
+        if (_building != nullptr) {
+            _building->_fields.FileDefaults(std::move(apply));
         }
         return *this;
     }
@@ -145,16 +154,16 @@ public:
     template <typename M, typename Owner>
     ClassInfo& Inject(const char* name, M Owner::*member, const char* id = nullptr) {
         _lastIsField = false;
-        if (!_summarizing) {
-            this->_injections.push_back(MakeInjectedMember<T>(name, member, false, id));
+        if (_building != nullptr) {
+            _building->_injections.push_back(MakeInjectedMember<T>(name, member, false, id));
         }
         return *this;
     }
     template <typename M, typename Owner>
     ClassInfo& InjectOptional(const char* name, M Owner::*member, const char* id = nullptr) {
         _lastIsField = false;
-        if (!_summarizing) {
-            this->_injections.push_back(MakeInjectedMember<T>(name, member, true, id));
+        if (_building != nullptr) {
+            _building->_injections.push_back(MakeInjectedMember<T>(name, member, true, id));
         }
         return *this;
     }
@@ -178,27 +187,38 @@ public:
     }
 
 private:
+    // building: the declaration Describe adds to; nullptr while the class is only registered.
+    explicit ClassInfo(ClassDeclaration<T>* building)
+        : _building(building) {}
+
     template <typename U>
-    friend ClassSummary SummarizeDeclaration();
+    friend ClassDeclaration<U> BuildDeclaration();
+    template <typename U>
+    friend struct ClassSummary;
+
+    [[noreturn]] static void AliasFollowsNoField(std::string_view formerName) {
+        throw std::logic_error("Alias \"" + std::string(formerName) + "\" of " + TypeName<T>() +
+                               " follows no field of its declaration");
+    }
 
     void AddCall(std::string name, std::type_index argument, std::function<void(T&, void*)> call) {
         _lastIsField = false;
         _declaresCalls = true;
-        if (_summarizing) {
+        if (_building == nullptr) {
             return;
         }
-        for (DeclaredCall<T>& existing : this->_calls) {
+        for (DeclaredCall<T>& existing : _building->_calls) {
             if (existing.name == name) {
                 existing = DeclaredCall<T>{std::move(name), argument, std::move(call)};
                 return;
             }
         }
-        this->_calls.push_back(DeclaredCall<T>{std::move(name), argument, std::move(call)});
+        _building->_calls.push_back(DeclaredCall<T>{std::move(name), argument, std::move(call)});
     }
 
+    ClassDeclaration<T>* _building;
+    std::string _name;
     bool _lastIsField = false;
-    // Set while Describe runs only to learn the name and whether the class declares calls.
-    bool _summarizing = false;
     bool _declaresCalls = false;
 };
 
@@ -271,13 +291,15 @@ void ClassDeclaration<T>::Inherit(const ClassDeclaration<Base>& base) {
 template <typename T>
 ClassDeclaration<T> BuildDeclaration() {
     if constexpr (DescribesItself<T>()) {
-        DescribeInfoOf<T> info;
+        ClassDeclaration<T> built;
         using Base = typename DescribeInfoOf<T>::DeclaredBase;
         if constexpr (!std::is_same_v<Base, NoBase>) {
-            info.Inherit(DeclarationOf<Base>());
+            built.Inherit(DeclarationOf<Base>());
         }
+        DescribeInfoOf<T> info(&built);
         T::Describe(info);
-        return std::move(static_cast<ClassDeclaration<T>&>(info));
+        built._name = std::move(info._name);
+        return built;
     } else {
         ClassDeclaration<T> built;
         using Described = typename ClassInfoDetail::NearestDescribed<T>::type;
@@ -292,32 +314,31 @@ ClassDeclaration<T> BuildDeclaration() {
 // authored calls. Learnt by running the Describes without building anything, so that registering a
 // class touches little; the declaration itself is built when a file, a copy or the container first
 // needs it.
+template <typename T>
 struct ClassSummary {
     std::string name;
     bool declaresCalls = false;
-};
 
-template <typename T>
-ClassSummary SummarizeDeclaration() {
-    if constexpr (DescribesItself<T>()) {
-        DescribeInfoOf<T> info;
-        info._summarizing = true;
-        T::Describe(info);
-        bool declaresCalls = info._declaresCalls;
-        using Base = typename DescribeInfoOf<T>::DeclaredBase;
-        if constexpr (!std::is_same_v<Base, NoBase>) {
-            declaresCalls = declaresCalls || SummarizeDeclaration<Base>().declaresCalls;
-        }
-        return ClassSummary{std::move(info._name), declaresCalls};
-    } else {
-        using Described = typename ClassInfoDetail::NearestDescribed<T>::type;
-        if constexpr (!std::is_same_v<Described, NoBase>) {
-            return ClassSummary{{}, SummarizeDeclaration<Described>().declaresCalls};
+    static ClassSummary Of() {
+        if constexpr (DescribesItself<T>()) {
+            DescribeInfoOf<T> info(nullptr);
+            T::Describe(info);
+            bool declaresCalls = info._declaresCalls;
+            using Base = typename DescribeInfoOf<T>::DeclaredBase;
+            if constexpr (!std::is_same_v<Base, NoBase>) {
+                declaresCalls = declaresCalls || ClassSummary<Base>::Of().declaresCalls;
+            }
+            return ClassSummary{std::move(info._name), declaresCalls};
         } else {
-            return ClassSummary{};
+            using Described = typename ClassInfoDetail::NearestDescribed<T>::type;
+            if constexpr (!std::is_same_v<Described, NoBase>) {
+                return ClassSummary{{}, ClassSummary<Described>::Of().declaresCalls};
+            } else {
+                return ClassSummary{};
+            }
         }
     }
-}
+};
 
 template <typename T>
 const ClassDeclaration<T>& DeclarationOf() {

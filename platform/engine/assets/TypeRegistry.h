@@ -5,8 +5,6 @@
 #include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/TypeId.h"
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,14 +33,13 @@ class Component;
 template <typename Base>
 class TypeRegistry {
 public:
-    struct Entry {
-        std::string name;
-        std::type_index type;
-        std::function<std::unique_ptr<Base>()> create;
-        std::function<void(const Json&, Base&, ReadContext&)> readFields;
-        std::function<Json(const Base&, WriteContext&)> writeFields;
+    // What the registry does with objects of one class.
+    struct Operations {
+        std::unique_ptr<Base> (*create)();
+        void (*readFields)(const Json&, Base&, ReadContext&);
+        Json (*writeFields)(const Base&, WriteContext&);
         // Sets what the fields a file leaves out mean, on an object about to be read from a file.
-        std::function<void(Base&)> applyFileDefaults;
+        void (*applyFileDefaults)(Base&);
         // The names of the class's fields, and whether any of them may hold assets.
         const std::vector<std::string>& (*fieldNames)();
         bool (*holdsAssets)();
@@ -54,30 +51,31 @@ public:
         void* (*declared)(Base& object);
         void (*construct)(void* declared);
     };
+    struct Entry : Operations {
+        std::string name;
+        std::type_index type;
+    };
 
     // Registers T under the name its declaration gives.
     template <typename T>
     requires std::is_base_of_v<Base, T> && std::is_default_constructible_v<T>
     static void Register() {
         static_assert(DescribesItself<T>(), "a registered class declares its name in a Describe of its own");
-        ClassSummary summary = SummarizeDeclaration<T>();
+        ClassSummary<T> summary = ClassSummary<T>::Of();
         if (summary.name.empty()) {
-            throw std::logic_error("Class " + TypeName<T>() +
-                                   " is registered but its declaration gives no name");
+            GivesNoName(OperationsOf<T>());
         }
         Add<T>(std::move(summary.name), summary.declaresCalls);
     }
 
     template <typename T>
     requires std::is_base_of_v<Base, T> && std::is_default_constructible_v<T>
-    static void Register(std::string name) {
-        Add<T>(std::move(name), SummarizeDeclaration<T>().declaresCalls);
-    }
+    static void Register(std::string name) { Add<T>(std::move(name), ClassSummary<T>::Of().declaresCalls); }
 
     static const Entry* Find(std::string_view name) {
         Registry& registry = Instance();
         const auto found = registry.byName.find(name);
-        return found != registry.byName.end() ? found->second.get() : nullptr;
+        return found != registry.byName.end() ? found->second : nullptr;
     }
     static const Entry* Find(std::type_index type) {
         Registry& registry = Instance();
@@ -88,24 +86,11 @@ public:
     static const Entry* FindFor(const Base& object) { return Find(std::type_index(typeid(object))); }
 
 private:
+    // The same for every class but what it points to, so that registering one touches little code.
     template <typename T>
-    static void Add(std::string name, [[maybe_unused]] bool declaresCalls) {
-        Registry& registry = Instance();
-        if (const Entry* existing = Find(name)) {
-            if (existing->type == std::type_index(typeid(T))) {
-                return;
-            }
-            throw std::logic_error("Classes " + existing->typeName() + " and " + TypeName<T>() +
-                                   " are both registered as \"" + name + "\"");
-        }
-        if (const Entry* existing = Find(std::type_index(typeid(T)))) {
-            throw std::logic_error("Class " + TypeName<T>() + " is registered both as \"" + existing->name +
-                                   "\" and as \"" + name + "\"");
-        }
-        auto entry = std::make_unique<Entry>(Entry{
-            name,
-            typeid(T),
-            [] { return std::make_unique<T>(); },
+    static const Operations& OperationsOf() {
+        static constexpr Operations operations{
+            [] { return std::unique_ptr<Base>(std::make_unique<T>()); },
             [](const Json& fields, Base& target, ReadContext& context) {
                 FieldsOf<T>().Read(fields, static_cast<T&>(target), context);
             },
@@ -124,17 +109,60 @@ private:
                     static_cast<T*>(object)->Construct();
                 }
             },
-        });
+        };
+        return operations;
+    }
+
+    template <typename T>
+    static void Add(std::string name, bool declaresCalls) {
+        if (AddEntry(std::move(name), typeid(T), OperationsOf<T>()) && declaresCalls) {
+            RegisterCallsOf<T>();
+        }
+    }
+
+    // Adds the class unless it is registered under that name already (false then).
+    static bool AddEntry(std::string name, std::type_index type, const Operations& operations) {
+        Registry& registry = Instance();
+        const Entry& entry = *registry.entries.emplace_back(
+            std::unique_ptr<Entry>(new Entry{operations, std::move(name), type}));
+        const auto [named, newName] = registry.byName.try_emplace(entry.name, &entry);
+        if (!newName) {
+            const Entry& existing = *named->second;
+            const bool sameClass = existing.type == type;
+            std::string error = sameClass
+                                    ? std::string()
+                                    : "Classes " + existing.typeName() + " and " + operations.typeName() +
+                                          " are both registered as \"" + entry.name + "\"";
+            registry.entries.pop_back();
+            if (sameClass) {
+                return false;
+            }
+            throw std::logic_error(error);
+        }
+        const auto [typed, newType] = registry.byType.try_emplace(type, &entry);
+        if (!newType) {
+            std::string error = "Class " + operations.typeName() + " is registered both as \"" +
+                                typed->second->name + "\" and as \"" + entry.name + "\"";
+            registry.byName.erase(named);
+            registry.entries.pop_back();
+            throw std::logic_error(error);
+        }
+        return true;
+    }
+
+    [[noreturn]] static void GivesNoName(const Operations& operations) {
+        throw std::logic_error("Class " + operations.typeName() +
+                               " is registered but its declaration gives no name");
+    }
+
+    // Files name calls by the target's class, which the registry is not asked about.
+    template <typename T>
+    static void RegisterCallsOf() {
         if constexpr (std::is_base_of_v<Object, T>) {
-            // Files name calls by the target's class, which the registry is not asked about.
-            if (declaresCalls) {
-                for (const DeclaredCall<T>& call : DeclarationOf<T>().calls()) {
-                    AuthoredCalls::RegisterDeclared<T>(call.name, call.argument, call.call);
-                }
+            for (const DeclaredCall<T>& call : DeclarationOf<T>().calls()) {
+                AuthoredCalls::RegisterDeclared<T>(call.name, call.argument, call.call);
             }
         }
-        registry.byType.emplace(typeid(T), entry.get());
-        registry.byName.emplace(std::move(name), std::move(entry));
     }
 
     template <typename T>
@@ -149,8 +177,16 @@ private:
         return names;
     }
 
+    // Entries are never removed; the maps point into them, names included.
     struct Registry {
-        std::map<std::string, std::unique_ptr<Entry>, std::less<>> byName;
+        Registry() {
+            entries.reserve(expectedClasses);
+            byName.reserve(expectedClasses);
+            byType.reserve(expectedClasses);
+        }
+        static constexpr std::size_t expectedClasses = 256;
+        std::vector<std::unique_ptr<Entry>> entries;
+        std::unordered_map<std::string_view, const Entry*> byName;
         std::unordered_map<std::type_index, const Entry*> byType;
     };
     static Registry& Instance() {
