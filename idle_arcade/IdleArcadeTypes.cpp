@@ -1,5 +1,6 @@
 #include "idle_arcade/IdleArcadeTypes.h"
 
+#include "idle_arcade/animation/AnimationItem.h"
 #include "idle_arcade/character_modules/CharacterModuleTypes.h"
 #include "idle_arcade/characters/CharacterModule.h"
 #include "idle_arcade/characters/CharacterView.h"
@@ -13,7 +14,9 @@
 #include "idle_arcade/installers/MainCharacterWalkerInstaller.h"
 #include "idle_arcade/installers/MiniGamesInstaller.h"
 #include "idle_arcade/installers/ProductsInstaller.h"
+#include "idle_arcade/interaction/InteractItem.h"
 #include "idle_arcade/navigation/NavigationTypes.h"
+#include "idle_arcade/popups/InteractPopUp.h"
 #include "idle_arcade/products/ProductTypes.h"
 #include "idle_arcade/rooms/RoomDataConfig.h"
 #include "idle_arcade/settings/GraduallyPayingSettings.h"
@@ -43,6 +46,8 @@ void RegisterOnce() {
     Engine::Register<IdleArcadeProjectInstaller, IdleArcadeSceneInstaller, ProductsInstaller,
                      MiniGamesInstaller, InteractorCharacterInstaller<Characters::InteractorCharacterView>,
                      MainCharacterInstaller, MainCharacterWalkerInstaller>();
+    Engine::Register<Animation::AnimationItem, Interaction::InteractSpot, Interaction::TheInteractItem,
+                     Interaction::InteractionIgnore, PopUps::InteractPopUp>();
     Walkers::RegisterWalkerControllerTypes();
     Characters::RegisterCharacterModuleTypes();
     Products::RegisterProductTypes();

@@ -22,6 +22,10 @@
 #include "platform/ui/rect/RectTransform.h"
 #include "platform/ui/serialization/UiTypes.h"
 
+#include "idle_arcade/IdleArcadeTypes.h"
+#include "idle_arcade/popups/InteractPopUp.h"
+#include "platform/ui/text/Text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,6 +54,7 @@ protected:
     AuthoredUiPicture() {
         ::UI::RegisterUiTypes();
         Views::RegisterUiFrameworkTypes();
+        OrvelSDK::Modules::IdleArcade::RegisterIdleArcadeTypes();
         GameSettings::EnsureSettingsTypesRegistered();
         Engine::Assets::SetRoot(GameCore::AuthoredDataFolder());
         Engine::Resources::SetRoot({});
@@ -190,12 +195,18 @@ TEST_F(AuthoredUiPicture, EveryPopUpDrawsInsideItsRect) {
         }
     }
     for (std::size_t index = 0; index < templates.size(); ++index) {
-        const Vector2 at(540, 1700 - 300 * static_cast<float>(index));
+        const Vector2 at(540, 1840 - 145 * static_cast<float>(index));
         auto* view = Place<Views::PopUpView>(templates[index], at);
         ASSERT_NE(view, nullptr);
         view->group()->alpha = 1.0f;
-        if (auto* label = dynamic_cast<Views::TextPopUpView*>(view)) {
+        if (auto* label = dynamic_cast<Views::TextPopUpView*>(view);
+            label != nullptr && label->text()->text().empty()) {
             label->SetText(texts[text++ % 4]);
+        }
+        // The fill pop-up waits at scale zero for its appear animation: shown here half filled.
+        if (auto* fill = dynamic_cast<OrvelSDK::Modules::IdleArcade::PopUps::InteractPopUp*>(view)) {
+            fill->transform()->SetLocalScale(Engine::Vector3(1.0f));
+            fill->SetFillAmount(0.5f);
         }
         shown.push_back({view});
     }

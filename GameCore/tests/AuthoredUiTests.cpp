@@ -42,6 +42,9 @@
 #include "platform/ui/serialization/UiTypes.h"
 #include "platform/ui/text/Text.h"
 
+#include "idle_arcade/IdleArcadeTypes.h"
+#include "idle_arcade/popups/InteractPopUp.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,6 +60,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace OrvelCore::Game;
 namespace Views = OrvelCore::Game::UI;
+using OrvelSDK::Modules::IdleArcade::PopUps::InteractPopUp;
 
 // The game's authored UI over a scene laid out as the game's: an overlay canvas scaled from
 // 1080 x 1920 holding the pop-up containers, the window container and the window blocker, the scene's
@@ -66,6 +70,7 @@ protected:
     AuthoredUi() {
         ::UI::RegisterUiTypes();
         Views::RegisterUiFrameworkTypes();
+        OrvelSDK::Modules::IdleArcade::RegisterIdleArcadeTypes();
         GameSettings::EnsureSettingsTypesRegistered();
         Engine::Assets::SetRoot(GameCore::AuthoredDataFolder());
         Engine::Resources::SetRoot({});
@@ -219,9 +224,19 @@ TEST_F(AuthoredUi, EachPopUpEntrySpawnsItsClassWithItsPartsAndReturnsToThePool) 
              return zzzs.size() == 3 &&
                     std::all_of(zzzs.begin(), zzzs.end(), [](const auto& z) { return z != nullptr; });
          }},
+        {typeid(InteractPopUp),
+         [](Views::PopUpView& view) {
+             const auto& fill = static_cast<InteractPopUp&>(view);
+             return fill._icon != nullptr && !fill._fillImages.empty() &&
+                    std::all_of(fill._fillImages.begin(), fill._fillImages.end(),
+                                [](const auto& image) { return image != nullptr; });
+         }},
     };
-    // One entry a class, and the emoji's image pop-up by its id.
-    ASSERT_EQ(central->popUps()->popUps.size(), cases.size() + 1);
+    // The text pop-ups the idle-arcade module asks for by id, and what each reads.
+    const std::vector<std::pair<std::string, std::string>> texts{
+        {"Max", "MAX"}, {"Enough", "ENOUGH"}, {"NoMoney", "NO MONEY"}, {"EarnAmount", ""}, {"WaitToPay", ""}};
+    // One entry a class, the emoji's image pop-up by its id and the texts by theirs.
+    ASSERT_EQ(central->popUps()->popUps.size(), cases.size() + 1 + texts.size());
 
     Log::Capture log;
     Controllers::PopUpsController& pool = Pool();
@@ -253,6 +268,17 @@ TEST_F(AuthoredUi, EachPopUpEntrySpawnsItsClassWithItsPartsAndReturnsToThePool) 
     EXPECT_EQ(emoji->id, "Emoji");
     EXPECT_NE(emoji->_image, nullptr);
     emoji->Complete();
+    for (const auto& [id, reads] : texts) {
+        SCOPED_TRACE(id);
+        auto* text = pool.SpawnUnderMenu<Views::TextPopUpView>(id);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->id, id);
+        ASSERT_NE(text->text(), nullptr);
+        EXPECT_EQ(text->text()->text(), reads);
+        EXPECT_FALSE(text->group()->blocksRaycasts);
+        EXPECT_NE(text->worldSpace(), nullptr);
+        text->Complete();
+    }
     EXPECT_EQ(pool.activeCount(), 0);
     EXPECT_EQ(log.Count(Log::Level::Error), 0u);
 }
@@ -294,6 +320,13 @@ TEST_F(AuthoredUi, EachPopUpIsSeenWhenAnimatedAsItsCallersDo) {
          0.6f, true},
         {typeid(Views::ZzzPopUpView),
          [](Views::PopUpView& view) { static_cast<Views::ZzzPopUpView&>(view).Play(); }, 1.3f, 0.1f, false},
+        {typeid(InteractPopUp),
+         [](Views::PopUpView& view) {
+             auto& fill = static_cast<InteractPopUp&>(view);
+             fill.SetFillAmount(0.5f);
+             fill.AppearAnimation();
+         },
+         0.4f, 0.1f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Engine::DescribeType(c.type));

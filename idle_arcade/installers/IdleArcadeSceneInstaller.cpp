@@ -4,6 +4,8 @@
 #include "framework/kernel/installers/UnboundStep.h"
 #include "idle_arcade/characters/InteractorCharactersCollection.h"
 #include "idle_arcade/navigation/NavGridGraphsController.h"
+#include "idle_arcade/popups/IAPopUpRunController.h"
+#include "idle_arcade/popups/PopUpSpawnerController.h"
 #include "idle_arcade/settings/InteractSettings.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/navigation/NavHost.h"
@@ -25,9 +27,8 @@ void IdleArcadeSceneInstaller::InstallBindings(Di::Container& container) {
     if (::Navigation::NavHost::active(sceneObject()->world()) != nullptr) {
         ContainerExtensions::BindDefault<NavGridGraphsController>(container);
     }
-    NoteUnboundStep(container, "IdleArcadeSceneInstaller", "5",
-                    "PopUpSpawnerController, IAPopUpRunController (default)",
-                    "comes with the interaction pop-ups");
+    ContainerExtensions::BindDefault<PopUps::PopUpSpawnerController>(container);
+    ContainerExtensions::BindDefault<PopUps::IAPopUpRunController>(container);
     if (_enableDefaultPaymentProvider) {
         NoteUnboundStep(container, "IdleArcadeSceneInstaller", "6",
                         "IPayProvider to DefaultPayProvider (single)", "comes with product storages");

@@ -5,6 +5,7 @@
 #include "framework/kernel/states/ObjectContextSwitchableTunnel.h"
 #include "idle_arcade/characters/InteractorCharacterModel.h"
 #include "idle_arcade/characters/InteractorCharacterView.h"
+#include "idle_arcade/interaction/InteractionController.h"
 #include "idle_arcade/products/InteractorCharacterProductCarriersController.h"
 #include "idle_arcade/visitors/VisitorsStackingsCollection.h"
 #include "platform/di/Binder.h"
@@ -76,8 +77,7 @@ void InteractorCharacterInstaller<TView>::InstallBindings(Di::Container& contain
     ContainerExtensions::BindDefault<Products::InteractorCharacterProductCarriersController>(container);
     NoteUnboundStep(container, "InteractorCharacterInstaller", "3",
                     "CollectingProductsFromStoragesController (default)", "comes with product storages");
-    NoteUnboundStep(container, "InteractorCharacterInstaller", "3", "InteractionController (default)",
-                    "comes with the interaction engine");
+    ContainerExtensions::BindDefault<Interaction::InteractionController>(container);
     ContainerExtensions::BindDefault<OrvelCore::Game::States::ObjectContextSwitchableTunnel>(container);
 
     BindCharacterModel(container);

@@ -4,6 +4,7 @@
 #include "framework/levels_economy/levels/Level.h"
 #include "framework/test_support/SettingsComposition.h"
 #include "idle_arcade/IdleArcadeTypes.h"
+#include "idle_arcade/character_modules/CharacterMovingModule.h"
 #include "idle_arcade/characters/InteractorCharacterModel.h"
 #include "idle_arcade/characters/InteractorCharactersCollection.h"
 #include "idle_arcade/characters/MainCharacterView.h"
@@ -16,6 +17,7 @@
 #include "idle_arcade/installers/ProductsInstaller.h"
 #include "idle_arcade/products/InteractorCharacterProductCarriersController.h"
 #include "idle_arcade/products/ProductStoragesController.h"
+#include "idle_arcade/test_support/InteractionScene.h"
 #include "idle_arcade/walkers/MainCharacterSimpleWalkerController.h"
 #include "idle_arcade/walkers/ScreenJoystickCharacterInput.h"
 #include "platform/di/Binder.h"
@@ -92,24 +94,20 @@ TEST_F(InstallerSteps, TheSceneStepsBindInOrderUnderTheirConditionsAndNoteWhatCo
          false,
          false,
          true,
-         {"InteractorCharactersCollection"},
+         {"InteractorCharactersCollection", "PopUpSpawnerController", "IAPopUpRunController"},
          {"IdleArcadeSceneInstaller step 3: GraduallyPayingController (default) (comes with gradual paying)",
-          "IdleArcadeSceneInstaller step 5: PopUpSpawnerController, IAPopUpRunController (default) (comes "
-          "with the "
-          "interaction pop-ups)",
           "IdleArcadeSceneInstaller step 6: IPayProvider to DefaultPayProvider (single) (comes with product "
           "storages)"}},
         {"drop-all, a graph host, no default payment",
          true,
          true,
          false,
-         {"InteractorCharactersCollection", "NavGridGraphsController"},
+         {"InteractorCharactersCollection", "NavGridGraphsController", "PopUpSpawnerController",
+          "IAPopUpRunController"},
          {"IdleArcadeSceneInstaller step 1: DropAllProductsController (default) (comes with product "
           "storages)",
-          "IdleArcadeSceneInstaller step 3: GraduallyPayingController (default) (comes with gradual paying)",
-          "IdleArcadeSceneInstaller step 5: PopUpSpawnerController, IAPopUpRunController (default) (comes "
-          "with the "
-          "interaction pop-ups)"}},
+          "IdleArcadeSceneInstaller step 3: GraduallyPayingController (default) (comes with gradual "
+          "paying)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,6 +156,9 @@ protected:
     CharacterInstallers() {
         scene.Bind<OrvelSignals::SignalHub>().FromInstance(&hub);
         scene.Bind<OrvelCore::Game::Levels::Level>().FromInstance(level);
+        popUps.settings = &noPopUps;
+        popUps.Construct();
+        scene.Bind<OrvelCore::Game::Controllers::PopUpsController>().FromInstance(&popUps);
         OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<
             OrvelCore::Game::States::SceneStateHandler>(scene);
         OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<
@@ -171,26 +172,38 @@ protected:
     OrvelSignals::SignalHub hub{"Scene"};
     OrvelCore::Game::Levels::Level* level =
         Engine::SceneObject::Create("Level")->AddComponent<OrvelCore::Game::Levels::Level>();
+    OrvelCore::Game::GameSettings::PopUpsGCSModule noPopUps;
+    OrvelCore::Game::Controllers::PopUpsController popUps;
     Di::Container scene{"GameScene"};
+
+    // What the interaction controller needs of a character: its moving module and its sensor.
+    static void AddInteractionModules(Engine::SceneObject& character) {
+        Engine::SceneObject::Create("Moving", character.transform())
+            ->AddComponent<Characters::CharacterMovingModule>();
+        Engine::SceneObject* sensor = Engine::SceneObject::Create("Sensor", character.transform());
+        auto* ball = sensor->AddComponent<Physics::SphereCollider>();
+        ball->SetIsTrigger(true);
+        sensor->AddComponent<IdleArcadeTesting::InteractionScene::SensorModule>()->Use(ball);
+    }
 };
 
 const std::vector<std::string> kInteractorNotes{
     "InteractorCharacterInstaller step 3: CollectingProductsFromStoragesController (default) (comes with "
     "product "
-    "storages)",
-    "InteractorCharacterInstaller step 3: InteractionController (default) (comes with the interaction "
-    "engine)"};
+    "storages)"};
 
 TEST_F(CharacterInstallers, AnInteractingCharactersContextBindsItsViewControllersAndModelInOrder) {
     Engine::SceneObject* helper = Engine::SceneObject::Create("Helper");
     auto* view = helper->AddComponent<Characters::InteractorCharacterView>();
+    AddInteractionModules(*helper);
     auto* installer =
         helper->AddComponent<Installers::InteractorCharacterInstaller<Characters::InteractorCharacterView>>();
     Di::Container context("Helper", &scene);
     installer->InstallBindings(context);
-    EXPECT_THAT(Concretes(context), ElementsAre("InteractorCharacterView", "VisitorsStackingsCollection",
-                                                "InteractorCharacterProductCarriersController",
-                                                "ObjectContextSwitchableTunnel", "InteractorCharacterModel"));
+    EXPECT_THAT(Concretes(context),
+                ElementsAre("InteractorCharacterView", "VisitorsStackingsCollection",
+                            "InteractorCharacterProductCarriersController", "InteractionController",
+                            "ObjectContextSwitchableTunnel", "InteractorCharacterModel"));
     EXPECT_THAT(context.unboundSteps(), ElementsAreArray(kInteractorNotes));
     context.Start();
     context.Inject(*view);
@@ -215,9 +228,12 @@ TEST_F(CharacterInstallers, APlayersContextAddsTheJoystickAndNotesTheRoomStepsUn
         std::vector<std::string> bound;
         std::vector<std::string> notes;
     };
-    const std::vector<std::string> base{"MainCharacterView", "VisitorsStackingsCollection",
+    const std::vector<std::string> base{"MainCharacterView",
+                                        "VisitorsStackingsCollection",
                                         "InteractorCharacterProductCarriersController",
-                                        "ObjectContextSwitchableTunnel", "MainCharacterModel"};
+                                        "InteractionController",
+                                        "ObjectContextSwitchableTunnel",
+                                        "MainCharacterModel"};
     std::vector<std::string> withJoystick = base;
     withJoystick.push_back("JoystickController");
     withJoystick.push_back("JoystickPresenter");
@@ -264,6 +280,7 @@ TEST_F(CharacterInstallers, ThePlayersViewAndModelAreBoundUnderTheirClassesAndIn
     WriteCoreSettings(R"({"controls": {"enableJoystick": false}})");
     Engine::SceneObject* castaway = Engine::SceneObject::Create("Castaway");
     auto* view = castaway->AddComponent<Characters::MainCharacterView>();
+    AddInteractionModules(*castaway);
     auto* installer = castaway->AddComponent<Installers::MainCharacterInstaller>();
     Di::Container context("Castaway", &scene);
     installer->InstallBindings(context);

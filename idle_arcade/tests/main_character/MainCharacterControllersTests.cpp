@@ -14,6 +14,7 @@
 #include "idle_arcade/main_character/MainCharacterLocomotionRatioController.h"
 #include "idle_arcade/main_character/MainCharacterWalkerSpeedController.h"
 #include "idle_arcade/products/ProductStoragesController.h"
+#include "idle_arcade/test_support/InteractionScene.h"
 #include "idle_arcade/visitors/VisitorsStackingController.h"
 #include "idle_arcade/walkers/MainCharacterSimpleWalkerController.h"
 #include "idle_arcade/walkers/ScreenJoystickCharacterInput.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/walker/GroundMover.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +69,9 @@ protected:
         StartComposition(root);
         scene.Bind<OrvelSignals::SignalHub>().FromInstance(&hub);
         scene.Bind<OrvelCore::Game::Levels::Level>().FromInstance(level);
+        popUps.settings = &noPopUps;
+        popUps.Construct();
+        scene.Bind<OrvelCore::Game::Controllers::PopUpsController>().FromInstance(&popUps);
         ContainerExtensions::BindDefault<OrvelCore::Game::States::SceneStateHandler>(scene);
         ContainerExtensions::BindDefault<InteractorCharactersCollection>(scene);
         ContainerExtensions::BindDefault<Products::ProductStoragesController>(scene);
@@ -81,6 +86,9 @@ protected:
         auto* modules = Engine::SceneObject::Create("Modules", castaway->transform());
         locomotion = modules->AddComponent<LocomotionCharacterMovingModule>();
         speed = modules->AddComponent<MainCharacterSpeedModule>();
+        auto* sensor = modules->AddComponent<Physics::SphereCollider>();
+        sensor->SetIsTrigger(true);
+        modules->AddComponent<IdleArcadeTesting::InteractionScene::SensorModule>()->Use(sensor);
         auto* walkerInstaller = castaway->AddComponent<Installers::MainCharacterWalkerInstaller>();
         walkerInstaller->_mover = mover;
         walkerInstaller->_simpleWalkerController = walker;
@@ -121,6 +129,8 @@ protected:
     OrvelSignals::SignalHub hub{"Scene"};
     OrvelCore::Game::Levels::Level* level =
         Engine::SceneObject::Create("Level")->AddComponent<OrvelCore::Game::Levels::Level>();
+    OrvelCore::Game::GameSettings::PopUpsGCSModule noPopUps;
+    OrvelCore::Game::Controllers::PopUpsController popUps;
     Di::Container scene{"GameScene"};
     Engine::SceneObject* castaway = nullptr;
     MainCharacterView* view = nullptr;
