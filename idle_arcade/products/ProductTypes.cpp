@@ -2,6 +2,7 @@
 
 #include "idle_arcade/products/AddAnimationModule.h"
 #include "idle_arcade/products/ArrangeChildrenProductsCarrier.h"
+#include "idle_arcade/products/CollectingModule.h"
 #include "idle_arcade/products/InteractorCapacityModule.h"
 #include "idle_arcade/products/InteractorCharacterProductsCarrier.h"
 #include "idle_arcade/products/ProductContainerArranger.h"
@@ -19,7 +20,7 @@ void RegisterProductTypes() {
     Engine::Register<NoMoveAddAnimationModule, JustScaleAddAnimationModule, LinearMoveAddAnimationModule,
                      PlayVfxOnAddCompleteModule, InteractorCharacterProductsCarrier,
                      InteractorCharacterMultipleProductsCarrier, InteractorCapacityModule,
-                     InteractorEnoughProductsModule, MainCharacterAutoCapacitySetter>();
+                     InteractorEnoughProductsModule, MainCharacterAutoCapacitySetter, CollectingModule>();
 }
 
 } // namespace OrvelSDK::Modules::IdleArcade::Products
