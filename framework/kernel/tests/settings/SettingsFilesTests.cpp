@@ -196,10 +196,23 @@ TEST_F(SettingsFiles, ShippedSettingsLoadWithoutErrors) {
     EXPECT_GT(frameworkSettings, 3u);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(SettingsTest::SourceFolder() /
                                                                            "GameCore/DataConfigs")) {
-        if (entry.path().extension() == ".json") {
-            const std::string path = "DataConfigs/" + entry.path().stem().string();
-            EXPECT_NE(Engine::Assets::Load<Engine::Asset>(path), nullptr) << path;
+        if (entry.path().extension() != ".json") {
+            continue;
         }
+        // Configs of the upper layers' classes (products, say) are theirs to load.
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::optional<Engine::Json> document = Engine::Json::TryParse(text);
+        ASSERT_TRUE(document.has_value()) << entry.path();
+        const Engine::Json* type = document->Find("type");
+        if (type == nullptr || !type->isString() ||
+            Engine::AssetRegistry::Find(type->get<std::string>()) == nullptr) {
+            continue;
+        }
+        const std::filesystem::path relative =
+            std::filesystem::relative(entry.path(), SettingsTest::SourceFolder() / "GameCore");
+        const std::string path = (relative.parent_path() / relative.stem()).generic_string();
+        EXPECT_NE(Engine::Assets::Load<Engine::Asset>(path), nullptr) << path;
     }
     EXPECT_TRUE(Errors(log).empty()) << testing::PrintToString(Errors(log));
     // The framework features this game uses have their modules.
