@@ -1,5 +1,6 @@
 #include "idle_arcade/IdleArcadeTypes.h"
 
+#include "foundation/arrangers/ArrangerTypes.h"
 #include "idle_arcade/animation/AnimationItem.h"
 #include "idle_arcade/character_modules/CharacterModuleTypes.h"
 #include "idle_arcade/characters/CharacterModule.h"
@@ -50,6 +51,8 @@ void RegisterOnce() {
                      Interaction::InteractionIgnore, PopUps::InteractPopUp>();
     Walkers::RegisterWalkerControllerTypes();
     Characters::RegisterCharacterModuleTypes();
+    // The carriers are laid out by the foundation's arrangers.
+    OrvelCore::Game::Misc::RegisterArrangerTypes();
     Products::RegisterProductTypes();
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/animation/AnimationTypes.h"
+#include "foundation/arrangers/ArrangerTypes.h"
 #include "foundation/bounds/BoundsTypes.h"
 #include "foundation/cameras/CameraReferenceTypes.h"
 #include "foundation/di/ContainerAddonTypes.h"
@@ -123,6 +124,7 @@ void RegisterWalkSceneTypes() {
     Walker::RegisterWalkerTypes();
     UI::RegisterUiTypes();
     OrvelCore::Game::Misc::RegisterAnimationTypes();
+    OrvelCore::Game::Misc::RegisterArrangerTypes();
     OrvelCore::Game::Misc::RegisterBoundsTypes();
     OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
     OrvelCore::Game::Tools::EventCatcherService::RegisterEventCatcherTypes();
