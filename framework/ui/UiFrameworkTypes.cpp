@@ -3,9 +3,11 @@
 #include "framework/ui/containers/BlockOverlay.h"
 #include "framework/ui/containers/Containers.h"
 #include "framework/ui/currencies/CurrencyVisualPanel.h"
+#include "framework/ui/currencies/GameCurrencyDisplays.h"
 #include "framework/ui/currencies/GameCurrencyDonateButtonPopUpView.h"
 #include "framework/ui/currencies/GameCurrencyFlyingPopUpViews.h"
 #include "framework/ui/currencies/GameCurrencyPopUpFlyAnimation.h"
+#include "framework/ui/currencies/SoftCurrencyLevelCompletePanel.h"
 #include "framework/ui/joystick/FixedJoystickView.h"
 #include "framework/ui/joystick/JoystickView.h"
 #include "framework/ui/layouts/AdjustLayoutPreferredHeight.h"
@@ -16,6 +18,10 @@
 #include "framework/ui/offers/RVOfferWithMultiplierPanel.h"
 #include "framework/ui/overlays/ProgressOverlayScreen.h"
 #include "framework/ui/popups/PopUpViews.h"
+#include "framework/ui/presenters/BunchPopUpsMoveAnimation.h"
+#include "framework/ui/upgrades/UpgradePropertyView.h"
+#include "framework/ui/upgrades/UpgradePropertyViewElements.h"
+#include "framework/ui/upgrades/UpgradesUIDialog.h"
 #include "framework/ui/views/LevelTimer.h"
 #include "framework/ui/views/SightGenerator.h"
 #include "framework/ui/views/SmallViews.h"
@@ -41,7 +47,13 @@ void RegisterUiFrameworkTypes() {
         RVOfferMultiplierBar, RVOfferPanel, RVOfferWithMultiplierPanel, GameCurrencyFlyingPopUpView,
         EnergyCurrencyFlyingPopUpView, SoftCurrencyFlyingPopUpView, HardCurrencyFlyingPopUpView,
         XPCurrencyFlyingPopUpView, TicketCurrencyFlyingPopUpView, GameCurrencyDonateButtonPopUpView,
-        XPDonateButtonPopUpView, DefaultGameCurrencyPopUpFlyAnimation>();
+        XPDonateButtonPopUpView, DefaultGameCurrencyPopUpFlyAnimation, BunchPopUpsAnimationArea,
+        CircleBunchPopUpsMoveAnimation, SoftCurrencyLevelCompletePanel, EnergyCurrencyDisplay,
+        SoftCurrencyDisplay, HardCurrencyDisplay, XPCurrencyDisplay, TicketCurrencyDisplay, UpgradesUIDialog,
+        UpgradePropertyView, CaptionElementUpv, DescriptionElementUpv, IconElementUpv, ValueElementUpv,
+        ValueMeasuringUnitElementUpv, ValueChangeAmountElementUpv, ValueChangeLabelElementUpv,
+        LevelElementUpv, LockedElementUpv, LockedMaterialSwitchElementUpv, LockedTextColorSwitchElementUpv,
+        PulseScaleOnUpgradeElementUpv, BuyButtonElementUpv, RvBuyButtonElementUpv>();
 }
 
 } // namespace OrvelCore::Game::UI

@@ -12,6 +12,7 @@
 #include "framework/kernel/save/data/BonusLevelsSaveData.h"
 #include "framework/kernel/save/data/BoostersSaveData.h"
 #include "framework/kernel/save/properties/FrameworkSaveProperties.h"
+#include "framework/levels_economy/upgrades/UpgradesController.h"
 #include "framework/ui/transition/TransitionOverlayManager.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/engine/core/SceneObject.h"
@@ -84,8 +85,8 @@ void OrvelCoreProjectInstaller::InstallBindings(Di::Container& container) {
     BindSharedLazy<SaveProperties::SaveData::BoostersSaveData>(container);
     // 12
     if (settings.core != nullptr && settings.core->upgrades.enable.value()) {
-        NoteUnboundStep(container, installer, "12", "UpgradesController",
-                        "comes with the upgrades controllers");
+        OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<Upgrades::UpgradesController>(
+            container);
     }
     // 13
     container.Bind<OrvelSignals::SignalHub>()

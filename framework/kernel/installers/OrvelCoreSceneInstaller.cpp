@@ -19,12 +19,16 @@
 #include "framework/levels_economy/cameras/VCamMainShakeController.h"
 #include "framework/levels_economy/cameras/VirtualCameraController.h"
 #include "framework/levels_economy/cameras/VirtualCameraLink.h"
+#include "framework/levels_economy/currencies/CurrencyPresenters.h"
 #include "framework/levels_economy/currencies/PlayerCurrencyCollectModels.h"
 #include "framework/levels_economy/levels/SceneLoader.h"
+#include "framework/levels_economy/upgrades/UpgradesAvailabilityWatchController.h"
+#include "framework/levels_economy/upgrades/UpgradesWindowController.h"
 #include "framework/ui/containers/BlockOverlay.h"
 #include "framework/ui/containers/Containers.h"
 #include "framework/ui/factory/TemplateFactoryEx.h"
 #include "framework/ui/factory/UIWindowFactory.h"
+#include "framework/ui/presenters/BunchPopUpsMoveAnimationPresenter.h"
 #include "framework/ui/windows/UIWindow.h"
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
@@ -40,7 +44,6 @@ namespace {
 
 constexpr const char* installer = "OrvelCoreSceneInstaller";
 constexpr const char* levelFeatures = "comes with the level meta-features";
-constexpr const char* windows = "comes with the windows";
 constexpr const char* currencies = "comes with the currencies";
 constexpr int initializeInOrderOrder = 1000000;
 
@@ -55,13 +58,19 @@ struct CurrencyRow {
     const GameSettings::GameCurrencyGCSModule* module;
     // The player model, one shared instance made when the container starts.
     void (*bindModel)(Di::Container& container);
-    const char* bindings;
+    // The currency's presenter, one shared instance made when first asked for (by a display).
+    void (*bindPresenter)(Di::Container& container);
     const char* then;
 };
 
 template <typename TModel>
 void BindModel(Di::Container& container) {
     OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<TModel>(container);
+}
+
+template <typename TPresenter>
+void BindPresenter(Di::Container& container) {
+    BindSharedLazy<TPresenter>(container);
 }
 
 // A component placed in the scene, one shared instance looked up in the context's hierarchy (inactive
@@ -157,9 +166,12 @@ void OrvelCoreSceneInstaller::InstallBindings(Di::Container& container) {
         BindBonusLevels(container);
     }
     if (core != nullptr && core->upgrades.enable.value()) {
-        NoteUnboundStep(container, installer, "19",
-                        "UpgradesWindowController (shared lazy), UpgradesAvailabilityWatchController",
-                        "comes with the upgrades controllers");
+        BindSharedLazy<Upgrades::UpgradesWindowController>(container);
+        // The watch follows the coins: without them it has nothing to watch.
+        if (Has(modules, &Settings::IsSoftCurrencyModuleAdded)) {
+            OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<
+                Upgrades::UpgradesAvailabilityWatchController>(container);
+        }
     }
     // 20
     if (Has(modules, &Settings::IsUserSettingsModuleAdded)) {
@@ -211,16 +223,20 @@ void OrvelCoreSceneInstaller::BindCurrencies(Di::Container& container) {
     const Settings* modules = InstallerSettings::Read().modules;
     const CurrencyRow rows[] = {
         {"Energy", Has(modules, &Settings::IsEnergyCurrencyModuleAdded) ? modules->energyCurrency() : nullptr,
-         &BindModel<Currencies::PlayerEnergyCurrencyCollectModel>, "EnergyCurrencyPresenter",
-         "EnergyCurrencyRefillByTimeController"},
+         &BindModel<Currencies::PlayerEnergyCurrencyCollectModel>,
+         &BindPresenter<Currencies::EnergyCurrencyPresenter>, "EnergyCurrencyRefillByTimeController"},
         {"Soft", Has(modules, &Settings::IsSoftCurrencyModuleAdded) ? modules->softCurrency() : nullptr,
-         &BindModel<Currencies::PlayerSoftCurrencyCollectModel>, "SoftCurrencyPresenter", nullptr},
+         &BindModel<Currencies::PlayerSoftCurrencyCollectModel>,
+         &BindPresenter<Currencies::SoftCurrencyPresenter>, nullptr},
         {"Hard", Has(modules, &Settings::IsHardCurrencyModuleAdded) ? modules->hardCurrency() : nullptr,
-         &BindModel<Currencies::PlayerHardCurrencyCollectModel>, "HardCurrencyPresenter", nullptr},
+         &BindModel<Currencies::PlayerHardCurrencyCollectModel>,
+         &BindPresenter<Currencies::HardCurrencyPresenter>, nullptr},
         {"XP", Has(modules, &Settings::IsXPCurrencyModuleAdded) ? modules->xpCurrency() : nullptr,
-         &BindModel<Currencies::PlayerXPCurrencyCollectModel>, "XPCurrencyPresenter", nullptr},
+         &BindModel<Currencies::PlayerXPCurrencyCollectModel>,
+         &BindPresenter<Currencies::XPCurrencyPresenter>, nullptr},
         {"Ticket", Has(modules, &Settings::IsTicketCurrencyModuleAdded) ? modules->ticketCurrency() : nullptr,
-         &BindModel<Currencies::PlayerTicketCurrencyCollectModel>, "TicketCurrencyPresenter", nullptr},
+         &BindModel<Currencies::PlayerTicketCurrencyCollectModel>,
+         &BindPresenter<Currencies::TicketCurrencyPresenter>, nullptr},
     };
     for (const CurrencyRow& row : rows) {
         if (row.module == nullptr) {
@@ -229,7 +245,7 @@ void OrvelCoreSceneInstaller::BindCurrencies(Di::Container& container) {
         const std::string name = row.name;
         const std::string step = "11 " + name;
         row.bindModel(container);
-        NoteUnboundStep(container, installer, step, row.bindings, currencies);
+        row.bindPresenter(container);
         if (row.then != nullptr) {
             NoteUnboundStep(container, installer, step, row.then, currencies);
         }
@@ -301,7 +317,7 @@ void OrvelCoreSceneInstaller::BindLevelProgress(Di::Container& container) {
 }
 
 void OrvelCoreSceneInstaller::BindBunchPopUpsMoveAnimation(Di::Container& container) {
-    NoteUnboundStep(container, installer, "26", "BunchPopUpsMoveAnimationPresenter (shared lazy)", windows);
+    BindSharedLazy<UI::BunchPopUpsMoveAnimationPresenter>(container);
 }
 
 void OrvelCoreSceneInstaller::BindBonusLevels(Di::Container& container) {

@@ -95,7 +95,7 @@ TEST_F(ProjectInstallerTest, ProjectConditionsFollowTheModulesAndTheirFlags) {
           {"_downloadingContent", "DownloadingContentGCSModule"},
           {"_userSettings", "UserSettingsGCSModule", R"({"useOrvelPrivacyPolicy": {"_commonValue": true}})"}},
          upgradesOn,
-         {"5", "6", "9", "12", "14", "16"}},
+         {"5", "6", "9", "14", "16"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

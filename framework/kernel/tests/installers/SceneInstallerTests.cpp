@@ -215,6 +215,7 @@ TEST_F(SceneInstallerTest, SceneStepsBindInOrderAndOnlyTheClasslessStepsStayUnbo
                                             "MainVCamDistanceController",
                                             "EventCatcher",
                                             "OverlayScreenController",
+                                            "BunchPopUpsMoveAnimationPresenter",
                                             "VCamMainShakeController",
                                             "IFactory",
                                             "UIWindowFactory",
@@ -235,7 +236,7 @@ TEST_F(SceneInstallerTest, SceneStepsBindInOrderAndOnlyTheClasslessStepsStayUnbo
     EXPECT_EQ(runner.hub, &sceneHub);
     EXPECT_NE(runner.uep.get(), nullptr);
     // Only what the condition-free steps name and this build lacks is listed.
-    EXPECT_THAT(UnboundStepNumbers(container, "OrvelCoreSceneInstaller"), ElementsAreArray({"11", "26"}));
+    EXPECT_THAT(UnboundStepNumbers(container, "OrvelCoreSceneInstaller"), ElementsAreArray({"11"}));
     // The placed scene holds everything the eager bindings need.
     EXPECT_EQ(log.Count(Log::Level::Error), 0u);
 }
@@ -407,20 +408,20 @@ TEST_F(SceneInstallerTest, CurrencyColumnsFollowEachModule) {
         {"soft pool by its template alone",
          {{"_softCurrency", "SoftCurrencyGCSModule",
            R"({"enablePool3D": false, "template3D": "Templates/Coin"})"}},
-         {"11 Soft", "11 Soft"}},
+         {"11 Soft"}},
         {"hard pool by its flag alone",
          {{"_hardCurrency", "HardCurrencyGCSModule",
            R"({"enablePool3D": false, "template3D": "Templates/Coin"})"}},
-         {"11 Hard"}},
+         {}},
         {"energy with pool, scatter and donate buttons",
          {{"_energyCurrency", "EnergyCurrencyGCSModule",
            R"({"enablePool3D": true, "enableScatter": true, "enableDonateButtons": true})"}},
-         {"11 Energy", "11 Energy", "11 Energy", "11 Energy", "11 Energy"}},
+         {"11 Energy", "11 Energy", "11 Energy", "11 Energy"}},
         {"soft magnet; ticket with the rewarded module",
          {{"_softCurrency", "SoftCurrencyGCSModule", R"({"enableMagnet": true})"},
           {"_ticketCurrency", "TicketCurrencyGCSModule"},
           {"_rvAd", "RvAdGCSModule"}},
-         {"11 Soft", "11 Soft", "11 Ticket", "11 Ticket"}},
+         {"11 Soft", "11 Ticket"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -497,7 +498,7 @@ TEST_F(SceneInstallerTest, TapCatcherTypeChoosesTheCastCatcher) {
         if (swipe != nullptr) {
             EXPECT_EQ(swipe->eventCatcher.get(), catcher);
         }
-        EXPECT_THAT(UnboundStepNumbers(container, "OrvelCoreSceneInstaller"), ElementsAreArray({"11", "26"}));
+        EXPECT_THAT(UnboundStepNumbers(container, "OrvelCoreSceneInstaller"), ElementsAreArray({"11"}));
         world.RemoveScene(scene);
     }
 }
@@ -514,15 +515,15 @@ TEST_F(SceneInstallerTest, FeatureStepsFollowTheirSettings) {
         "bonusLevels": {"enable": {"_commonValue": true}}, "upgrades": {"enable": {"_commonValue": true}},
         "revive": {"enable": {"_commonValue": true}},
         "internetConnectionCheck": {"enable": {"_commonValue": true}, "blockGameWhenNoConnection": {"_commonValue": true}}})");
-    EXPECT_THAT(SceneUnbound(), ElementsAreArray({"11", "14", "15", "16", "17", "18", "19", "20", "22", "23",
-                                                  "24", "26", "29"}));
+    EXPECT_THAT(SceneUnbound(),
+                ElementsAreArray({"11", "14", "15", "16", "17", "18", "20", "22", "23", "24", "29"}));
     // Modules present with their flags off leave the steps out.
     WriteModules({{"_levels", "LevelsGCSModule"},
                   {"_userSettings", "UserSettingsGCSModule"},
                   {"_boosters", "BoostersGCSModule"},
                   {"_gameComplexityTuner", "GameComplexityTunerGCSModule"}});
     WriteCoreSettings(R"({"internetConnectionCheck": {"enable": {"_commonValue": true}}})");
-    EXPECT_THAT(SceneUnbound(), ElementsAreArray({"11", "26"}));
+    EXPECT_THAT(SceneUnbound(), ElementsAreArray({"11"}));
 }
 
 TEST_F(SceneInstallerTest, LevelProgressBindsOneModelPerSceneWhenTheLevelsModuleAsks) {
