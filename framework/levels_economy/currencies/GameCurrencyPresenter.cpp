@@ -59,9 +59,14 @@ void GameCurrencyPresenter::AddDisplay(UI::GameCurrencyDisplay* display) {
     display->SetAmount(amount, false, true);
     const Engine::Ref<UI::GameCurrencyDisplay> fed(display);
     auto subscription = std::make_shared<OrvelSignals::TheSignalUint::CallbackPtr>();
-    *subscription = model->onChange().On([fed, model, subscription](unsigned int) {
+    // The handler holds its own handle weakly: the signal owns the handler.
+    std::weak_ptr<OrvelSignals::TheSignalUint::CallbackPtr> handle = subscription;
+    _feeds.push_back(subscription);
+    *subscription = model->onChange().On([fed, model, handle](unsigned int) {
         if (fed == nullptr) {
-            model->onChange().Off(*subscription);
+            if (auto own = handle.lock()) {
+                model->onChange().Off(*own);
+            }
             return;
         }
         bool stillKnown = false;

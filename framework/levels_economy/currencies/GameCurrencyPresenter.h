@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
+#include "foundation/signals/TheValueSignals.h"
 #include "foundation/tools/ActionPermissionAuditor.h"
 #include "framework/kernel/controllers/ControllerInternal.h"
 #include "framework/kernel/controllers/PopUpContainerType.h"
@@ -109,6 +112,8 @@ private:
     Engine::Ref<UI::GameCurrencyDisplay> _collectedDisplay;
     Misc::ActionPermissionAuditor _displayOnTopOrderAuditor;
     bool _noDisplayWarned = false;
+    // The handles of the displays' feeds.
+    std::vector<std::shared_ptr<OrvelSignals::TheSignalUint::CallbackPtr>> _feeds;
 };
 
 } // namespace OrvelCore::Game::Currencies
