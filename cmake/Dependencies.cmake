@@ -7,6 +7,12 @@ find_package(OpenSSL 3 REQUIRED COMPONENTS Crypto)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# SDL2's headers without the library: the program opens SDL2 itself when a window or sound first
+# needs it (platform/sdl), so that a headless run never loads it. Tests and benchmarks that call SDL
+# directly link PkgConfig::SDL2.
+add_library(SDL2Headers INTERFACE IMPORTED)
+set_target_properties(SDL2Headers PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${SDL2_INCLUDE_DIRS}"
+                                             INTERFACE_COMPILE_OPTIONS "${SDL2_CFLAGS_OTHER}")
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)

@@ -29,10 +29,11 @@ struct ProgramRun {
     std::string output;
 };
 
-// Runs the program with the arguments, its output and errors together.
-ProgramRun RunProgram(const std::string& arguments) {
+// Runs the program with the arguments (and the environment variables given as "NAME=value ..."),
+// its output and errors together.
+ProgramRun RunProgram(const std::string& arguments, const std::string& environment = "") {
     ProgramRun run;
-    const std::string command = std::string(RAFT_PROGRAM) + " " + arguments + " 2>&1";
+    const std::string command = environment + " " + std::string(RAFT_PROGRAM) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
         return run;
@@ -218,6 +219,14 @@ TEST_F(ProgramTest, HeadlessRunsItsFramesWithoutADisplay) {
     const ProgramRun run = RunProgram("--headless --frames 3");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("ran 3 headless frames"), std::string::npos) << run.output;
+}
+
+TEST_F(ProgramTest, AHeadlessRunNeverLoadsTheWindowAndSoundLibrary) {
+    // The dynamic loader names every library it opens, before main and after.
+    const ProgramRun run = RunProgram("--headless --frames 1", "LD_DEBUG=files");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("libstdc++"), std::string::npos) << "the loader reports what it opens";
+    EXPECT_EQ(run.output.find("libSDL2"), std::string::npos) << "SDL2 was loaded";
 }
 
 TEST(ProgramOptionsTest, ReadsEachOptionAndRefusesBadOnes) {

@@ -2,8 +2,8 @@
 
 #include "platform/audio/AudioFormat.h"
 #include "platform/log/Log.h"
+#include "platform/sdl/SdlLibrary.h"
 
-#include <SDL2/SDL.h>
 // The library is built separately; only its declarations are wanted here.
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -22,6 +22,16 @@ constexpr int kMaxFrequency = 384000;
 
 void LogBroken(std::string_view source, std::string_view why) {
     Log::Error(Log::Format("AudioClip: cannot read \"{0}\": {1}", source, why));
+}
+
+// SDL2, which reads WAVE files and converts samples; nullptr (and the reason logged) when it is missing.
+const SdlLibrary::Functions* LoadSdl(std::string_view source) {
+    try {
+        return &SdlLibrary::Load();
+    } catch (const SdlLibrary::LoadError& error) {
+        LogBroken(source, error.what());
+        return nullptr;
+    }
 }
 
 // The clip's name: the file name without folder and extension.
@@ -55,17 +65,22 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(std::span<const std::byte> bytes, 
         LogBroken(source, "the file is too large");
         return nullptr;
     }
+    const SdlLibrary::Functions* loaded = LoadSdl(source);
+    if (loaded == nullptr) {
+        return nullptr;
+    }
+    const SdlLibrary::Functions& sdl = *loaded;
     SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (stream == nullptr || SDL_LoadWAV_RW(stream, 1, &wavFormat, &buffer, &length) == nullptr) {
-        LogBroken(source, SDL_GetError());
+    SDL_RWops* stream = sdl.RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (stream == nullptr || sdl.LoadWAV_RW(stream, 1, &wavFormat, &buffer, &length) == nullptr) {
+        LogBroken(source, sdl.GetError());
         return nullptr;
     }
     std::unique_ptr<AudioClip> clip =
         Convert(source, buffer, length, wavFormat.format, wavFormat.channels, wavFormat.freq);
-    SDL_FreeWAV(buffer);
+    sdl.FreeWAV(buffer);
     if (clip != nullptr) {
         clip->SetName(NameOf(source));
     }
@@ -113,28 +128,33 @@ std::unique_ptr<AudioClip> AudioClip::Convert(std::string_view source, const voi
         LogBroken(source, "the sound is too long");
         return nullptr;
     }
+    const SdlLibrary::Functions* loaded = LoadSdl(source);
+    if (loaded == nullptr) {
+        return nullptr;
+    }
+    const SdlLibrary::Functions& sdl = *loaded;
     // The same rate in and out: SDL only converts the sample format and the channels, so the frame
     // count stays exact.
     SDL_AudioStream* stream =
-        SDL_NewAudioStream(format, static_cast<Uint8>(channels), frequency, AUDIO_F32SYS,
+        sdl.NewAudioStream(format, static_cast<Uint8>(channels), frequency, AUDIO_F32SYS,
                            static_cast<Uint8>(kOutputChannels), frequency);
     if (stream == nullptr) {
-        LogBroken(source, SDL_GetError());
+        LogBroken(source, sdl.GetError());
         return nullptr;
     }
     std::unique_ptr<AudioClip> clip(new AudioClip());
-    bool converted = bytes == 0 || (SDL_AudioStreamPut(stream, samples, static_cast<int>(bytes)) == 0 &&
-                                    SDL_AudioStreamFlush(stream) == 0);
+    bool converted = bytes == 0 || (sdl.AudioStreamPut(stream, samples, static_cast<int>(bytes)) == 0 &&
+                                    sdl.AudioStreamFlush(stream) == 0);
     if (converted) {
-        const int available = SDL_AudioStreamAvailable(stream);
+        const int available = sdl.AudioStreamAvailable(stream);
         clip->_frames.resize(static_cast<std::size_t>(available) / sizeof(float));
         converted =
-            available == 0 || SDL_AudioStreamGet(stream, clip->_frames.data(), available) == available;
+            available == 0 || sdl.AudioStreamGet(stream, clip->_frames.data(), available) == available;
         clip->_frames.resize(clip->_frames.size() - clip->_frames.size() % kOutputChannels);
     }
-    SDL_FreeAudioStream(stream);
+    sdl.FreeAudioStream(stream);
     if (!converted) {
-        LogBroken(source, SDL_GetError());
+        LogBroken(source, sdl.GetError());
         return nullptr;
     }
     clip->_frequency = frequency;

@@ -4,8 +4,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
-
-#include <SDL2/SDL.h>
+#include "platform/sdl/SdlLibrary.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,20 +23,21 @@ constexpr std::size_t kMostQueuedFrames = kOutputFrequency * 150 / 1000;
 // The sound device, fed from the frame's mix through SDL's queue.
 class DeviceOutput : public AudioOutput {
 public:
-    explicit DeviceOutput(SDL_AudioDeviceID device)
-        : _device(device) {
+    DeviceOutput(const SdlLibrary::Functions& sdl, SDL_AudioDeviceID device)
+        : _sdl(sdl)
+        , _device(device) {
         QueueSilence(kAheadFrames);
-        SDL_PauseAudioDevice(_device, 0);
+        _sdl.PauseAudioDevice(_device, 0);
     }
     ~DeviceOutput() override {
-        SDL_CloseAudioDevice(_device);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        _sdl.CloseAudioDevice(_device);
+        _sdl.QuitSubSystem(SDL_INIT_AUDIO);
     }
     DeviceOutput(const DeviceOutput&) = delete;
     DeviceOutput& operator=(const DeviceOutput&) = delete;
 
     std::size_t Accept(std::size_t frames) override {
-        std::size_t queued = SDL_GetQueuedAudioSize(_device) / kBytesPerFrame;
+        std::size_t queued = _sdl.GetQueuedAudioSize(_device) / kBytesPerFrame;
         if (queued + frames < kAheadFrames) {
             // The device ran dry (a slow frame): start ahead again.
             QueueSilence(kAheadFrames - queued - frames);
@@ -47,11 +47,11 @@ public:
     }
 
     void Write(std::span<const float> frames) override {
-        if (SDL_QueueAudio(_device, frames.data(), static_cast<Uint32>(frames.size_bytes())) != 0 &&
+        if (_sdl.QueueAudio(_device, frames.data(), static_cast<Uint32>(frames.size_bytes())) != 0 &&
             !_warned) {
             _warned = true;
             Log::Warning(Log::Format("Audio: the sound device refused sound ({0}); the game goes on silent.",
-                                     SDL_GetError()));
+                                     _sdl.GetError()));
         }
     }
 
@@ -61,19 +61,28 @@ private:
         Write(silence);
     }
 
+    const SdlLibrary::Functions& _sdl;
     SDL_AudioDeviceID _device;
     bool _warned = false;
 };
 
-void WarnNoDevice(const char* what) {
-    Log::Warning(Log::Format("Audio: {0} ({1}); the game goes on silent.", what, SDL_GetError()));
+void WarnNoDevice(const char* what, const char* why) {
+    Log::Warning(Log::Format("Audio: {0} ({1}); the game goes on silent.", what, why));
 }
 
 } // namespace
 
 bool OpenAudioDevice(Engine::World& world) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        WarnNoDevice("no sound system is available");
+    const SdlLibrary::Functions* loaded = nullptr;
+    try {
+        loaded = &SdlLibrary::Load();
+    } catch (const SdlLibrary::LoadError& error) {
+        WarnNoDevice("no sound system is available", error.what());
+        return false;
+    }
+    const SdlLibrary::Functions& sdl = *loaded;
+    if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        WarnNoDevice("no sound system is available", sdl.GetError());
         return false;
     }
     SDL_AudioSpec wanted{};
@@ -83,13 +92,13 @@ bool OpenAudioDevice(Engine::World& world) {
     wanted.samples = 1024;
     wanted.callback = nullptr;
     // No changes allowed: SDL converts to what the device takes.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    const SDL_AudioDeviceID device = sdl.OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device == 0) {
-        WarnNoDevice("no sound device could be opened");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        WarnNoDevice("no sound device could be opened", sdl.GetError());
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    world.Service<AudioSystem>().SetOutput(std::make_unique<DeviceOutput>(device));
+    world.Service<AudioSystem>().SetOutput(std::make_unique<DeviceOutput>(sdl, device));
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/window/GameWindow.h"
 
-#include <SDL.h>
 #include <dlfcn.h>
 #include <epoxy/gl.h>
 #include <link.h>
@@ -14,6 +13,7 @@
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
+#include "platform/sdl/SdlLibrary.h"
 #include "platform/window/WindowError.h"
 
 namespace Window {
@@ -33,10 +33,23 @@ std::string Asked(const WindowOptions& options) {
                        options.offscreen ? "off-screen surface (SDL's offscreen driver)" : "window");
 }
 
-[[noreturn]] void Fail(const WindowOptions& options, const std::string& what) {
+[[noreturn]] void Fail(const WindowOptions& options, const std::string& what, const std::string& why) {
     throw WindowError(Log::Format("Can't open {0}: {1}: {2}. Without a display, run with --headless "
                                   "(no drawing) or --screenshot PATH (draws off-screen)",
-                                  Asked(options), what, SDL_GetError()));
+                                  Asked(options), what, why));
+}
+
+[[noreturn]] void Fail(const WindowOptions& options, const std::string& what) {
+    Fail(options, what, SdlLibrary::Load().GetError());
+}
+
+// SDL2, loaded the first time a window is asked for.
+const SdlLibrary::Functions& LoadSdl(const WindowOptions& options) {
+    try {
+        return SdlLibrary::Load();
+    } catch (const SdlLibrary::LoadError& error) {
+        Fail(options, "SDL2 is missing", error.what());
+    }
 }
 
 // The keys the input state knows, by SDL scancode (positions on the keyboard, so WASD stays WASD).
@@ -159,13 +172,14 @@ GameWindow::GameWindow(const WindowOptions& options)
     if (options.width <= 0 || options.height <= 0) {
         throw WindowError(Log::Format("Can't open {0}: the size must be positive", Asked(options)));
     }
+    const SdlLibrary::Functions& sdl = LoadSdl(options);
     if (options.offscreen) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        sdl.SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
     // The input state makes its own touch of the left mouse button; SDL's stand-ins would double it.
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    sdl.SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    sdl.SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail(options, "SDL's video could not start");
     }
     _sdl = new Sdl();
@@ -173,95 +187,101 @@ GameWindow::GameWindow(const WindowOptions& options)
     if (!options.offscreen) {
         flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    _sdl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    sdl.GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    sdl.GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    sdl.GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    sdl.GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    sdl.GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    sdl.GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    sdl.GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    sdl.GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    sdl.GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    sdl.GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    _sdl->window = sdl.CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     options.width, options.height, flags);
     if (_sdl->window == nullptr) {
-        const std::string message = Log::Format("{0}", SDL_GetError());
+        const std::string message = Log::Format("{0}", sdl.GetError());
         delete _sdl;
         _sdl = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_SetError("%s", message.c_str());
+        sdl.QuitSubSystem(SDL_INIT_VIDEO);
+        sdl.SetError("%s", message.c_str());
         Fail(options, "SDL could not make the window");
     }
     try {
         MakeContext();
     } catch (...) {
-        SDL_DestroyWindow(_sdl->window);
+        sdl.DestroyWindow(_sdl->window);
         delete _sdl;
         _sdl = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdl.QuitSubSystem(SDL_INIT_VIDEO);
         throw;
     }
     UpdateDrawableSize();
-    _lastPresentTicks = SDL_GetTicks64();
+    _lastPresentTicks = sdl.GetTicks64();
 
     Engine::Application::SetUrlOpener(
-        [](std::string_view url) { return SDL_OpenURL(std::string(url).c_str()) == 0; });
+        [](std::string_view url) { return SdlLibrary::Load().OpenURL(std::string(url).c_str()) == 0; });
     Engine::Application::SetClipboard({
-        [](std::string_view text) { return SDL_SetClipboardText(std::string(text).c_str()) == 0; },
+        [](std::string_view text) {
+            return SdlLibrary::Load().SetClipboardText(std::string(text).c_str()) == 0;
+        },
         [] {
-            char* text = SDL_GetClipboardText();
+            const SdlLibrary::Functions& library = SdlLibrary::Load();
+            char* text = library.GetClipboardText();
             std::string result = text != nullptr ? text : "";
-            SDL_free(text);
+            library.free(text);
             return result;
         },
     });
 }
 
 GameWindow::~GameWindow() {
+    const SdlLibrary::Functions& sdl = SdlLibrary::Load();
     Engine::Application::SetUrlOpener({});
     Engine::Application::SetClipboard({});
     if (_sdl != nullptr) {
-        SDL_GL_DeleteContext(_sdl->context);
-        SDL_DestroyWindow(_sdl->window);
+        sdl.GL_DeleteContext(_sdl->context);
+        sdl.DestroyWindow(_sdl->window);
         delete _sdl;
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdl.QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void GameWindow::MakeContext() {
+    const SdlLibrary::Functions& sdl = SdlLibrary::Load();
     // Robust access first, so that a lost context can be told; drivers without it get a plain one.
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_ROBUST_ACCESS_FLAG);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_LOSE_CONTEXT);
-    _sdl->context = SDL_GL_CreateContext(_sdl->window);
+    sdl.GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_ROBUST_ACCESS_FLAG);
+    sdl.GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_LOSE_CONTEXT);
+    _sdl->context = sdl.GL_CreateContext(_sdl->window);
     _robust = _sdl->context != nullptr;
     if (_sdl->context == nullptr) {
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_NO_NOTIFICATION);
-        _sdl->context = SDL_GL_CreateContext(_sdl->window);
+        sdl.GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
+        sdl.GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_NO_NOTIFICATION);
+        _sdl->context = sdl.GL_CreateContext(_sdl->window);
     }
     if (_sdl->context == nullptr) {
         Fail(_options, "SDL could not make the OpenGL context");
     }
-    if (SDL_GL_MakeCurrent(_sdl->window, _sdl->context) != 0) {
+    if (sdl.GL_MakeCurrent(_sdl->window, _sdl->context) != 0) {
         Fail(_options, "SDL could not make the OpenGL context current");
     }
     KeepDriverLoaded();
     if (epoxy_gl_version() < 33) {
-        SDL_SetError("the driver gives OpenGL %d.%d", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+        sdl.SetError("the driver gives OpenGL %d.%d", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
         Fail(_options, "the context is too old");
     }
-    if (SDL_GL_SetSwapInterval(_options.vsync && !_options.offscreen ? 1 : 0) != 0) {
+    if (sdl.GL_SetSwapInterval(_options.vsync && !_options.offscreen ? 1 : 0) != 0) {
         _options.vsync = false;
     }
     ++_contextGeneration;
 }
 
 void GameWindow::UpdateDrawableSize() {
+    const SdlLibrary::Functions& sdl = SdlLibrary::Load();
     int windowWidth = 0;
     int windowHeight = 0;
-    SDL_GetWindowSize(_sdl->window, &windowWidth, &windowHeight);
-    SDL_GL_GetDrawableSize(_sdl->window, &_drawableWidth, &_drawableHeight);
+    sdl.GetWindowSize(_sdl->window, &windowWidth, &windowHeight);
+    sdl.GL_GetDrawableSize(_sdl->window, &_drawableWidth, &_drawableHeight);
     if (_drawableWidth <= 0 || _drawableHeight <= 0) {
         _drawableWidth = windowWidth;
         _drawableHeight = windowHeight;
@@ -274,6 +294,7 @@ void GameWindow::UpdateDrawableSize() {
 }
 
 bool GameWindow::PumpEvents(Input::InputSystem* input) {
+    const SdlLibrary::Functions& sdl = SdlLibrary::Load();
     bool open = true;
     const auto enqueue = [input](const Input::InputEvent& event) {
         if (input != nullptr) {
@@ -288,7 +309,7 @@ bool GameWindow::PumpEvents(Input::InputSystem* input) {
                                y * static_cast<float>(_drawableHeight));
     };
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (sdl.PollEvent(&event) != 0) {
         switch (event.type) {
         case SDL_QUIT:
             open = false;
@@ -346,15 +367,16 @@ bool GameWindow::PumpEvents(Input::InputSystem* input) {
 }
 
 void GameWindow::Present(int targetFrameRate) {
-    SDL_GL_SwapWindow(_sdl->window);
+    const SdlLibrary::Functions& sdl = SdlLibrary::Load();
+    sdl.GL_SwapWindow(_sdl->window);
     if (!_options.vsync && targetFrameRate > 0) {
         const std::uint64_t frameMs = 1000u / static_cast<std::uint64_t>(targetFrameRate);
-        const std::uint64_t elapsed = SDL_GetTicks64() - _lastPresentTicks;
+        const std::uint64_t elapsed = sdl.GetTicks64() - _lastPresentTicks;
         if (elapsed < frameMs) {
-            SDL_Delay(static_cast<Uint32>(frameMs - elapsed));
+            sdl.Delay(static_cast<Uint32>(frameMs - elapsed));
         }
     }
-    _lastPresentTicks = SDL_GetTicks64();
+    _lastPresentTicks = sdl.GetTicks64();
 }
 
 bool GameWindow::CheckContextReset() {
@@ -365,8 +387,9 @@ bool GameWindow::CheckContextReset() {
     }
     Log::Warning(Log::Format("The OpenGL context was lost{0}; making a new one and every GPU object again",
                              simulated ? " (simulated)" : ""));
-    SDL_GL_MakeCurrent(_sdl->window, nullptr);
-    SDL_GL_DeleteContext(_sdl->context);
+    const SdlLibrary::Functions& sdl = SdlLibrary::Load();
+    sdl.GL_MakeCurrent(_sdl->window, nullptr);
+    sdl.GL_DeleteContext(_sdl->context);
     _sdl->context = nullptr;
     try {
         MakeContext();
