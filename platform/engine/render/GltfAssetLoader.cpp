@@ -1,6 +1,7 @@
 #include "platform/engine/render/GltfAssetLoader.h"
 
 #include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/app/AtomicFile.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/math/Quaternion.h"
@@ -74,19 +75,31 @@ struct FolderGuard {
     }
 };
 
-// The file's bytes, read a block at a time into room made for its size (up to a bound, as the size is
-// only a hint: the file may change meanwhile).
-void ReadAll(const fs::path& file, std::istream& in, std::vector<unsigned char>& out) {
-    constexpr std::uintmax_t largestRoomMade = 64u << 20;
+// The file's bytes, read a block at a time into room made for its size (the size is only a hint:
+// the file may change meanwhile). False, with nothing read, for a file larger than any authored file.
+bool ReadAll(const fs::path& file, std::istream& in, std::vector<unsigned char>& out) {
     std::error_code unknown;
     const std::uintmax_t size = fs::file_size(file, unknown);
-    if (!unknown) {
-        out.reserve(out.size() + static_cast<std::size_t>(std::min(size, largestRoomMade)));
+    if (!unknown && size > maxAuthoredFileSize) {
+        return false;
     }
+    if (!unknown) {
+        out.reserve(out.size() + static_cast<std::size_t>(size));
+    }
+    const std::size_t start = out.size();
     char block[1 << 16];
     while (in.read(block, sizeof block) || in.gcount() > 0) {
+        if (out.size() - start + static_cast<std::size_t>(in.gcount()) > maxAuthoredFileSize) {
+            out.resize(start);
+            return false;
+        }
         out.insert(out.end(), block, block + in.gcount());
     }
+    return true;
+}
+
+std::string TooLarge(const fs::path& file) {
+    return Log::Format("the file \"{0}\" is larger than {1} bytes", file.string(), maxAuthoredFileSize);
 }
 
 bool FileExists(const std::string& path, void* user) {
@@ -107,13 +120,17 @@ bool ReadWholeFile(std::vector<unsigned char>* out, std::string* error, const st
         *error += "the file \"" + path + "\" is outside the model's folder\n";
         return false;
     }
+    std::error_code unknown;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!fs::is_regular_file(path, unknown) || !in) {
         *error += "the file \"" + path + "\" cannot be read\n";
         return false;
     }
     out->clear();
-    ReadAll(path, in, *out);
+    if (!ReadAll(path, in, *out)) {
+        *error += TooLarge(path) + "\n";
+        return false;
+    }
     return true;
 }
 
@@ -743,7 +760,7 @@ Asset* GltfAssetLoader::Load(const AssetFile& file, const Keep& keep) {
     }
     std::ifstream in(file.file, std::ios::binary);
     std::vector<unsigned char> bytes;
-    ReadAll(file.file, in, bytes);
+    const bool fits = ReadAll(file.file, in, bytes);
     auto* model = static_cast<ModelTemplate*>(keep(std::make_unique<ModelTemplate>(file.file.string())));
 
     FolderGuard guard{file.file.parent_path().lexically_normal(), {}};
@@ -757,13 +774,16 @@ Asset* GltfAssetLoader::Load(const AssetFile& file, const Keep& keep) {
     const bool binary = file.file.extension() == ".glb";
     const auto size = static_cast<unsigned int>(bytes.size());
     const bool read =
-        !bytes.empty() &&
+        fits && !bytes.empty() &&
         (binary ? parser.LoadBinaryFromMemory(&parsed, &error, &warning, bytes.data(), size, folder)
                 : parser.LoadASCIIFromString(&parsed, &error, &warning,
                                              reinterpret_cast<const char*>(bytes.data()), size, folder));
     if (!read) {
         Log::Error(Log::Format("Model \"{0}\" cannot be loaded: {1}; an empty object stands in",
-                               file.file.string(), bytes.empty() ? std::string("the file is empty") : error));
+                               file.file.string(),
+                               !fits           ? TooLarge(file.file)
+                               : bytes.empty() ? std::string("the file is empty")
+                                               : error));
         Json root = Json::MakeObject();
         root["name"] = Json(file.file.stem().string());
         model->SetTree(std::move(root));

@@ -1,3 +1,4 @@
+#include "platform/engine/app/AtomicFile.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/Instantiate.h"
 #include "platform/engine/core/Transform.h"
@@ -112,6 +113,12 @@ TEST_F(Models, BadModelsAreNamedAndStoodInFor) {
     WriteModel("outside.gltf", "../secret.bin");
     std::ofstream(_root / "secret.bin") << "not for models";
     std::ofstream(_root / "Models" / "broken.gltf") << R"({"asset": {"version": "2.0"}, "nodes": [)";
+    // Sparse: nothing is really written.
+    WriteModel("huge.gltf", "huge.bin");
+    std::ofstream(_root / "Models" / "huge.bin") << "x";
+    std::filesystem::resize_file(_root / "Models" / "huge.bin", Engine::maxAuthoredFileSize + 1);
+    std::ofstream(_root / "Models" / "hugeModel.gltf") << "{}";
+    std::filesystem::resize_file(_root / "Models" / "hugeModel.gltf", Engine::maxAuthoredFileSize + 1);
     struct Case {
         const char* path;
         const char* reason;
@@ -120,6 +127,8 @@ TEST_F(Models, BadModelsAreNamedAndStoodInFor) {
         {"Models/bad.gltf", "the mesh \"Hull\" is left out: the index 7 is outside its 3 vertices"},
         {"Models/outside.gltf", "outside the model's folder"},
         {"Models/broken.gltf", "cannot be loaded"},
+        {"Models/huge.gltf", "huge.bin\" is larger than 16777216 bytes"},
+        {"Models/hugeModel.gltf", "hugeModel.gltf\" is larger than 16777216 bytes"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.path);
