@@ -117,6 +117,25 @@ Texture2D::Texture2D(int width, int height) {
     Reinitialize(width, height);
 }
 
+Texture2D::Texture2D(int width, int height, const Color& fill) {
+    if (!SizeAllowed(width, height)) {
+        Reinitialize(width, height);
+        return;
+    }
+    _width = width;
+    _height = height;
+    const std::uint8_t pixel[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    std::vector<std::uint8_t> row(ByteCount(width, 1));
+    for (std::size_t at = 0; at < row.size(); at += 4) {
+        std::copy(pixel, pixel + 4, row.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    _pixels.reserve(ByteCount(width, height));
+    for (int y = 0; y < height; ++y) {
+        _pixels.insert(_pixels.end(), row.begin(), row.end());
+    }
+    ++_revision;
+}
+
 Texture2D::~Texture2D() = default;
 
 bool Texture2D::Reinitialize(int width, int height) {

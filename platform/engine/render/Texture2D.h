@@ -27,6 +27,8 @@ public:
     Texture2D();
     // A size out of 0..kMaxSize makes an empty texture, with an error.
     Texture2D(int width, int height);
+    // Every pixel the fill colour (written once: a large image is not cleared first).
+    Texture2D(int width, int height, const Color& fill);
     ~Texture2D() override;
 
     int width() const { return _width; }

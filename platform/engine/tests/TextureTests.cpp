@@ -71,6 +71,20 @@ TEST_F(Textures, PixelsAreSetAndReadFromTheBottomLeft) {
     EXPECT_TRUE(image.Reinitialize(Texture2D::kMaxSize, 1));
 }
 
+TEST_F(Textures, AFilledImageHasTheColourInEveryPixelAndABadSizeMakesAnEmptyOne) {
+    const Color fill(1, 1, 1, 0);
+    const Texture2D filled(3, 2, fill);
+    ASSERT_EQ(filled.pixels().size(), 3u * 2u * 4u);
+    for (const Color& pixel : filled.GetPixels()) {
+        EXPECT_EQ(pixel, fill);
+    }
+    Log::Capture log;
+    const Texture2D refused(Texture2D::kMaxSize + 1, 2, fill);
+    EXPECT_EQ(refused.width(), 0);
+    EXPECT_TRUE(refused.pixels().empty());
+    EXPECT_EQ(log.Count(Log::Level::Error), 1u);
+}
+
 TEST_F(Textures, PngKeepsTheImageTheRightWayUp) {
     const std::vector<std::uint8_t> png = MakeCornersImage()->EncodeToPNG();
     ASSERT_GT(png.size(), 8u);

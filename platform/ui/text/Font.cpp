@@ -99,12 +99,10 @@ bool Font::Place(int width, int height, int& page, int& x, int& y) {
     for (std::size_t index = 0;; ++index) {
         if (index == _pages.size()) {
             Page fresh;
-            fresh.texture = std::make_unique<Engine::Texture2D>(kPageSize, kPageSize);
             // White everywhere; the glyphs write their coverage into alpha.
+            fresh.texture =
+                std::make_unique<Engine::Texture2D>(kPageSize, kPageSize, Engine::Color(1, 1, 1, 0));
             auto& pixels = fresh.texture->mutablePixels();
-            for (std::size_t i = 0; i < pixels.size(); i += 4) {
-                pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
-            }
             // An opaque white block in the corner: what plain (untextured) UI draws with, so that it
             // batches with the text on the page.
             for (int row = 1; row <= kWhiteBlock; ++row) {
