@@ -4,7 +4,7 @@
 // blend) against the same bodies driven by the walker layer alone with the same velocities. The
 // module's share per castaway is the difference divided by the count. Then a view's GetModule<T> among
 // 12 modules against a plain scan of the same modules.
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/AllocationsPerIteration.h"
 #include "foundation/cameras/MainCameraRef.h"
 #include "foundation/di/ContainerExtensions.h"
 #include "foundation/signals/SignalHub.h"
@@ -89,24 +89,6 @@ private:
     Vector3 _velocity{0.0f};
     float _time = 0.0f;
     bool _grounded = false;
-};
-
-// Allocations per iteration, so a frame that allocates shows at once.
-class AllocationsPerIteration {
-public:
-    explicit AllocationsPerIteration(benchmark::State& state)
-        : _state(state)
-        , _start(AllocationCounter::count()) {}
-    ~AllocationsPerIteration() {
-        _state.counters["allocs"] = benchmark::Counter(
-            static_cast<double>(AllocationCounter::count() - _start), benchmark::Counter::kAvgIterations);
-    }
-    AllocationsPerIteration(const AllocationsPerIteration&) = delete;
-    AllocationsPerIteration& operator=(const AllocationsPerIteration&) = delete;
-
-private:
-    benchmark::State& _state;
-    std::size_t _start;
 };
 
 Engine::SceneObject* Body(int index) {

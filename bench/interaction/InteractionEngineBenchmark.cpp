@@ -2,8 +2,8 @@
 // physics step of their stay events, the surround scan at a stop into one hub of instant items and
 // into three timed items whose pop-ups the pool has ready, each beside a plain loop of the filters'
 // arithmetic over 50 entries (the floor).
-#include "bench/interaction/Allocations.h"
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/AllocationsPerIteration.h"
 #include "idle_arcade/test_support/InteractionScene.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -16,7 +16,6 @@ namespace {
 
 using namespace IdleArcadeTesting;
 using Engine::Vector3;
-using InteractionBench::AllocationsPerIteration;
 
 constexpr int kColliders = 50;
 

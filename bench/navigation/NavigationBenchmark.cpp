@@ -3,7 +3,7 @@
 // search that floods the raft for a target it cannot reach, each against Boost's astar_search on a
 // compressed sparse row graph of the same links with the same costs and heuristic; and a frame's
 // update of walking agents.
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/AllocationsPerIteration.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
@@ -30,24 +30,6 @@ namespace {
 using Engine::Vector3;
 
 constexpr int kGroundLayer = 8;
-
-// Allocations per iteration, so a search that allocates shows at once.
-class AllocationsPerIteration {
-public:
-    explicit AllocationsPerIteration(benchmark::State& state)
-        : _state(state)
-        , _start(AllocationCounter::count()) {}
-    ~AllocationsPerIteration() {
-        _state.counters["allocs"] = benchmark::Counter(
-            static_cast<double>(AllocationCounter::count() - _start), benchmark::Counter::kAvgIterations);
-    }
-    AllocationsPerIteration(const AllocationsPerIteration&) = delete;
-    AllocationsPerIteration& operator=(const AllocationsPerIteration&) = delete;
-
-private:
-    benchmark::State& _state;
-    std::size_t _start;
-};
 
 struct Raft {
     Engine::World world;

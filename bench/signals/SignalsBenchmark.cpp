@@ -1,4 +1,4 @@
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/AllocationsPerIteration.h"
 #include "foundation/signals/SignalHub.h"
 #include "foundation/signals/TheSignal.h"
 
@@ -16,24 +16,6 @@ using OrvelSignals::TheSignal;
 struct Receiver : sigc::trackable {
     void OnValue(int value) { sum += value; }
     long long sum = 0;
-};
-
-// Allocations per iteration, so a dispatch that allocates shows at once.
-class AllocationsPerIteration {
-public:
-    explicit AllocationsPerIteration(benchmark::State& state)
-        : _state(state)
-        , _start(AllocationCounter::count()) {}
-    ~AllocationsPerIteration() {
-        _state.counters["allocs"] = benchmark::Counter(
-            static_cast<double>(AllocationCounter::count() - _start), benchmark::Counter::kAvgIterations);
-    }
-    AllocationsPerIteration(const AllocationsPerIteration&) = delete;
-    AllocationsPerIteration& operator=(const AllocationsPerIteration&) = delete;
-
-private:
-    benchmark::State& _state;
-    std::size_t _start;
 };
 
 void OursDispatch(benchmark::State& state) {

@@ -1,4 +1,4 @@
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/AllocationsPerIteration.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/reactive/ScopedSubscription.h"
@@ -15,24 +15,6 @@
 namespace {
 
 using Engine::Vector3;
-
-// Allocations per iteration, so a step that allocates shows at once.
-class AllocationsPerIteration {
-public:
-    explicit AllocationsPerIteration(benchmark::State& state)
-        : _state(state)
-        , _start(AllocationCounter::count()) {}
-    ~AllocationsPerIteration() {
-        _state.counters["allocs"] = benchmark::Counter(
-            static_cast<double>(AllocationCounter::count() - _start), benchmark::Counter::kAvgIterations);
-    }
-    AllocationsPerIteration(const AllocationsPerIteration&) = delete;
-    AllocationsPerIteration& operator=(const AllocationsPerIteration&) = delete;
-
-private:
-    benchmark::State& _state;
-    std::size_t _start;
-};
 
 // A shark's round: 16 points on a wobbly circle.
 std::vector<Vector3> Loop() {

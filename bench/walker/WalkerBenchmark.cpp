@@ -1,6 +1,6 @@
 // One physics step of a 300-tile raft (1 x 1 tiles, a few of them a step higher) with N walkers
 // walking in circles on it; the walkers' share is the time beyond the step with none.
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/AllocationsPerIteration.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
@@ -50,24 +50,6 @@ private:
     Vector3 _velocity{0.0f};
     float _verticalSpeed = 0.0f;
     bool _grounded = false;
-};
-
-// Allocations per iteration, so a step that allocates shows at once.
-class AllocationsPerIteration {
-public:
-    explicit AllocationsPerIteration(benchmark::State& state)
-        : _state(state)
-        , _start(AllocationCounter::count()) {}
-    ~AllocationsPerIteration() {
-        _state.counters["allocs"] = benchmark::Counter(
-            static_cast<double>(AllocationCounter::count() - _start), benchmark::Counter::kAvgIterations);
-    }
-    AllocationsPerIteration(const AllocationsPerIteration&) = delete;
-    AllocationsPerIteration& operator=(const AllocationsPerIteration&) = delete;
-
-private:
-    benchmark::State& _state;
-    std::size_t _start;
 };
 
 void RaftStep(benchmark::State& state) {

@@ -6,9 +6,8 @@
 
 #include <cstddef>
 
-namespace InteractionBench {
-
-// Allocations per iteration as the "allocs" counter, so a cycle that allocates shows at once.
+// Heap allocations per iteration as the "allocs" counter, made on the stack before a benchmark's loop:
+// a cycle that allocates shows at once.
 class AllocationsPerIteration {
 public:
     explicit AllocationsPerIteration(benchmark::State& state)
@@ -25,5 +24,3 @@ private:
     benchmark::State& _state;
     std::size_t _start;
 };
-
-} // namespace InteractionBench
