@@ -2,6 +2,7 @@
 
 #include "foundation/di/ContainerExtensions.h"
 #include "framework/kernel/installers/UnboundStep.h"
+#include "idle_arcade/products/ProductSpawnController.h"
 #include "idle_arcade/products/ProductStoragesController.h"
 #include "platform/di/Container.h"
 
@@ -10,10 +11,11 @@ namespace OrvelSDK::Modules::IdleArcade::Installers {
 void ProductsInstaller::InstallBindings(Di::Container& container) {
     OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<Products::ProductStoragesController>(
         container);
-    OrvelCore::Game::Installers::NoteUnboundStep(
-        container, "ProductsInstaller", "2-4",
-        "ProductOrderController, ProductsAcceptController, ProductSpawnController (default)",
-        "comes with product storages");
+    OrvelCore::Game::Installers::NoteUnboundStep(container, "ProductsInstaller", "2-3",
+                                                 "ProductOrderController, ProductsAcceptController",
+                                                 "comes with the order pop-up");
+    OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<Products::ProductSpawnController>(
+        container);
 }
 
 } // namespace OrvelSDK::Modules::IdleArcade::Installers

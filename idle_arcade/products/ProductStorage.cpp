@@ -1,6 +1,10 @@
 #include "idle_arcade/products/ProductStorage.h"
 
+#include "framework/kernel/balance/IUpgradeModelSource.h"
+#include "framework/kernel/config/UpgradePropertyDataConfig.h"
+#include "framework/kernel/models/UpgradePropertyModel.h"
 #include "idle_arcade/products/ProductDataConfig.h"
+#include "idle_arcade/products/ProductGetOutAnimation.h"
 #include "idle_arcade/products/ProductStoragesCollection.h"
 #include "idle_arcade/products/ProductStoragesController.h"
 #include "idle_arcade/products/ProductView.h"
@@ -12,7 +16,12 @@ namespace OrvelSDK::Modules::IdleArcade::Products {
 
 void ProductStorage::Describe(Engine::ClassInfo<ProductStorage, OrvelCore::Game::UI::CoreView>& c) {
     c.Field("_dataConfig", &ProductStorage::_dataConfig)
-        .Inject("storagesCollection", &ProductStorage::storagesCollection);
+        .Field("_dynamicGettingOutDelay", &ProductStorage::_dynamicGettingOutDelay)
+        .Field("_gettingOutDelay", &ProductStorage::_gettingOutDelay)
+        .Field("_gettingOutDelayUpgrade", &ProductStorage::_gettingOutDelayUpgrade)
+        .Field("_getOutAnimation", &ProductStorage::_getOutAnimation)
+        .Inject("storagesCollection", &ProductStorage::storagesCollection)
+        .InjectOptional("upgradesController", &ProductStorage::upgradesController);
 }
 
 const std::string& ProductStorage::id() const {
@@ -21,11 +30,89 @@ const std::string& ProductStorage::id() const {
     return config != nullptr ? config->id : none;
 }
 
+float ProductStorage::gettingOutDelay() const {
+    if (_dynamicGettingOutDelay && _gettingOutDelayUpgradeModel != nullptr) {
+        return static_cast<float>(_gettingOutDelayUpgradeModel->value());
+    }
+    return _gettingOutDelay;
+}
+
+void ProductStorage::SetGettingOutDelayUpgrade(
+    OrvelCore::Game::Configs::DataConfigs::UpgradePropertyDataConfig* upgrade) {
+    _dynamicGettingOutDelay = true;
+    _gettingOutDelayUpgrade = upgrade;
+}
+
+void ProductStorage::SetGetOutAnimation(ProductGetOutAnimation* animation) {
+    _getOutAnimation = animation;
+}
+
 void ProductStorage::Construct() {
     CoreView::Construct();
     if (storagesCollection != nullptr) {
         storagesCollection->AddStorage(this);
     }
+    if (_dynamicGettingOutDelay) {
+        const auto* upgrade = _gettingOutDelayUpgrade.get();
+        _gettingOutDelayUpgradeModel = upgrade != nullptr && upgradesController != nullptr
+                                           ? upgradesController->GetModel(*upgrade)
+                                           : nullptr;
+        if (_gettingOutDelayUpgradeModel == nullptr) {
+            Log::Error(Log::Format("ProductStorage '{0}' has no getting-out delay upgrade model: its fixed "
+                                   "delay {1} is used",
+                                   name(), _gettingOutDelay));
+        }
+    }
+}
+
+void ProductStorage::PrepareToGetOut(Callback onComplete) {
+    ++getOutRequestsAmount;
+    ProductGetOutAnimation* animation = _getOutAnimation.get();
+    if (animation != nullptr && getOutRequestsAmount == 1) {
+        animation->Prepare(std::move(onComplete));
+    } else if (onComplete) {
+        onComplete();
+    }
+    onGetOutStart.Dispatch();
+}
+
+void ProductStorage::GetOut(ProductView& product, ProductCallback onGet) {
+    GetOutInternal(product);
+    HandOver(product, std::move(onGet));
+}
+
+void ProductStorage::GetOutLast(ProductCallback onGet) {
+    if (ProductView* product = GetOutLastInternal()) {
+        HandOver(*product, std::move(onGet));
+    }
+}
+
+void ProductStorage::HandOver(ProductView& product, ProductCallback onGet) {
+    ProductGetOutAnimation* animation = _getOutAnimation.get();
+    if (animation == nullptr) {
+        if (onGet) {
+            onGet(&product);
+        }
+        return;
+    }
+    Engine::Ref<ProductView> handed(&product);
+    animation->Play(product, [handed, onGet = std::move(onGet)] {
+        // A product destroyed during the animation is handed to nobody.
+        if (onGet && handed.get() != nullptr) {
+            onGet(handed.get());
+        }
+    });
+}
+
+void ProductStorage::FinishGetOut(Callback onComplete) {
+    --getOutRequestsAmount;
+    ProductGetOutAnimation* animation = _getOutAnimation.get();
+    if (animation != nullptr && getOutRequestsAmount == 0) {
+        animation->Finish(std::move(onComplete));
+    } else if (onComplete) {
+        onComplete();
+    }
+    onGetOutComplete.Dispatch();
 }
 
 void ProductStorage::Return(ProductView& product, bool animate) {
@@ -56,16 +143,19 @@ void ProductStoragesCollection::Construct() {
 }
 
 void ProductStoragesCollection::AddStorage(ProductStorage* storage) {
+    std::erase_if(_storages,
+                  [](const Engine::Ref<ProductStorage>& listed) { return listed.get() == nullptr; });
     if (std::find(_storages.begin(), _storages.end(), storage) != _storages.end()) {
         Log::Error("ProductStorage " + storage->name() + " is already in list.");
         return;
     }
-    _storages.push_back(storage);
+    _storages.emplace_back(storage);
 }
 
 ProductStorage* ProductStoragesCollection::GetStorage(const std::string& id) const {
-    for (ProductStorage* storage : _storages) {
-        if (storage->id() == id) {
+    for (const Engine::Ref<ProductStorage>& listed : _storages) {
+        ProductStorage* storage = listed.get();
+        if (storage != nullptr && storage->id() == id) {
             return storage;
         }
     }
@@ -93,8 +183,9 @@ void ProductStoragesController::AddStoragesCollection(ProductStoragesCollection*
 std::vector<ProductStorage*> ProductStoragesController::GetStoragesById(const std::string& id) const {
     std::vector<ProductStorage*> found;
     for (const ProductStoragesCollection* collection : _storageCollections) {
-        for (ProductStorage* storage : collection->storages()) {
-            if (storage->id() == id) {
+        for (const Engine::Ref<ProductStorage>& listed : collection->storages()) {
+            ProductStorage* storage = listed.get();
+            if (storage != nullptr && storage->id() == id) {
                 found.push_back(storage);
             }
         }
@@ -105,8 +196,14 @@ std::vector<ProductStorage*> ProductStoragesController::GetStoragesById(const st
 void ProductStoragesController::Use(const std::string&, bool) {}
 
 void ProductStoragesController::Return(const std::vector<ProductView*>& products, bool animate) {
-    for (const ProductStoragesCollection* collection : _storageCollections) {
-        for (ProductStorage* storage : collection->storages()) {
+    // By index: a return may reach the registry again (a product despawned to the pool).
+    for (std::size_t c = 0; c < _storageCollections.size(); ++c) {
+        const ProductStoragesCollection::StorageList& storages = _storageCollections[c]->storages();
+        for (std::size_t s = 0; s < storages.size(); ++s) {
+            ProductStorage* storage = storages[s].get();
+            if (storage == nullptr) {
+                continue;
+            }
             _owned.clear();
             for (ProductView* product : products) {
                 if (product != nullptr && storage->IsOwnerOf(*product)) {
@@ -123,9 +220,11 @@ void ProductStoragesController::Return(const std::vector<ProductView*>& products
 }
 
 void ProductStoragesController::Return(ProductView& product, bool animate) {
-    for (const ProductStoragesCollection* collection : _storageCollections) {
-        for (ProductStorage* storage : collection->storages()) {
-            if (storage->IsOwnerOf(product)) {
+    for (std::size_t c = 0; c < _storageCollections.size(); ++c) {
+        const ProductStoragesCollection::StorageList& storages = _storageCollections[c]->storages();
+        for (std::size_t s = 0; s < storages.size(); ++s) {
+            ProductStorage* storage = storages[s].get();
+            if (storage != nullptr && storage->IsOwnerOf(product)) {
                 storage->Return(product, animate);
             }
         }

@@ -2,6 +2,7 @@
 
 #include "framework/kernel/controllers/ControllerInternal.h"
 #include "platform/engine/assets/ClassInfo.h"
+#include "platform/engine/core/Ref.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +13,8 @@ class ProductDataConfig;
 class ProductStorage;
 class ProductStoragesController;
 
-// The storages of one room (or of the scene), registered with the scene's registry when made.
+// The storages of one room (or of the scene), registered with the scene's registry when made. A
+// destroyed storage reads as null in the list and is dropped from it at the next registration.
 class ProductStoragesCollection : public OrvelCore::Game::Controllers::ControllerInternal {
 public:
     static void Describe(
@@ -20,7 +22,10 @@ public:
 
     ProductStoragesController* productStoragesController = nullptr;
 
-    const std::vector<ProductStorage*>& storages() const { return _storages; }
+    using StorageList = std::vector<Engine::Ref<ProductStorage>>;
+
+    // In registration order; a destroyed storage's entry is null.
+    const StorageList& storages() const { return _storages; }
 
     void Construct() override;
     // Logs "ProductStorage <name> is already in list." for a second registration.
@@ -34,7 +39,7 @@ public:
     }
 
 private:
-    std::vector<ProductStorage*> _storages;
+    StorageList _storages;
 };
 
 } // namespace OrvelSDK::Modules::IdleArcade::Products

@@ -3,11 +3,15 @@
 #include "idle_arcade/products/AddAnimationModule.h"
 #include "idle_arcade/products/ArrangeChildrenProductsCarrier.h"
 #include "idle_arcade/products/CollectingModule.h"
+#include "idle_arcade/products/InfiniteProductStorage.h"
 #include "idle_arcade/products/InteractorCapacityModule.h"
 #include "idle_arcade/products/InteractorCharacterProductsCarrier.h"
+#include "idle_arcade/products/LimitedProductStorage.h"
 #include "idle_arcade/products/ProductContainerArranger.h"
 #include "idle_arcade/products/ProductDataConfig.h"
+#include "idle_arcade/products/ProductStoragesList.h"
 #include "idle_arcade/products/ProductView.h"
+#include "idle_arcade/products/ScatteredProductStorage.h"
 #include "platform/engine/assets/TypeRegistry.h"
 
 namespace OrvelSDK::Modules::IdleArcade::Products {
@@ -21,6 +25,8 @@ void RegisterProductTypes() {
                      PlayVfxOnAddCompleteModule, InteractorCharacterProductsCarrier,
                      InteractorCharacterMultipleProductsCarrier, InteractorCapacityModule,
                      InteractorEnoughProductsModule, MainCharacterAutoCapacitySetter, CollectingModule>();
+    Engine::Register<LimitedProductStorage, InfiniteProductStorage, ScatteredProductStorage,
+                     ProductStoragesList, ProductStorageAmountDisplay>();
 }
 
 } // namespace OrvelSDK::Modules::IdleArcade::Products

@@ -142,11 +142,10 @@ TEST_F(InstallerSteps, TheProjectProductsAndMiniGamesStepsAreNoted) {
     EXPECT_TRUE(project.DescribeBindings().empty());
     EXPECT_THAT(project.unboundSteps(),
                 ElementsAre("IdleArcadeProjectInstaller step 1: RoomsSaveData (default) (comes with rooms)"));
-    EXPECT_THAT(Concretes(scene), ElementsAre("ProductStoragesController"));
+    EXPECT_THAT(Concretes(scene), ElementsAre("ProductStoragesController", "ProductSpawnController"));
     EXPECT_THAT(
         scene.unboundSteps(),
-        ElementsAre(HasSubstr("ProductsInstaller step 2-4: ProductOrderController, ProductsAcceptController, "
-                              "ProductSpawnController"),
+        ElementsAre(HasSubstr("ProductsInstaller step 2-3: ProductOrderController, ProductsAcceptController"),
                     "MiniGamesInstaller step 1: MiniGameRunController (default) (comes with mini-games)"));
 }
 

@@ -1,0 +1,416 @@
+#include "foundation/arrangers/PredefinedChildrenArranger.h"
+#include "framework/kernel/balance/ValueProvider.h"
+#include "idle_arcade/IdleArcadeTypes.h"
+#include "idle_arcade/products/InfiniteProductStorage.h"
+#include "idle_arcade/products/LimitedProductStorage.h"
+#include "idle_arcade/products/ProductDataConfig.h"
+#include "idle_arcade/products/ProductGetOutAnimation.h"
+#include "idle_arcade/products/ProductSpawnController.h"
+#include "idle_arcade/products/ProductStoragesCollection.h"
+#include "idle_arcade/products/ProductStoragesController.h"
+#include "idle_arcade/products/ProductView.h"
+#include "idle_arcade/products/ScatteredProductStorage.h"
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/assets/Template.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
+#include "platform/log/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace OrvelSDK::Modules::IdleArcade::Products;
+using Engine::SceneObject;
+using Engine::Vector3;
+
+// A lid that opens and closes when the test says so.
+class TestLid : public ProductGetOutAnimation {
+public:
+    int prepares = 0;
+    int plays = 0;
+    int finishes = 0;
+    Callback opened;
+    std::vector<Callback> played;
+
+    void Prepare(Callback onComplete) override {
+        ++prepares;
+        opened = std::move(onComplete);
+    }
+    void Play(ProductView&, Callback onComplete) override {
+        ++plays;
+        played.push_back(std::move(onComplete));
+    }
+    void Finish(Callback onComplete) override {
+        ++finishes;
+        ProductGetOutAnimation::Finish(std::move(onComplete));
+    }
+};
+
+class FixedInt : public OrvelCore::Game::Balance::IntValueProvider {
+public:
+    int number = 0;
+    int value() override { return number; }
+};
+
+// The scene's registry, one collection and the pool, with two kinds whose templates make bare
+// products, and storages made the way the container makes them.
+class StoragesTest : public ::testing::Test {
+protected:
+    StoragesTest() {
+        OrvelSDK::Modules::IdleArcade::RegisterIdleArcadeTypes();
+        Engine::Assets::RegisterBuiltin("StoragesTest/Fish", [] {
+            auto kind = std::make_unique<ProductDataConfig>();
+            kind->id = "Fish";
+            return kind;
+        });
+        Engine::Assets::RegisterBuiltin("StoragesTest/Wood", [] {
+            auto kind = std::make_unique<ProductDataConfig>();
+            kind->id = "Wood";
+            return kind;
+        });
+        fish = Engine::Assets::Load<ProductDataConfig>("StoragesTest/Fish");
+        wood = Engine::Assets::Load<ProductDataConfig>("StoragesTest/Wood");
+        fish->viewTemplate = OrvelCore::Game::Configs::TemplateRef<ProductView>(&fishTemplate);
+        wood->viewTemplate = OrvelCore::Game::Configs::TemplateRef<ProductView>(&woodTemplate);
+        collection.productStoragesController = &registry;
+        collection.Construct();
+        pool.productStoragesController = &registry;
+        pool.Initialize();
+    }
+
+    template <typename TStorage>
+    TStorage* Storage(ProductDataConfig& kind, const std::string& name = "Storage") {
+        auto* storage = SceneObject::Create(name)->AddComponent<TStorage>();
+        storage->SetDataConfig(&kind);
+        storage->storagesCollection = &collection;
+        if constexpr (std::is_base_of_v<SpawnableProductStorage, TStorage>) {
+            storage->spawnController = &pool;
+        }
+        return storage;
+    }
+    // A crate of the kind on `places` points in a row along x, with the given start pile.
+    LimitedProductStorage* Crate(int places, int maximum, int start) {
+        LimitedProductStorage* crate = Storage<LimitedProductStorage>(*fish, "Crate");
+        auto* arranger =
+            crate->sceneObject()->AddComponent<OrvelCore::Game::Misc::PredefinedChildrenArranger>();
+        std::vector<Engine::Transform*> points;
+        for (int i = 0; i < places; ++i) {
+            Engine::Transform* point = SceneObject::Create("Point", crate->transform())->transform();
+            point->SetLocalPosition(Vector3(static_cast<float>(i), 0, 0));
+            points.push_back(point);
+        }
+        arranger->SetPoints(points);
+        SceneObject* pile = SceneObject::Create("Pile", crate->transform());
+        arranger->SetContainer(pile->transform());
+        crate->SetChildrenArranger(arranger);
+        crate->SetMaxAmount(maximum);
+        crate->Construct();
+        crate->Add(start);
+        return crate;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            world.Step(0.02f);
+        }
+    }
+    static ProductView* GetOut(ProductStorage& storage) {
+        ProductView* product = storage.PreGetOut();
+        if (product != nullptr) {
+            storage.GetOut(*product, {});
+        }
+        return product;
+    }
+
+    Engine::World world;
+    Engine::Template fishTemplate{Engine::Json::Parse(R"({"name": "Fish", "components": [
+        {"type": "ProductView", "fields": {"_dataConfig": "StoragesTest/Fish"}}]})"),
+                                  "Fish.json"};
+    Engine::Template woodTemplate{Engine::Json::Parse(R"({"name": "Wood", "components": [
+        {"type": "ProductView", "fields": {"_dataConfig": "StoragesTest/Wood"}}]})"),
+                                  "Wood.json"};
+    Engine::AssetRef<ProductDataConfig> fish;
+    Engine::AssetRef<ProductDataConfig> wood;
+    ProductStoragesController registry;
+    ProductStoragesCollection collection;
+    ProductSpawnController pool;
+    std::vector<std::string> logged;
+    Log::ScopedSink sink{[this](const Log::Entry& entry) { logged.push_back(entry.message); }};
+};
+
+TEST_F(StoragesTest, TwoCharactersAtALidOpenItOnceAndTheLastToFinishClosesIt) {
+    LimitedProductStorage* crate = Crate(3, -1, 3);
+    auto* lid = crate->sceneObject()->AddComponent<TestLid>();
+    crate->SetGetOutAnimation(lid);
+    int starts = 0;
+    int completes = 0;
+    crate->onGetOutStart.On([&starts] { ++starts; });
+    crate->onGetOutComplete.On([&completes] { ++completes; });
+
+    bool firstReady = false;
+    bool secondReady = false;
+    crate->PrepareToGetOut([&firstReady] { firstReady = true; });
+    EXPECT_FALSE(firstReady); // the lid is still opening
+    crate->PrepareToGetOut([&secondReady] { secondReady = true; });
+    EXPECT_TRUE(secondReady); // at once, even before the lid is open
+    lid->opened();
+    EXPECT_TRUE(firstReady);
+    EXPECT_EQ(lid->prepares, 1);
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(crate->getOutRequestsAmount, 2);
+
+    // The product is handed over when the lid's play ends.
+    ProductView* handed = nullptr;
+    ProductView* promised = crate->PreGetOut();
+    crate->GetOut(*promised, [&handed](ProductView* product) { handed = product; });
+    EXPECT_EQ(crate->count(), 2);
+    EXPECT_EQ(handed, nullptr);
+    lid->played.front()();
+    EXPECT_EQ(handed, promised);
+
+    crate->FinishGetOut();
+    EXPECT_EQ(lid->finishes, 0);
+    bool closed = false;
+    crate->FinishGetOut([&closed] { closed = true; });
+    EXPECT_EQ(lid->finishes, 1);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(completes, 2);
+    EXPECT_EQ(crate->getOutRequestsAmount, 0);
+}
+
+TEST_F(StoragesTest, ALimitedStoragePromisesEachProductOnceFromTheBackOrTheFront) {
+    struct Case {
+        const char* name;
+        bool fromBack;
+        float firstX;
+        float secondX;
+    };
+    for (const Case& c : {Case{"back", true, 2.0f, 1.0f}, Case{"front", false, 0.0f, 1.0f}}) {
+        SCOPED_TRACE(c.name);
+        LimitedProductStorage* crate = Crate(3, -1, 0);
+        crate->SetGettingOutFromBack(c.fromBack);
+        crate->Add(3);
+        ProductView* first = crate->PreGetOut();
+        ProductView* second = crate->PreGetOut();
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(first, second);
+        EXPECT_EQ(first->transform()->localPosition().x, c.firstX);
+        EXPECT_EQ(second->transform()->localPosition().x, c.secondX);
+        EXPECT_TRUE(crate->Has());
+        ProductView* third = crate->PreGetOut();
+        EXPECT_NE(third, nullptr);
+        // Everything promised: none, and Has tells so.
+        EXPECT_EQ(crate->PreGetOut(), nullptr);
+        EXPECT_FALSE(crate->Has());
+        // A promised product handed back only unlocks.
+        crate->Return(*second, false);
+        EXPECT_EQ(crate->count(), 3);
+        EXPECT_EQ(crate->PreGetOut(), second);
+        crate->GetOut(*first, {});
+        EXPECT_EQ(first->transform()->parent(), nullptr);
+        EXPECT_EQ(crate->count(), 2);
+        EXPECT_TRUE(crate->IsOwnerOf(*first));
+    }
+}
+
+TEST_F(StoragesTest, ALimitedStorageGetOutOfAProductItDoesNotListThrowsTheCallersError) {
+    LimitedProductStorage* crate = Crate(3, -1, 1);
+    ProductView* out = GetOut(*crate);
+    try {
+        crate->GetOut(*out, {});
+        FAIL() << "no error";
+    } catch (const std::logic_error& error) {
+        EXPECT_EQ(std::string(error.what()), "Product is not list Fish Fish");
+    }
+}
+
+TEST_F(StoragesTest, ReturnsGoOntoThePileUnlessItIsFullOrDespawnsOnReturn) {
+    struct Case {
+        const char* name;
+        int maximum; // fixed; -2 for a provider answering -1
+        bool despawnOnReturn;
+        bool toPile;
+    };
+    for (const Case& c : {Case{"no maximum", -1, false, true}, Case{"room left", 3, false, true},
+                          Case{"full", 2, false, false}, Case{"despawn on return", -1, true, false},
+                          Case{"provider without a limit", -2, false, true}}) {
+        SCOPED_TRACE(c.name);
+        LimitedProductStorage* crate = Crate(3, c.maximum, 0);
+        FixedInt* provider = nullptr;
+        if (c.maximum == -2) {
+            provider = crate->sceneObject()->AddComponent<FixedInt>();
+            provider->number = -1;
+            crate->SetMaxAmountProvider(provider);
+            EXPECT_EQ(crate->max(), -1);
+        }
+        crate->SetDespawnOnReturn(c.despawnOnReturn);
+        crate->Add(3);
+        ProductView* out = GetOut(*crate);
+        if (c.maximum == 2) {
+            crate->Add(1); // "Storage is full.", added anyway
+            EXPECT_EQ(crate->count(), 3);
+        }
+        EXPECT_EQ(crate->IsMax(), c.maximum == 2);
+        crate->Return(*out, false);
+        if (c.toPile) {
+            EXPECT_EQ(out->transform()->parent(), crate->childrenArranger()->container());
+            EXPECT_TRUE(crate->IsOwnerOf(*out));
+        } else {
+            EXPECT_EQ(out->transform()->parent(), pool.parent());
+            EXPECT_FALSE(out->sceneObject()->activeSelf());
+            EXPECT_FALSE(crate->IsOwnerOf(*out));
+        }
+    }
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "Storage is full."), logged.end());
+}
+
+TEST_F(StoragesTest, ThePlaceForAProductLeavesItWithItsParentAndAnIndexInsertsIntoThePile) {
+    LimitedProductStorage* crate = Crate(4, -1, 2);
+    SceneObject* hand = SceneObject::Create("Hand");
+    ProductView* product = pool.Spawn(*fish, hand->transform());
+    EXPECT_EQ(crate->GetPositionFor(*product, -1), Vector3(2, 0, 0));
+    EXPECT_EQ(crate->GetPositionFor(*product, 0), Vector3(0, 0, 0));
+    EXPECT_EQ(crate->GetPositionFor(*product, 9), Vector3(2, 0, 0)); // no further than the newest
+    EXPECT_EQ(product->transform()->parent(), hand->transform());
+    crate->Add(*product, true, 0);
+    EXPECT_EQ(crate->products().front().get(), product);
+    EXPECT_EQ(product->transform()->localPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(crate->products().back()->transform()->localPosition(), Vector3(2, 0, 0));
+}
+
+TEST_F(StoragesTest, AnInfiniteStorageKeepsEveryPromiseUntilItIsGotOut) {
+    auto* source = Storage<InfiniteProductStorage>(*fish, "Sea");
+    source->Construct();
+    // Before any product exists.
+    EXPECT_EQ(source->count(), -1);
+    EXPECT_TRUE(source->Has());
+    ProductView* first = source->PreGetOut();
+    ProductView* second = source->PreGetOut();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_NO_THROW(source->GetOut(*first, {}));
+    EXPECT_NO_THROW(source->GetOut(*second, {}));
+    try {
+        source->GetOut(*first, {});
+        FAIL() << "no error";
+    } catch (const std::logic_error& error) {
+        EXPECT_EQ(std::string(error.what()), "Product is should be PreGetOut first Fish Fish");
+    }
+}
+
+TEST_F(StoragesTest, AProductThePoolHandsOutAgainIsOutOfReachOfItsPendingReturn) {
+    auto* source = Storage<InfiniteProductStorage>(*fish, "Sea");
+    source->Construct();
+    ProductView* product = GetOut(*source);
+    source->Return(*product, true);
+    EXPECT_FALSE(source->IsOwnerOf(*product));
+    Frames(5); // shrinking
+    // Handed out again before the shrink ends.
+    ProductView* again = GetOut(*source);
+    ASSERT_EQ(again, product);
+    SceneObject* hand = SceneObject::Create("Hand");
+    again->transform()->SetParent(hand->transform(), false);
+    again->transform()->SetLocalScale(Vector3(1.0f));
+    Frames(40);
+    EXPECT_EQ(again->transform()->parent(), hand->transform());
+    EXPECT_EQ(again->transform()->localScale(), Vector3(1.0f));
+    EXPECT_TRUE(again->sceneObject()->activeSelf());
+
+    // Left alone, the return ends under the storage, switched off.
+    source->Return(*again, true);
+    Frames(40);
+    EXPECT_EQ(again->transform()->parent(), source->transform());
+    EXPECT_FALSE(again->sceneObject()->activeSelf());
+}
+
+TEST_F(StoragesTest, AScatteredProductIsPromisedOnceAndReturnedToItsPlaceButNotOfferedAgain) {
+    auto* loose = Storage<ScatteredProductStorage>(*wood, "Beach");
+    loose->Construct();
+    SceneObject* shore = SceneObject::Create("Shore");
+    std::vector<ProductView*> logs;
+    for (int i = 0; i < 2; ++i) {
+        ProductView* log = pool.Spawn(*wood, shore->transform());
+        log->transform()->SetLocalPosition(Vector3(static_cast<float>(i), 0, 5));
+        log->transform()->SetLocalEulerAngles(Vector3(0, 90, 0));
+        loose->AddProduct(*log);
+        logs.push_back(log);
+    }
+    loose->AddProduct(*logs[0]);
+    EXPECT_EQ(logged.back(), "Product Wood is already in storage Beach");
+
+    ProductView* first = loose->PreGetOut();
+    ProductView* second = loose->PreGetOut();
+    EXPECT_EQ(first, logs[1]);
+    EXPECT_EQ(second, logs[0]);
+    EXPECT_EQ(loose->PreGetOut(), nullptr);
+    loose->GetOut(*first, {});
+    EXPECT_NO_THROW(loose->GetOut(*second, {}));
+    EXPECT_EQ(loose->count(), 0);
+
+    first->transform()->SetPosition(Vector3(20, 3, 0));
+    loose->Return(*first, true);
+    Frames(60);
+    EXPECT_EQ(first->transform()->parent(), shore->transform());
+    EXPECT_EQ(first->transform()->localPosition(), Vector3(1, 0, 5));
+    EXPECT_NEAR(first->transform()->localScale().x, 1.0f, 1e-4f);
+    EXPECT_FALSE(loose->Has());
+    EXPECT_EQ(loose->PreGetOut(), nullptr);
+    EXPECT_TRUE(loose->IsOwnerOf(*first));
+}
+
+TEST_F(StoragesTest, ThePoolHandsOutTheLastDespawnedOfTheKindAndListsEachOnce) {
+    SceneObject* hand = SceneObject::Create("Hand");
+    ProductView* a = pool.Spawn(*fish, hand->transform());
+    ProductView* b = pool.Spawn(*fish, hand->transform());
+    pool.Despawn(*a);
+    pool.Despawn(*b);
+    pool.Despawn(*b);
+    ASSERT_NE(pool.IdleOf("Fish"), nullptr);
+    EXPECT_EQ(pool.IdleOf("Fish")->size(), 2u);
+    EXPECT_EQ(b->transform()->parent(), pool.parent());
+    EXPECT_EQ(pool.parent()->sceneObject()->name(), "ProductsPool");
+    EXPECT_FALSE(b->sceneObject()->activeSelf());
+
+    EXPECT_EQ(pool.Spawn(*fish, hand->transform()), b);
+    EXPECT_TRUE(b->sceneObject()->activeSelf());
+    EXPECT_EQ(b->transform()->parent(), hand->transform());
+    // Another kind gets a new copy while fish idle.
+    ProductView* log = pool.Spawn(*wood, hand->transform());
+    EXPECT_NE(log, a);
+    EXPECT_EQ(log->id(), "Wood");
+
+    // A kind without a view template: named, none.
+    ProductDataConfig bare;
+    bare.id = "Shell";
+    EXPECT_EQ(pool.Spawn(bare, hand->transform()), nullptr);
+    EXPECT_EQ(logged.back(), "ProductSpawnController can't spawn product Shell: it has no view template");
+}
+
+TEST_F(StoragesTest, AStorageWithoutProductsFromThePoolSkipsThemAndADestroyedOneLeavesItsCollection) {
+    ProductDataConfig bare;
+    bare.id = "Shell";
+    auto* crate = Storage<LimitedProductStorage>(bare, "Shells");
+    crate->Construct();
+    crate->Add(2);
+    EXPECT_EQ(crate->count(), 0);
+    EXPECT_EQ(crate->PreGetOut(), nullptr);
+    EXPECT_EQ(registry.GetStoragesById("Shell"), std::vector<ProductStorage*>{crate});
+
+    Engine::Destroy(crate->sceneObject());
+    Frames(1);
+    EXPECT_TRUE(registry.GetStoragesById("Shell").empty());
+    EXPECT_EQ(collection.GetStorage("Shell"), nullptr);
+    ProductView* stray = pool.Spawn(*fish, nullptr);
+    EXPECT_NO_THROW(registry.Return(std::vector<ProductView*>{stray}, false));
+}
+
+} // namespace
