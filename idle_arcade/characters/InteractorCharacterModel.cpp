@@ -13,7 +13,9 @@ void InteractorCharacterModel::Describe(
     c.Inject("view", &InteractorCharacterModel::view)
         .Inject("visitorsStackingsCollection", &InteractorCharacterModel::visitorsStackingsCollection)
         .Inject("interactorCharactersCollection", &InteractorCharacterModel::interactorCharactersCollection)
-        .InjectOptional("productCarriersController", &InteractorCharacterModel::productCarriersController);
+        .InjectOptional("productCarriersController", &InteractorCharacterModel::productCarriersController)
+        .InjectOptional("collectingProductsFromStoragesController",
+                        &InteractorCharacterModel::collectingProductsFromStoragesController);
 }
 
 void InteractorCharacterModel::Construct() {

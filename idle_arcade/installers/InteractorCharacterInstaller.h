@@ -6,6 +6,7 @@
 #include "idle_arcade/characters/InteractorCharacterModel.h"
 #include "idle_arcade/characters/InteractorCharacterView.h"
 #include "idle_arcade/interaction/InteractionController.h"
+#include "idle_arcade/products/CollectingProductsFromStoragesController.h"
 #include "idle_arcade/products/InteractorCharacterProductCarriersController.h"
 #include "idle_arcade/visitors/VisitorsStackingsCollection.h"
 #include "platform/di/Binder.h"
@@ -75,8 +76,7 @@ void InteractorCharacterInstaller<TView>::InstallBindings(Di::Container& contain
 
     ContainerExtensions::BindDefault<Visitors::VisitorsStackingsCollection>(container);
     ContainerExtensions::BindDefault<Products::InteractorCharacterProductCarriersController>(container);
-    NoteUnboundStep(container, "InteractorCharacterInstaller", "3",
-                    "CollectingProductsFromStoragesController (default)", "comes with product storages");
+    ContainerExtensions::BindDefault<Products::CollectingProductsFromStoragesController>(container);
     ContainerExtensions::BindDefault<Interaction::InteractionController>(container);
     ContainerExtensions::BindDefault<OrvelCore::Game::States::ObjectContextSwitchableTunnel>(container);
 

@@ -5,6 +5,7 @@
 #include "framework/kernel/models/UpgradePropertyModel.h"
 #include "idle_arcade/products/ProductDataConfig.h"
 #include "idle_arcade/products/ProductGetOutAnimation.h"
+#include "idle_arcade/products/ProductStorageInteractItem.h"
 #include "idle_arcade/products/ProductStoragesCollection.h"
 #include "idle_arcade/products/ProductStoragesController.h"
 #include "idle_arcade/products/ProductView.h"
@@ -35,6 +36,13 @@ float ProductStorage::gettingOutDelay() const {
         return static_cast<float>(_gettingOutDelayUpgradeModel->value());
     }
     return _gettingOutDelay;
+}
+
+ProductStorageInteractItem* ProductStorage::interactItem() {
+    if (_interactItemCached.get() == nullptr) {
+        _interactItemCached = GetComponent<ProductStorageInteractItem>();
+    }
+    return _interactItemCached.get();
 }
 
 void ProductStorage::SetGettingOutDelayUpgrade(

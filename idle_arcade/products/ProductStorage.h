@@ -24,6 +24,7 @@ namespace OrvelSDK::Modules::IdleArcade::Products {
 
 class ProductDataConfig;
 class ProductGetOutAnimation;
+class ProductStorageInteractItem;
 class ProductStoragesCollection;
 class ProductView;
 
@@ -57,6 +58,8 @@ public:
     // The wait between two products one character gets out: the upgrade's value when dynamic.
     float gettingOutDelay() const;
     ProductGetOutAnimation* getOutAnimation() const { return _getOutAnimation.get(); }
+    // The interact item on the storage's own object, kept once found.
+    ProductStorageInteractItem* interactItem();
 
     // Authored settings.
     void SetGettingOutDelay(float seconds) {
@@ -101,6 +104,7 @@ private:
     Engine::AssetRef<OrvelCore::Game::Configs::DataConfigs::UpgradePropertyDataConfig>
         _gettingOutDelayUpgrade;
     Engine::Ref<ProductGetOutAnimation> _getOutAnimation;
+    Engine::Ref<ProductStorageInteractItem> _interactItemCached;
     OrvelCore::Game::Models::UpgradePropertyModel* _gettingOutDelayUpgradeModel = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "idle_arcade/products/LimitedProductStorage.h"
 #include "idle_arcade/products/ProductContainerArranger.h"
 #include "idle_arcade/products/ProductDataConfig.h"
+#include "idle_arcade/products/ProductStorageInteractItem.h"
 #include "idle_arcade/products/ProductStoragesList.h"
 #include "idle_arcade/products/ProductView.h"
 #include "idle_arcade/products/ScatteredProductStorage.h"
@@ -26,7 +27,7 @@ void RegisterProductTypes() {
                      InteractorCharacterMultipleProductsCarrier, InteractorCapacityModule,
                      InteractorEnoughProductsModule, MainCharacterAutoCapacitySetter, CollectingModule>();
     Engine::Register<LimitedProductStorage, InfiniteProductStorage, ScatteredProductStorage,
-                     ProductStoragesList, ProductStorageAmountDisplay>();
+                     ProductStoragesList, ProductStorageAmountDisplay, ProductStorageInteractItem>();
 }
 
 } // namespace OrvelSDK::Modules::IdleArcade::Products

@@ -1,3 +1,4 @@
+#include "foundation/behaviours/EngineEventProvider.h"
 #include "foundation/di/ContainerExtensions.h"
 #include "foundation/signals/SignalHub.h"
 #include "framework/kernel/states/SceneStateHandler.h"
@@ -15,6 +16,7 @@
 #include "idle_arcade/installers/MainCharacterWalkerInstaller.h"
 #include "idle_arcade/installers/MiniGamesInstaller.h"
 #include "idle_arcade/installers/ProductsInstaller.h"
+#include "idle_arcade/products/CollectingProductsFromStoragesController.h"
 #include "idle_arcade/products/InteractorCharacterProductCarriersController.h"
 #include "idle_arcade/products/ProductStoragesController.h"
 #include "idle_arcade/test_support/InteractionScene.h"
@@ -164,6 +166,9 @@ protected:
             Characters::InteractorCharactersCollection>(scene);
         OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<Products::ProductStoragesController>(
             scene);
+        scene.Bind<OrvelCore::Game::Misc::EngineEventProvider>().FromInstance(
+            Engine::SceneObject::Create("EngineEventProvider")
+                ->AddComponent<OrvelCore::Game::Misc::EngineEventProvider>());
         scene.Start();
     }
     ~CharacterInstallers() override { scene.Dispose(); }
@@ -186,10 +191,7 @@ protected:
     }
 };
 
-const std::vector<std::string> kInteractorNotes{
-    "InteractorCharacterInstaller step 3: CollectingProductsFromStoragesController (default) (comes with "
-    "product "
-    "storages)"};
+const std::vector<std::string> kInteractorNotes{};
 
 TEST_F(CharacterInstallers, AnInteractingCharactersContextBindsItsViewControllersAndModelInOrder) {
     Engine::SceneObject* helper = Engine::SceneObject::Create("Helper");
@@ -201,7 +203,8 @@ TEST_F(CharacterInstallers, AnInteractingCharactersContextBindsItsViewController
     installer->InstallBindings(context);
     EXPECT_THAT(Concretes(context),
                 ElementsAre("InteractorCharacterView", "VisitorsStackingsCollection",
-                            "InteractorCharacterProductCarriersController", "InteractionController",
+                            "InteractorCharacterProductCarriersController",
+                            "CollectingProductsFromStoragesController", "InteractionController",
                             "ObjectContextSwitchableTunnel", "InteractorCharacterModel"));
     EXPECT_THAT(context.unboundSteps(), ElementsAreArray(kInteractorNotes));
     context.Start();
@@ -211,6 +214,8 @@ TEST_F(CharacterInstallers, AnInteractingCharactersContextBindsItsViewController
     EXPECT_EQ(model.view.get(), view);
     EXPECT_EQ(model.productCarriersController,
               &context.Resolve<Products::InteractorCharacterProductCarriersController>());
+    EXPECT_EQ(model.collectingProductsFromStoragesController,
+              &context.Resolve<Products::CollectingProductsFromStoragesController>());
     EXPECT_EQ(installer->view(), view);
     auto& collection = scene.Resolve<Characters::InteractorCharactersCollection>();
     EXPECT_THAT(collection.interactors(), ElementsAre(&model));
@@ -230,6 +235,7 @@ TEST_F(CharacterInstallers, APlayersContextAddsTheJoystickAndNotesTheRoomStepsUn
     const std::vector<std::string> base{"MainCharacterView",
                                         "VisitorsStackingsCollection",
                                         "InteractorCharacterProductCarriersController",
+                                        "CollectingProductsFromStoragesController",
                                         "InteractionController",
                                         "ObjectContextSwitchableTunnel",
                                         "MainCharacterModel"};

@@ -1,11 +1,22 @@
+#include "foundation/arrangers/BoundsMbChildrenArranger.h"
 #include "foundation/arrangers/PredefinedChildrenArranger.h"
+#include "foundation/behaviours/EngineEventProvider.h"
+#include "foundation/signals/SignalHub.h"
 #include "framework/kernel/balance/ValueProvider.h"
 #include "idle_arcade/IdleArcadeTypes.h"
+#include "idle_arcade/characters/InteractorCharacterModel.h"
+#include "idle_arcade/characters/InteractorCharacterView.h"
+#include "idle_arcade/declarations/IASgnl.h"
+#include "idle_arcade/products/ArrangeChildrenProductsCarrier.h"
+#include "idle_arcade/products/CollectingProductsFromStoragesController.h"
 #include "idle_arcade/products/InfiniteProductStorage.h"
+#include "idle_arcade/products/InteractorCapacityModule.h"
+#include "idle_arcade/products/InteractorCharacterProductCarriersController.h"
 #include "idle_arcade/products/LimitedProductStorage.h"
 #include "idle_arcade/products/ProductDataConfig.h"
 #include "idle_arcade/products/ProductGetOutAnimation.h"
 #include "idle_arcade/products/ProductSpawnController.h"
+#include "idle_arcade/products/ProductStorageInteractItem.h"
 #include "idle_arcade/products/ProductStoragesCollection.h"
 #include "idle_arcade/products/ProductStoragesController.h"
 #include "idle_arcade/products/ProductView.h"
@@ -13,6 +24,7 @@
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
@@ -411,6 +423,203 @@ TEST_F(StoragesTest, AStorageWithoutProductsFromThePoolSkipsThemAndADestroyedOne
     EXPECT_EQ(collection.GetStorage("Shell"), nullptr);
     ProductView* stray = pool.Spawn(*fish, nullptr);
     EXPECT_NO_THROW(registry.Return(std::vector<ProductView*>{stray}, false));
+}
+
+// A character with a back of five fish places standing at storages: its collecting controller on the
+// scene hub, the storages' items continued, products taken 0.2 s apart.
+class CollectingFromStoragesTest : public StoragesTest {
+protected:
+    CollectingFromStoragesTest() {
+        SceneObject* object = SceneObject::Create("Castaway");
+        object->transform()->SetPosition(Vector3(4, 1, 2));
+        view = object->AddComponent<OrvelSDK::Modules::IdleArcade::Characters::InteractorCharacterView>();
+        enough = object->AddComponent<InteractorEnoughProductsModule>();
+        SceneObject* backObject = SceneObject::Create("Back", object->transform());
+        backObject->transform()->SetLocalPosition(Vector3(0, 1.5f, -0.5f));
+        auto* arranger = backObject->AddComponent<OrvelCore::Game::Misc::RowsUpBoundsMbChildrenArranger>();
+        arranger->SetStacks(1, 50);
+        back = backObject->AddComponent<ArrangeChildrenProductsCarrier>();
+        back->SetChildrenArranger(arranger);
+        back->SetCapacity(5);
+        back->SetAcceptableDataConfigs({fish.get()});
+        carriers.view = view;
+        player.view = view;
+        player.productCarriersController = &carriers;
+        controller.interactor = &player;
+        controller.engineEventProvider = SceneObject::Create("EngineEventProvider")
+                                             ->AddComponent<OrvelCore::Game::Misc::EngineEventProvider>();
+        controller.productCarriersController = &carriers;
+        controller.hub = &hub;
+        controller.Construct();
+        hub.Get<OrvelSDK::Modules::IdleArcade::IASgnl::Misc::Max>().On(
+            [this](Vector3 at) { maxes.push_back(at); });
+        hub.Get<OrvelSDK::Modules::IdleArcade::IASgnl::Misc::Enough>().On(
+            [this](Vector3 at) { enoughs.push_back(at); });
+    }
+    ~CollectingFromStoragesTest() override { controller.Dispose(); }
+
+    LimitedProductStorage* CrateAt(int start) {
+        LimitedProductStorage* crate = Crate(9, 9, start);
+        crate->SetGettingOutDelay(0.2f);
+        crate->hub = &hub;
+        crate->sceneObject()->AddComponent<ProductStorageInteractItem>()->SetContinued(true);
+        crate->onChange.On([this, crate] {
+            if (crate->count() < last) {
+                takes.push_back(Engine::Time::time());
+            }
+            last = crate->count();
+        });
+        last = crate->count();
+        return crate;
+    }
+    void Interact(ProductStorage& storage) { storage.interactItem()->Interact(player); }
+    void Stop(ProductStorage& storage) { storage.interactItem()->StopInteraction(player); }
+    void Run(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.01f) {
+            world.Step(0.01f);
+        }
+    }
+
+    OrvelSignals::SignalHub hub{"Scene"};
+    OrvelSDK::Modules::IdleArcade::Characters::InteractorCharacterView* view = nullptr;
+    InteractorEnoughProductsModule* enough = nullptr;
+    ArrangeChildrenProductsCarrier* back = nullptr;
+    InteractorCharacterProductCarriersController carriers;
+    OrvelSDK::Modules::IdleArcade::Characters::MainCharacterModel player;
+    CollectingProductsFromStoragesController controller;
+    std::vector<Vector3> maxes;
+    std::vector<Vector3> enoughs;
+    std::vector<float> takes;
+    int last = 0;
+};
+
+TEST_F(CollectingFromStoragesTest, FiveComeOutAPaceApartThenMaxOnTheGroundAndTheStopReleasesTheCrate) {
+    LimitedProductStorage* crate = CrateAt(7);
+    const float start = Engine::Time::time();
+    Interact(*crate);
+    Run(2.0f);
+    ASSERT_EQ(takes.size(), 5u);
+    EXPECT_NEAR(takes[0] - start, 0.01f, 0.011f); // a frame after the interaction
+    for (std::size_t i = 1; i < takes.size(); ++i) {
+        EXPECT_NEAR(takes[i] - takes[i - 1], 0.2f, 0.021f) << i;
+    }
+    EXPECT_EQ(back->products().size(), 5u);
+    EXPECT_EQ(crate->count(), 2);
+    ASSERT_EQ(maxes.size(), 1u);
+    EXPECT_EQ(maxes[0], Vector3(4, 0, 1.5f));
+    EXPECT_EQ(crate->getOutRequestsAmount, 1);
+    Stop(*crate);
+    EXPECT_EQ(crate->getOutRequestsAmount, 0);
+    EXPECT_FALSE(controller.IsGettingOutFrom(*crate));
+
+    // Full already: Max at once, no routine.
+    Interact(*crate);
+    EXPECT_EQ(maxes.size(), 2u);
+    EXPECT_FALSE(controller.IsGettingOutFrom(*crate));
+}
+
+TEST_F(CollectingFromStoragesTest, AnEnoughAmountCountsWhatIsCarried) {
+    struct Case {
+        const char* name;
+        int enoughAmount;
+        int carried;
+        int takenOut;
+        bool routine;
+    };
+    for (const Case& c : {Case{"two more", 3, 1, 2, true}, Case{"enough at once", 1, 1, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        back->DropAll(false);
+        enoughs.clear();
+        takes.clear();
+        enough->SetEnoughAmountFor("Fish", c.enoughAmount);
+        for (int i = 0; i < c.carried; ++i) {
+            back->Add(pool.Spawn(*fish, nullptr), false);
+        }
+        LimitedProductStorage* crate = CrateAt(5);
+        Interact(*crate);
+        EXPECT_EQ(controller.IsGettingOutFrom(*crate), c.routine);
+        Run(1.5f);
+        EXPECT_EQ(static_cast<int>(takes.size()), c.takenOut);
+        EXPECT_EQ(enoughs.size(), 1u);
+        EXPECT_TRUE(maxes.empty());
+        Stop(*crate);
+    }
+}
+
+TEST_F(CollectingFromStoragesTest, AProductStillInTheLidWhenTheCharacterLeavesGoesBackAndIsNotAdded) {
+    LimitedProductStorage* crate = CrateAt(3);
+    auto* lid = crate->sceneObject()->AddComponent<TestLid>();
+    crate->SetGetOutAnimation(lid);
+    Interact(*crate);
+    Run(0.05f);
+    ASSERT_TRUE(lid->opened);
+    lid->opened();
+    Run(0.05f);
+    ASSERT_EQ(lid->played.size(), 1u);
+    EXPECT_EQ(crate->count(), 2);
+    // Away and back while the product is still coming out.
+    Stop(*crate);
+    EXPECT_EQ(crate->count(), 3);
+    EXPECT_EQ(lid->finishes, 1);
+    Interact(*crate);
+    lid->played.front()();
+    Run(0.5f);
+    EXPECT_EQ(back->count(), 0);
+    const std::vector<Engine::Ref<ProductView>>& pile = crate->products();
+    EXPECT_EQ(pile.size(), 3u);
+    for (const Engine::Ref<ProductView>& product : pile) {
+        EXPECT_FALSE(back->Contains(product.get()));
+    }
+    Stop(*crate);
+}
+
+TEST_F(CollectingFromStoragesTest, ARoutineThatWaitedForAProductTestsTheRoomAgainBeforeReserving) {
+    back->SetCapacity(1);
+    LimitedProductStorage* full = CrateAt(1);
+    LimitedProductStorage* empty = CrateAt(0);
+    Interact(*empty);
+    Interact(*full);
+    Run(0.3f);
+    EXPECT_EQ(back->count(), 1);
+    empty->Add(1);
+    Run(0.5f);
+    EXPECT_EQ(back->count(), 1);
+    EXPECT_EQ(empty->count(), 1);
+    EXPECT_TRUE(empty->Has()); // the promise was handed back
+    EXPECT_EQ(maxes.size(), 2u);
+    Stop(*empty);
+    Stop(*full);
+    EXPECT_EQ(full->getOutRequestsAmount, 0);
+    EXPECT_EQ(empty->getOutRequestsAmount, 0);
+}
+
+TEST_F(CollectingFromStoragesTest,
+       OnlyItsOwnCharacterAtAContinuedItemCollectsAndAStopBeforeThePrepareReleasesNothing) {
+    LimitedProductStorage* crate = CrateAt(3);
+    OrvelSDK::Modules::IdleArcade::Characters::InteractorCharacterModel stranger;
+    crate->interactItem()->Interact(stranger);
+    EXPECT_FALSE(controller.IsGettingOutFrom(*crate));
+    crate->interactItem()->SetContinued(false);
+    Interact(*crate);
+    EXPECT_FALSE(controller.IsGettingOutFrom(*crate));
+    crate->interactItem()->SetContinued(true);
+    Interact(*crate);
+    Interact(*crate);
+    EXPECT_EQ(logged.back(), "Already running getting out for Product Storage Crate");
+    Stop(*crate); // within the frame before the prepare
+    EXPECT_EQ(crate->getOutRequestsAmount, 0);
+    Run(0.5f);
+    EXPECT_EQ(crate->count(), 3);
+
+    // Ended with the controller's context: no routine left behind.
+    Interact(*crate);
+    controller.Dispose();
+    Run(0.5f);
+    EXPECT_EQ(crate->count(), 3);
+    hub.Get<OrvelSDK::Modules::IdleArcade::IASgnl::ProductStorageSignals::Interact>().Dispatch(&player,
+                                                                                               crate);
+    Run(0.5f);
+    EXPECT_EQ(crate->count(), 3);
 }
 
 } // namespace
