@@ -79,12 +79,18 @@ void StopScan(benchmark::State& state, int timed) {
     scene->moving->StopMoving();
     reset();
     AllocationsPerIteration allocations(state);
+    std::size_t stopAllocations = 0;
     for (auto _ : state) {
+        const std::size_t before = AllocationCounter::count();
         scene->moving->StopMoving();
+        stopAllocations += AllocationCounter::count() - before;
         state.PauseTiming();
         reset();
         state.ResumeTiming();
     }
+    // "allocs" counts the whole cycle with its untimed frames; this the stop's own.
+    state.counters["allocs/stop"] =
+        benchmark::Counter(static_cast<double>(stopAllocations), benchmark::Counter::kAvgIterations);
     state.counters["popUps"] = static_cast<double>(scene->pool.activeCount());
 }
 void StopScanIntoOneHubOfInstantItems(benchmark::State& state) {

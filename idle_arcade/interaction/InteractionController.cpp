@@ -96,6 +96,11 @@ void InteractionController::InteractionHub::Clear() {
 
 void InteractionController::Construct() {
     ControllerInternal::Construct();
+    // Read once: without a settings asset every read would look for it again.
+    const ModuleSettings::InteractSettings& settings = Settings();
+    _interactTimeout = settings.interactTimeout;
+    _repeatTimeout = settings.repeatTimeout;
+    _popUpAsker = "InteractionController on '" + interactor->view->name() + "'";
     _interactionHubs.reserve(4);
     _interactItemsResult.reserve(kSurroundingsCapacity);
     _stopInteractionItems.reserve(kSurroundingsCapacity);
@@ -169,7 +174,7 @@ float InteractionController::Now() const {
 bool InteractionController::StandingLongEnough() const {
     const Characters::CharacterMovingModule* moving = _movingModule.get();
     return interactor->allowInteractions() && moving != nullptr && !moving->isMoving &&
-           Now() - moving->stopMovingTime >= Settings().interactTimeout;
+           Now() - moving->stopMovingTime >= _interactTimeout;
 }
 
 void InteractionController::OnSensorEnter(const Contact& contact) {
@@ -210,11 +215,12 @@ void InteractionController::OnSensorEnter(const Contact& contact) {
 }
 
 void InteractionController::OnSensorStay(const Contact& contact) {
-    if (!StandingLongEnough()) {
+    // Only items still listed inside the sensor are worked here: with none, nothing to look up.
+    if (_currentInteractItems.empty() || !StandingLongEnough()) {
         return;
     }
     InteractItem* found = GetItemFromCollider(contact.other.get());
-    if (found == nullptr || !IsValidItem(found) || !Contains(_currentInteractItems, found)) {
+    if (found == nullptr || !Contains(_currentInteractItems, found) || !IsValidItem(found)) {
         return;
     }
     _interactItemsResult.clear();
@@ -326,8 +332,7 @@ void InteractionController::ProcessItems(const ItemList& list) {
 }
 
 PopUps::InteractPopUp* InteractionController::SpawnPopUp() {
-    return PopUps::SpawnOrLog<PopUps::InteractPopUp>(
-        popUpsController, "InteractionController on '" + interactor->view->name() + "'", {});
+    return PopUps::SpawnOrLog<PopUps::InteractPopUp>(popUpsController, _popUpAsker, _noId);
 }
 
 void InteractionController::InteractWithTimeout(InteractionHub& batch) {
@@ -359,7 +364,7 @@ void InteractionController::RunPopUps(InteractionHub& batch) {
         }
     }
     if (fillTime <= 0.0f) {
-        fillTime = Settings().interactTimeout;
+        fillTime = _interactTimeout;
     }
     // The fill dies with the level, or with the character where no level holds it.
     Characters::InteractorCharacterView& view = *interactor->view;
@@ -410,8 +415,19 @@ void InteractionController::Interact(InteractionHub& batch) {
         InteractionHub* repeated = &batch;
         _runner
             ->DelayedCall(
-                Settings().repeatTimeout, [this, repeated] { Interact(*repeated); }, true)
+                _repeatTimeout, [this, repeated] { Interact(*repeated); }, true)
             .SetId(Tween::Id(this));
+        return;
+    }
+    // Worked and nothing to repeat: the hub waits for the next batch (unless the work itself ended
+    // every hub already).
+    for (auto live = _interactionHubs.begin(); live != _interactionHubs.end(); ++live) {
+        if (live->get() == &batch) {
+            batch._ownRepeatable.clear();
+            _spareHubs.push_back(std::move(*live));
+            _interactionHubs.erase(live);
+            break;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace OrvelCore::Game::Controllers {
@@ -134,6 +135,12 @@ private:
     Engine::Ref<Characters::SurroundInteractorCharacterSensorModule> _interactorSurroundSensorModule;
     Engine::Ref<Characters::CharacterMovingModule> _movingModule;
     Tween::Runner* _runner = nullptr;
+    // The interact settings' timings, read when the controller is made.
+    float _interactTimeout = 1.0f;
+    float _repeatTimeout = 0.3f;
+    // Who asks the pool for the fill pop-up, for its error.
+    std::string _popUpAsker;
+    const std::string _noId;
 
     Engine::Ref<OrvelCore::Tools::Physics::ContactSignals::TriggerEnter> _enter;
     Engine::Ref<OrvelCore::Tools::Physics::ContactSignals::TriggerStay> _stay;

@@ -34,12 +34,19 @@ void InteractPopUp::SetIcon(Engine::Sprite* icon) {
     }
 }
 
+const PopUpTimings& InteractPopUp::timings() {
+    if (!_timings) {
+        _timings = PopUpExtensions::Timings();
+    }
+    return *_timings;
+}
+
 Tween::Sequence InteractPopUp::AppearAnimation(Tween::Sequence seq) {
-    return PopUpExtensions::AppearAnimation(*this, seq);
+    return PopUpExtensions::AppearAnimation(*this, timings(), seq);
 }
 
 Tween::Sequence InteractPopUp::DisappearAnimation(Tween::Sequence seq) {
-    return PopUpExtensions::DisappearAnimation(*this, seq);
+    return PopUpExtensions::DisappearAnimation(*this, timings(), seq);
 }
 
 } // namespace OrvelSDK::Modules::IdleArcade::PopUps

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "framework/ui/popups/PopUpView.h"
+#include "idle_arcade/popups/PopUpExtensions.h"
 #include "platform/engine/assets/ClassInfo.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/tween/Handle.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -34,7 +36,7 @@ public:
 
     using PopUpView::AppearAnimation;
     using PopUpView::DisappearAnimation;
-    // The view's scale in and out with the module's pop-up timings.
+    // The view's scale in and out with the module's pop-up timings, read on the first of them.
     Tween::Sequence AppearAnimation(Tween::Sequence seq = {});
     Tween::Sequence DisappearAnimation(Tween::Sequence seq = {});
 
@@ -42,7 +44,10 @@ protected:
     void Awake() override;
 
 private:
+    const PopUpTimings& timings();
+
     float _fillAmount = 0.0f;
+    std::optional<PopUpTimings> _timings;
 };
 
 } // namespace OrvelSDK::Modules::IdleArcade::PopUps

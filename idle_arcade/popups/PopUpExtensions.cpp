@@ -5,26 +5,31 @@
 
 namespace OrvelSDK::Modules::IdleArcade::PopUps {
 
-namespace {
-
-// The settings asset, or its defaults where the game has none.
-const ModuleSettings::IdleArcadeSettings& Timings() {
+PopUpTimings PopUpExtensions::Timings() {
     static const ModuleSettings::IdleArcadeSettings defaults;
-    const ModuleSettings::IdleArcadeSettings* settings = ModuleSettings::IdleArcadeSettings::def();
-    return settings != nullptr ? *settings : defaults;
+    const ModuleSettings::IdleArcadeSettings* found = ModuleSettings::IdleArcadeSettings::def();
+    const ModuleSettings::IdleArcadeSettings& settings = found != nullptr ? *found : defaults;
+    return {settings.popUpAppearDuration, settings.popUpAppearEase, settings.popUpDisappearDuration,
+            settings.popUpDisappearEase};
 }
 
-} // namespace
-
 Tween::Sequence PopUpExtensions::AppearAnimation(OrvelCore::Game::UI::PopUpView& popUp, Tween::Sequence seq) {
-    const ModuleSettings::IdleArcadeSettings& settings = Timings();
-    return popUp.AppearAnimation(settings.popUpAppearDuration, settings.popUpAppearEase, seq);
+    return AppearAnimation(popUp, Timings(), seq);
 }
 
 Tween::Sequence PopUpExtensions::DisappearAnimation(OrvelCore::Game::UI::PopUpView& popUp,
                                                     Tween::Sequence seq) {
-    const ModuleSettings::IdleArcadeSettings& settings = Timings();
-    return popUp.DisappearAnimation(settings.popUpDisappearDuration, settings.popUpDisappearEase, seq);
+    return DisappearAnimation(popUp, Timings(), seq);
+}
+
+Tween::Sequence PopUpExtensions::AppearAnimation(OrvelCore::Game::UI::PopUpView& popUp,
+                                                 const PopUpTimings& timings, Tween::Sequence seq) {
+    return popUp.AppearAnimation(timings.appearDuration, timings.appearEase, seq);
+}
+
+Tween::Sequence PopUpExtensions::DisappearAnimation(OrvelCore::Game::UI::PopUpView& popUp,
+                                                    const PopUpTimings& timings, Tween::Sequence seq) {
+    return popUp.DisappearAnimation(timings.disappearDuration, timings.disappearEase, seq);
 }
 
 } // namespace OrvelSDK::Modules::IdleArcade::PopUps

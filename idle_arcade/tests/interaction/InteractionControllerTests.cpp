@@ -211,6 +211,30 @@ TEST_F(InteractionEngine, EachHubRepeatsOnlyItsOwnRepeatableItems) {
     EXPECT_EQ(second->interactions - secondBefore, 3);
 }
 
+TEST_F(InteractionEngine, AWorkedHubWithNothingToRepeatIsFreedForTheNextBatch) {
+    // Every item a standing character meets gets a hub; those worked must not pile up (each event
+    // looks through all of them).
+    InteractionScene scene;
+    RecordingItem* first = scene.Item("First", Vector3(0.3f, 0, 0), {.interactTimeout = 0.2f});
+    scene.Step(1);
+    scene.moving->StopMoving();
+    EXPECT_EQ(scene.controller->hubCount(), 1) << "filling";
+    scene.RunFor(1.1f);
+    EXPECT_EQ(first->interactions, 1);
+    EXPECT_EQ(scene.controller->hubCount(), 0);
+    for (const char* name : {"Second", "Third"}) {
+        SCOPED_TRACE(name);
+        RecordingItem* next = scene.Item(name, Vector3(-0.3f, 0, 0), {.interactTimeout = 0.2f});
+        scene.Step(1);
+        EXPECT_EQ(scene.controller->hubCount(), 1) << "filling at once after standing a second";
+        scene.RunFor(0.3f);
+        EXPECT_EQ(next->interactions, 1);
+        EXPECT_EQ(scene.controller->hubCount(), 0);
+        next->sceneObject()->SetActive(false);
+        scene.Step(1);
+    }
+}
+
 TEST_F(InteractionEngine, BlockedInteractionsScanNothingAtTheStopButLetARunningFillEnd) {
     InteractionScene scene;
     RecordingItem* item = scene.Item("Item", Vector3(0.3f, 0, 0));
