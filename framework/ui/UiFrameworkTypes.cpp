@@ -19,6 +19,8 @@
 #include "framework/ui/overlays/ProgressOverlayScreen.h"
 #include "framework/ui/popups/PopUpViews.h"
 #include "framework/ui/presenters/BunchPopUpsMoveAnimation.h"
+#include "framework/ui/transition/CutoutMaskTO.h"
+#include "framework/ui/transition/SimpleBlackoutTO.h"
 #include "framework/ui/upgrades/UpgradePropertyView.h"
 #include "framework/ui/upgrades/UpgradePropertyViewElements.h"
 #include "framework/ui/upgrades/UpgradesUIDialog.h"
@@ -53,7 +55,8 @@ void RegisterUiFrameworkTypes() {
         UpgradePropertyView, CaptionElementUpv, DescriptionElementUpv, IconElementUpv, ValueElementUpv,
         ValueMeasuringUnitElementUpv, ValueChangeAmountElementUpv, ValueChangeLabelElementUpv,
         LevelElementUpv, LockedElementUpv, LockedMaterialSwitchElementUpv, LockedTextColorSwitchElementUpv,
-        PulseScaleOnUpgradeElementUpv, BuyButtonElementUpv, RvBuyButtonElementUpv>();
+        PulseScaleOnUpgradeElementUpv, BuyButtonElementUpv, RvBuyButtonElementUpv, SimpleBlackoutTO,
+        CutoutMaskTO>();
 }
 
 } // namespace OrvelCore::Game::UI
