@@ -14,6 +14,10 @@ bool CreateBackup(const FileSettings& file) {
     return Detail::Store::instance().Backup(file);
 }
 
+bool DeleteFolder(const std::string& folder) {
+    return Detail::Store::instance().DeleteFolder(folder);
+}
+
 bool WritePending() {
     return Detail::Store::instance().WritePending();
 }

@@ -58,6 +58,10 @@ void DeleteKey(const std::string& key, const FileSettings& file = {});
 bool KeyExists(const std::string& key, const FileSettings& file = {});
 // Copies the file (the default file when none is given) to a ".bak" file beside it.
 bool CreateBackup(const FileSettings& file = {});
+// Deletes the folder (a path below the base folder) with everything in it, and forgets the files of
+// the layer inside it: their values read as absent and nothing of them, not even a pending write, is
+// written back. True when the folder existed and is gone; a failure is logged.
+bool DeleteFolder(const std::string& folder);
 // Writes now every file whose last write failed (the application calls it when it quits or is
 // paused); true when nothing is pending afterwards. The layer also retries on its own, on its first
 // use after LayerSettings::retryInterval.

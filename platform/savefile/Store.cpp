@@ -3,7 +3,9 @@
 #include "platform/log/Log.h"
 #include "platform/savefile/Disk.h"
 
+#include <iterator>
 #include <stdexcept>
+#include <system_error>
 #include <unistd.h>
 
 namespace SaveFile::Detail {
@@ -96,6 +98,30 @@ bool Store::Backup(const FileSettings& file) {
     if (auto failure =
             Disk::WriteAtomically(WithSuffix(path, backupSuffix), current.bytes, {}, settings().fsync)) {
         Log::Error(Log::Format("Could not back up save file {0}: {1}", NameOf(file), *failure));
+        return false;
+    }
+    return true;
+}
+
+bool Store::DeleteFolder(const fs::path& folder) {
+    const fs::path relative = folder.lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == ".." || relative == ".") {
+        Log::Error(Log::Format("Save folder {0} is not below the save folder", folder.string()));
+        return false;
+    }
+    const fs::path target = settings().baseFolder / relative;
+    for (auto file = _files.begin(); file != _files.end();) {
+        const fs::path inside = file->first.lexically_relative(target);
+        const bool below = !inside.empty() && *inside.begin() != "..";
+        file = below ? _files.erase(file) : std::next(file);
+    }
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(target, error))) {
+        return false;
+    }
+    fs::remove_all(target, error);
+    if (error) {
+        Log::Error(Log::Format("Could not delete save folder {0}: {1}", relative.string(), error.message()));
         return false;
     }
     return true;

@@ -47,6 +47,9 @@ public:
     // Copies the file's newest record on disk to a ".bak" file beside it; false when there is nothing
     // to copy.
     bool Backup(const FileSettings& file);
+    // Deletes the folder below the base folder with all it holds and forgets every file of the layer
+    // inside it, pending writes included; true when the folder existed and is gone.
+    bool DeleteFolder(const std::filesystem::path& folder);
     // The file's name as it appears in messages (relative to the base folder).
     std::string NameOf(const FileSettings& file) const;
 

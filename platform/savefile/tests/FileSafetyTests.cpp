@@ -403,6 +403,42 @@ TEST_F(FileSafetyTest, AFileDeletedFromOutsideIsForgotten) {
     EXPECT_EQ(SaveFile::Load("Level", 0), 4);
 }
 
+// The wipe of a folder of save files: the files in it are gone from disk and from memory, the default
+// file and the files beside the folder are kept, and nothing of the gone files is written back.
+TEST_F(FileSafetyTest, ADeletedFolderTakesItsFilesAndTheirPendingWritesWithIt) {
+    const SaveFile::FileSettings app("Saves/App.data");
+    const SaveFile::FileSettings beside("SavesOld/App.data");
+    SaveFile::Save("FirstRun", 1, app);
+    SaveFile::Save("Coins", 7, SaveFile::FileSettings("Saves/Inner/Wallet.data"));
+    SaveFile::Save("FirstRun", 2, beside);
+    SaveFile::Save("Level", 4);
+    EXPECT_TRUE(SaveFile::DeleteFolder("Saves"));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("Saves")));
+    EXPECT_FALSE(SaveFile::KeyExists("FirstRun", app));
+    EXPECT_FALSE(SaveFile::KeyExists("Coins", SaveFile::FileSettings("Saves/Inner/Wallet.data")));
+    EXPECT_EQ(SaveFile::Load("FirstRun", 0, beside), 2);
+    EXPECT_EQ(SaveFile::Load("Level", 0), 4);
+    EXPECT_FALSE(SaveFile::DeleteFolder("Saves")); // already gone
+
+    // A write that failed into the folder is not written again once the folder is deleted.
+    WriteBytes(PathOf("Saves"), Bytes{1});
+    Log::Capture log;
+    SaveFile::Save("FirstRun", 5, app);
+    EXPECT_TRUE(SaveFile::DeleteFolder("Saves"));
+    EXPECT_TRUE(SaveFile::WritePending());
+    EXPECT_FALSE(std::filesystem::exists(PathOf("Saves")));
+    SaveFile::Save("LastRunAppVersion", std::string("2.0"), app);
+    Restart();
+    EXPECT_FALSE(SaveFile::KeyExists("FirstRun", app));
+    EXPECT_EQ(SaveFile::Load("LastRunAppVersion", std::string(), app), "2.0");
+
+    // Only folders below the base folder.
+    for (const char* outside : {"..", "../Saves", "/tmp", "", ".", "Saves/.."}) {
+        EXPECT_FALSE(SaveFile::DeleteFolder(outside)) << outside;
+    }
+    EXPECT_EQ(SaveFile::Load("Level", 0), 4);
+}
+
 TEST_F(FileSafetyTest, ABackupCopiesTheDefaultFile) {
     EXPECT_FALSE(SaveFile::CreateBackup());
     SaveFile::Save("a", 1);
