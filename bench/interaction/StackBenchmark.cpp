@@ -11,6 +11,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
+#include "platform/tween/Runner.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 
@@ -34,6 +35,12 @@ struct Stack {
     OrvelCore::Game::Misc::RowsUpBoundsMbChildrenArranger* arranger = nullptr;
     ArrangeChildrenProductsCarrier* carrier = nullptr;
     std::vector<ProductView*> products;
+
+    // Ends the moves under way and runs a frame, in which the runner drops the ended tweens.
+    void Settle() {
+        world.Service<Tween::Runner>().KillAll();
+        world.Step(0.02f);
+    }
 
     explicit Stack(int carried) {
         wood.id = "Wood";
@@ -73,7 +80,8 @@ void BM_StackFiftiethReservationAndAdd(benchmark::State& state) {
             ++adds;
         }
         state.PauseTiming();
-        Tween::Kill(static_cast<const ProductView*>(last));
+        // The jump and the turn end, so that the next add starts from a quiet stack.
+        stack.Settle();
         stack.carrier->GetOut(last);
         state.ResumeTiming();
     }
@@ -105,13 +113,20 @@ BENCHMARK(BM_StackEmptyFrame);
 
 void BM_StackBottomProductOut(benchmark::State& state) {
     Stack stack(kStack);
+    std::size_t allocations = 0;
     for (auto _ : state) {
         ProductView* bottom = stack.carrier->products().front().get();
+        const std::size_t before = AllocationCounter::count();
         stack.carrier->GetOut(bottom);
+        allocations += AllocationCounter::count() - before;
         state.PauseTiming();
+        // The 49 slides end, so that each take-out starts from a settled stack.
+        stack.Settle();
         stack.carrier->Add(bottom, false);
         state.ResumeTiming();
     }
+    state.counters["allocations/out"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StackBottomProductOut);
 

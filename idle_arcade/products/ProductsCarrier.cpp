@@ -271,19 +271,21 @@ struct ProductsCarrier::AddCompletion {
 
 void ProductsCarrier::StartAddAnimation(ProductView& product, const Pose& end,
                                         std::function<void()> onComplete) {
-    auto completion = std::make_shared<AddCompletion>(AddCompletion{
-        Engine::Ref<ProductsCarrier>(this), Engine::Ref<ProductView>(&product), std::move(onComplete)});
+    AddCompletion completion{Engine::Ref<ProductsCarrier>(this), Engine::Ref<ProductView>(&product),
+                             std::move(onComplete)};
     if (_useAddAnimationModule && _addAnimationModule.get() != nullptr) {
-        _addAnimationModule->Play(product, end.first, end.second, [completion] { completion->Run(); });
+        auto shared = std::make_shared<AddCompletion>(std::move(completion));
+        _addAnimationModule->Play(product, end.first, end.second, [shared] { shared->Run(); });
         return;
     }
     Engine::Transform& moved = *product.transform();
     const float duration = addingProductDuration();
     Tween::RotateLocal(moved, end.second, duration, Tween::RotateMode::Shortest);
+    // A tween's kill callback runs once, right after its completion or when it is stopped: one
+    // callback owning the completion does for both.
     Tween::LocalJump(moved, end.first, 1.0f, 1, duration)
         .SetId(Tween::Id(static_cast<const ProductView*>(&product)))
-        .OnComplete([completion] { completion->Run(); })
-        .OnKill([completion] { completion->Run(); });
+        .OnKill([completion = std::move(completion)]() mutable { completion.Run(); });
 }
 
 void ProductsCarrier::CompleteAnimatedAdd(ProductView& product, const std::function<void()>& onComplete) {
