@@ -1,5 +1,6 @@
 #include "idle_arcade/products/CollectingModule.h"
 
+#include "idle_arcade/interaction/InteractItem.h"
 #include "idle_arcade/products/ProductDataConfig.h"
 #include "idle_arcade/products/ProductsCarrier.h"
 
@@ -7,6 +8,7 @@ namespace OrvelSDK::Modules::IdleArcade::Products {
 
 void CollectingModule::Describe(Engine::ClassInfo<CollectingModule, Engine::Behaviour>& c) {
     c.Name("CollectingModule")
+        .Field("_productsInteractSpot", &CollectingModule::_productsInteractSpot)
         .Field("_productsCarriers", &CollectingModule::_productsCarriers)
         .Field("_takingOutDelay", &CollectingModule::_takingOutDelay)
         .Field("_progressiveTakingOutDelay", &CollectingModule::_progressiveTakingOutDelay)

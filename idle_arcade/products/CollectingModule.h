@@ -9,18 +9,24 @@
 #include <optional>
 #include <vector>
 
+namespace OrvelSDK::Modules::IdleArcade::Interaction {
+class InteractSpot;
+}
+
 namespace OrvelSDK::Modules::IdleArcade::Products {
 
 class ProductDataConfig;
 class ProductsCarrier;
 
-// A unit where characters unload: its receiving carriers and the pace at which products fly in, the
-// first at once, then one step per wait, each wait shorter by the ratio down to a floor when
-// progressive.
+// A unit where characters unload: the spot they stand on (switched on once the unit's controller
+// starts), its receiving carriers and the pace at which products fly in, the first at once, then one
+// step per wait, each wait shorter by the ratio down to a floor when progressive.
 class CollectingModule : public Engine::Behaviour {
 public:
     static void Describe(Engine::ClassInfo<CollectingModule, Engine::Behaviour>& c);
 
+    Interaction::InteractSpot* productsInteractSpot() const { return _productsInteractSpot.get(); }
+    void SetProductsInteractSpot(Interaction::InteractSpot* spot) { _productsInteractSpot = spot; }
     float takingOutDelay() const { return _takingOutDelay; }
     float progressiveTakingOutDelayRatio() const { return _progressiveTakingOutDelayRatio; }
     float minTakingOutDelay() const { return _minTakingOutDelay; }
@@ -34,6 +40,7 @@ public:
     const std::vector<const ProductDataConfig*>& acceptableProducts();
 
 private:
+    Engine::Ref<Interaction::InteractSpot> _productsInteractSpot;
     std::vector<Engine::Ref<ProductsCarrier>> _productsCarriers;
     float _takingOutDelay = 0.15f;
     bool _progressiveTakingOutDelay = false;

@@ -5,6 +5,7 @@
 #include "idle_arcade/characters/InteractorCharacterModel.h"
 #include "idle_arcade/characters/InteractorCharacterView.h"
 #include "idle_arcade/declarations/IASgnl.h"
+#include "idle_arcade/interaction/InteractItem.h"
 #include "idle_arcade/products/CollectingModule.h"
 #include "idle_arcade/products/InteractorCharacterProductCarriersController.h"
 #include "idle_arcade/products/ProductDataConfig.h"
@@ -33,6 +34,10 @@ void CollectingModuleController::SetModule(CollectingModule* value) {
 
 void CollectingModuleController::OnInitialize() {
     _takingOutRoutines.clear();
+    CollectingModule* unit = _module.get();
+    if (Interaction::InteractSpot* spot = unit != nullptr ? unit->productsInteractSpot() : nullptr) {
+        spot->sceneObject()->SetActive(true);
+    }
 }
 
 bool CollectingModuleController::CanInteract(Interactor& interactor) {

@@ -57,6 +57,7 @@ public:
 
     CollectingModule* module() const { return _module.get(); }
     void SetModule(CollectingModule* value);
+    // After SetModule: forgets every routine and switches on the object of the unit's spot.
     void OnInitialize();
 
     bool CanInteract(Interactor& interactor);

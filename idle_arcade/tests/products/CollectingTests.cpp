@@ -6,11 +6,15 @@
 #include "idle_arcade/characters/InteractorCharacterModel.h"
 #include "idle_arcade/characters/InteractorCharacterView.h"
 #include "idle_arcade/declarations/IASgnl.h"
+#include "idle_arcade/interaction/InteractItem.h"
 #include "idle_arcade/products/ArrangeChildrenProductsCarrier.h"
 #include "idle_arcade/products/CollectingModule.h"
 #include "idle_arcade/products/CollectingModuleController.h"
+#include "idle_arcade/products/CollectingModuleInteractItem.h"
 #include "idle_arcade/products/InteractorCharacterProductCarriersController.h"
 #include "idle_arcade/products/ProductView.h"
+#include "platform/di/Binder.h"
+#include "platform/di/Container.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
@@ -29,6 +33,12 @@ namespace {
 using namespace OrvelSDK::Modules::IdleArcade;
 using namespace OrvelSDK::Modules::IdleArcade::Products;
 using Engine::SceneObject;
+
+// A unit's item as the game derives its platform items, over the module's own controller.
+class UnitItem : public CollectingModuleInteractItem<CollectingModuleController> {
+public:
+    static void Describe(Engine::ClassInfo<UnitItem, CollectingModuleInteractItem>& c) { c.Name("UnitItem"); }
+};
 
 // A character carrying a stack of products without a carrying pose, and a unit with one tray, its
 // module and its controller on the engine's routine host, without a container.
@@ -195,6 +205,50 @@ TEST_F(CollectingTest, ARoutineEndsWithItsControllersContext) {
     controller.Dispose();
     Run(0.5f, 0.02f);
     EXPECT_EQ(tray->products().size(), 1u);
+}
+
+TEST_F(CollectingTest, StartingTheControllerSwitchesOnTheUnitsSpot) {
+    SceneObject* spotObject = SceneObject::Create("Spot", tray->transform());
+    auto* spot = spotObject->AddComponent<Interaction::InteractSpot>();
+    spotObject->SetActive(false);
+    module->SetProductsInteractSpot(spot);
+    CollectingModuleController other;
+    other.engineEventProvider = controller.engineEventProvider;
+    other.SetModule(module);
+    EXPECT_FALSE(spotObject->activeSelf());
+    other.OnInitialize();
+    EXPECT_TRUE(spotObject->activeSelf());
+    other.Dispose();
+}
+
+// The item answers for the unit's controller injected from the unit's context, and refuses and does
+// nothing without one.
+TEST_F(CollectingTest, TheUnitsItemPassesTheEngineOnToItsInjectedController) {
+    int stops = 0;
+    controller.onStopInteract.On([&stops] { ++stops; });
+    tray->SetCapacity(-1);
+    Carry(*wood, 3);
+    auto* item = tray->sceneObject()->AddComponent<UnitItem>();
+
+    EXPECT_FALSE(item->CanInteract(player)) << "no controller yet";
+    item->Interact(player);
+    item->StopInteraction(player);
+    EXPECT_TRUE(collects.empty());
+
+    Di::Container unit{"Unit"};
+    unit.Bind<CollectingModuleController>().FromInstance(&controller);
+    unit.Inject(*item);
+    ASSERT_EQ(item->collectingController, &controller);
+    EXPECT_TRUE(item->CanInteract(player));
+    controller.allowToCollect = false;
+    EXPECT_FALSE(item->CanInteract(player)) << "the controller's answer";
+    controller.allowToCollect = true;
+    item->Interact(player);
+    EXPECT_EQ(collects.size(), 1u) << "the first step at once";
+    item->StopInteraction(player);
+    EXPECT_EQ(stops, 1);
+    Run(0.5f, 0.02f);
+    EXPECT_EQ(collects.size(), 1u) << "stopped";
 }
 
 } // namespace
