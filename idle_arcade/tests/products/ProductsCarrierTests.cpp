@@ -1,5 +1,6 @@
 #include "foundation/animation/AnimatorParameterApplier.h"
 #include "foundation/arrangers/BoundsMbChildrenArranger.h"
+#include "foundation/arrangers/PredefinedChildrenArranger.h"
 #include "foundation/bounds/BoundsMB.h"
 #include "framework/kernel/balance/SetValueProviders.h"
 #include "idle_arcade/IdleArcadeTypes.h"
@@ -9,6 +10,7 @@
 #include "idle_arcade/products/InteractorCapacityModule.h"
 #include "idle_arcade/products/InteractorCharacterProductCarriersController.h"
 #include "idle_arcade/products/InteractorCharacterProductsCarrier.h"
+#include "idle_arcade/products/ProductContainerArranger.h"
 #include "idle_arcade/products/ProductStorage.h"
 #include "idle_arcade/products/ProductStoragesCollection.h"
 #include "idle_arcade/products/ProductStoragesController.h"
@@ -18,6 +20,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
+#include "platform/tween/Runner.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +232,103 @@ TEST_F(ProductsTest, NoMoveModuleWithoutDelayCompletesAtOnce) {
     EXPECT_EQ(completed, 1);
     Frames(2);
     EXPECT_EQ(completed, 2);
+}
+
+// Each product goes to the arranger whose current layer has room; one whose layer is full gives way
+// to one at most a layer behind, and none passes an arranger two layers behind it.
+TEST_F(ProductsTest, ASplitCarrierFillsItsArrangersLayerByLayer) {
+    SceneObject* object = SceneObject::Create("Hands");
+    std::vector<OrvelCore::Game::Misc::ChildrenArranger*> arrangers;
+    for (const char* hand : {"Left", "Right"}) {
+        SceneObject* side = SceneObject::Create(hand, object->transform());
+        std::vector<Engine::Transform*> points;
+        for (int i = 0; i < 2; ++i) {
+            SceneObject* point = SceneObject::Create("Point", side->transform());
+            point->transform()->SetLocalPosition(Vector3(0, static_cast<float>(i), 0));
+            points.push_back(point->transform());
+        }
+        auto* arranger = side->AddComponent<OrvelCore::Game::Misc::PredefinedChildrenArranger>();
+        arranger->SetPoints(points);
+        arranger->SetOverreachArrange(OrvelCore::Game::Misc::ChildrenArranger::OverreachArrange::FromStart);
+        arrangers.push_back(arranger);
+    }
+    auto* carrier = object->AddComponent<MultipleArrangeChildrenProductsCarrier>();
+    carrier->SetChildrenArrangers(arrangers);
+    carrier->SetCapacity(-1);
+    carrier->SetAcceptableDataConfigs({wood.get()});
+    carrier->Construct();
+    EXPECT_TRUE(errors.empty());
+
+    std::string hands;
+    for (int i = 0; i < 8; ++i) {
+        ProductView* product = Product(*wood);
+        carrier->Add(product, false);
+        hands += product->transform()->parent() == arrangers[0]->transform() ? "L" : "R";
+    }
+    // Two places a layer: the left fills its first layer, the right its first and, the left being
+    // full and level with it, starts its second; then the left catches up.
+    EXPECT_EQ(hands, "LLRRRLLR");
+    EXPECT_EQ(arrangers[0]->count(), 4);
+    EXPECT_EQ(arrangers[1]->count(), 4);
+    EXPECT_EQ(arrangers[0]->overreachLoop, 1);
+    EXPECT_EQ(arrangers[1]->overreachLoop, 1);
+
+    arrangers[1]->SetOverreachArrange(OrvelCore::Game::Misc::ChildrenArranger::OverreachArrange::None);
+    carrier->Construct();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(), "Some of arrangers hasn't FromStart for OverreachArrange.");
+}
+
+TEST_F(ProductsTest, ALinearContainerPutsNewProductsInLineOrGrowsThemInOneAfterAnother) {
+    auto* line = SceneObject::Create("Shelf")->AddComponent<LinearProductContainerArranger>();
+    line->SetLine({1, 0, 0}, {0, 0, 2}, {0, 1, 0});
+    std::vector<ProductView*> views{Product(*wood), Product(*wood)};
+    line->ArrangeNew(views, 3, false);
+    EXPECT_EQ(views[0]->transform()->localPosition(), Vector3(1, 0, 6)) << "after the three there";
+    EXPECT_EQ(views[1]->transform()->localPosition(), Vector3(1, 0, 8));
+
+    line->ArrangeNew(views, 0, true);
+    EXPECT_EQ(views[1]->transform()->localPosition(), Vector3(1, 1, 2)) << "starts beside its place";
+    EXPECT_EQ(views[1]->transform()->localScale(), Vector3(0.0f));
+    Frames(12); // 0.24 s: the first has grown and is moving in, the second is still growing
+    EXPECT_NEAR(views[0]->transform()->localScale().x, 1.0f, 1e-4f);
+    EXPECT_GT(views[1]->transform()->localScale().x, 0.0f);
+    EXPECT_LT(views[1]->transform()->localScale().x, 1.0f);
+    Frames(12); // the second's move ends at 0.45 s
+    for (std::size_t k = 0; k < views.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(Engine::Distance(views[k]->transform()->localPosition(),
+                                     Vector3(1, 0, 2.0f * static_cast<float>(k))),
+                    0.0f, 1e-4f);
+        EXPECT_NEAR(views[k]->transform()->localScale().x, 1.0f, 1e-4f);
+    }
+    EXPECT_THROW(line->ArrangeAll(false), std::logic_error);
+}
+
+// Shrunk where it is, put on its pose, grown back: it ends at scale one, also when stopped half-way.
+TEST_F(ProductsTest, TheScaleModuleEndsAtScaleOneOnItsPoseOnceWhetherItRunsOutOrIsStopped) {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "run out");
+        auto* module = SceneObject::Create("Module")->AddComponent<JustScaleAddAnimationModule>();
+        ProductView* product = Product(*wood);
+        int completed = 0;
+        module->Play(*product, {0, 2, 0}, {0, 90, 0}, [&completed] { ++completed; });
+        Frames(3);
+        EXPECT_LT(product->transform()->localScale().x, 1.0f) << "shrinking";
+        if (stopped) {
+            Tween::Runner::of(*product).KillTarget(product->transform());
+        } else {
+            Frames(20);
+        }
+        EXPECT_EQ(completed, 1);
+        EXPECT_NEAR(Engine::Distance(product->transform()->localScale(), Vector3(1.0f)), 0.0f, 1e-4f);
+        if (!stopped) {
+            EXPECT_NEAR(Engine::Distance(product->transform()->localPosition(), Vector3(0, 2, 0)), 0.0f,
+                        1e-4f);
+        }
+        Frames(20);
+        EXPECT_EQ(completed, 1);
+    }
 }
 
 // A character's back stack with its carrying pose (a 0.25 s blend) and its controller, without a
