@@ -6,6 +6,7 @@
 #include "foundation/event_catchers/CastEventCatcher.h"
 #include "foundation/event_catchers/EventCatcher.h"
 #include "foundation/event_catchers/SwipeEventCatcher.h"
+#include "framework/kernel/config/GameCurrencyScatterDataConfig.h"
 #include "framework/kernel/controllers/InitializeInOrderController.h"
 #include "framework/kernel/controllers/OverlayScreenController.h"
 #include "framework/kernel/controllers/PopUpsController.h"
@@ -20,6 +21,12 @@
 #include "framework/levels_economy/cameras/VirtualCameraController.h"
 #include "framework/levels_economy/cameras/VirtualCameraLink.h"
 #include "framework/levels_economy/currencies/CurrencyPresenters.h"
+#include "framework/levels_economy/currencies/EnergyCurrencyRefillByTimeController.h"
+#include "framework/levels_economy/currencies/GameCurrency3DPool.h"
+#include "framework/levels_economy/currencies/GameCurrencyConsumersController.h"
+#include "framework/levels_economy/currencies/GameCurrencyDonateButtonsController.h"
+#include "framework/levels_economy/currencies/GameCurrencyMagnetController.h"
+#include "framework/levels_economy/currencies/GameCurrencyScatterController.h"
 #include "framework/levels_economy/currencies/PlayerCurrencyCollectModels.h"
 #include "framework/levels_economy/levels/SceneLoader.h"
 #include "framework/levels_economy/upgrades/UpgradesAvailabilityWatchController.h"
@@ -33,6 +40,8 @@
 #include "platform/di/Binder.h"
 #include "platform/di/Container.h"
 #include "platform/di/Factory.h"
+#include "platform/di/PoolBinder.h"
+#include "platform/engine/assets/Template.h"
 #include "platform/engine/core/SceneObject.h"
 
 #include <memory>
@@ -60,8 +69,36 @@ struct CurrencyRow {
     void (*bindModel)(Di::Container& container);
     // The currency's presenter, one shared instance made when first asked for (by a display).
     void (*bindPresenter)(Di::Container& container);
-    const char* then;
+    // The memory pool of copies of the module's 3D template under the "GameCurrencyPool" group.
+    void (*bindPool)(Di::Container& container, Engine::Template& template3D);
+    // The scatter controller and, only for it, the module's scatter config.
+    void (*bindScatter)(Di::Container& container,
+                        Configs::DataConfigs::GameCurrencyScatterDataConfig* config);
+    void (*bindDonateButtons)(Di::Container& container);
 };
+
+template <typename TPool>
+void BindPool(Di::Container& container, Engine::Template& template3D) {
+    Di::BindMemoryPool<TPool>(container)
+        .WithInitialSize(0)
+        .FromComponentInNewCopyOf(template3D)
+        .UnderTransformGroup(OrvelCoreSceneInstaller::GameCurrencyPool);
+}
+
+template <typename TScatter>
+void BindScatter(Di::Container& container, Configs::DataConfigs::GameCurrencyScatterDataConfig* config) {
+    OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<TScatter>(container);
+    if (config != nullptr) {
+        container.Bind<Configs::DataConfigs::GameCurrencyScatterDataConfig>()
+            .FromInstance(config)
+            .template WhenInjectedInto<TScatter>();
+    }
+}
+
+template <typename T>
+void BindStandard(Di::Container& container) {
+    OrvelCore::Tools::Extensions::ContainerExtensions::BindDefault<T>(container);
+}
 
 template <typename TModel>
 void BindModel(Di::Container& container) {
@@ -220,60 +257,60 @@ void OrvelCoreSceneInstaller::InstallBindings(Di::Container& container) {
 }
 
 void OrvelCoreSceneInstaller::BindCurrencies(Di::Container& container) {
+    using namespace Currencies;
     const Settings* modules = InstallerSettings::Read().modules;
     const CurrencyRow rows[] = {
         {"Energy", Has(modules, &Settings::IsEnergyCurrencyModuleAdded) ? modules->energyCurrency() : nullptr,
-         &BindModel<Currencies::PlayerEnergyCurrencyCollectModel>,
-         &BindPresenter<Currencies::EnergyCurrencyPresenter>, "EnergyCurrencyRefillByTimeController"},
+         &BindModel<PlayerEnergyCurrencyCollectModel>, &BindPresenter<EnergyCurrencyPresenter>,
+         &BindPool<GameCurrency3DPool::Energy>, &BindScatter<EnergyCurrencyScatterController>,
+         &BindStandard<EnergyCurrencyDonateButtonsController>},
         {"Soft", Has(modules, &Settings::IsSoftCurrencyModuleAdded) ? modules->softCurrency() : nullptr,
-         &BindModel<Currencies::PlayerSoftCurrencyCollectModel>,
-         &BindPresenter<Currencies::SoftCurrencyPresenter>, nullptr},
+         &BindModel<PlayerSoftCurrencyCollectModel>, &BindPresenter<SoftCurrencyPresenter>,
+         &BindPool<GameCurrency3DPool::Soft>, &BindScatter<SoftCurrencyScatterController>,
+         &BindStandard<SoftCurrencyDonateButtonsController>},
         {"Hard", Has(modules, &Settings::IsHardCurrencyModuleAdded) ? modules->hardCurrency() : nullptr,
-         &BindModel<Currencies::PlayerHardCurrencyCollectModel>,
-         &BindPresenter<Currencies::HardCurrencyPresenter>, nullptr},
+         &BindModel<PlayerHardCurrencyCollectModel>, &BindPresenter<HardCurrencyPresenter>,
+         &BindPool<GameCurrency3DPool::Hard>, &BindScatter<HardCurrencyScatterController>,
+         &BindStandard<HardCurrencyDonateButtonsController>},
         {"XP", Has(modules, &Settings::IsXPCurrencyModuleAdded) ? modules->xpCurrency() : nullptr,
-         &BindModel<Currencies::PlayerXPCurrencyCollectModel>,
-         &BindPresenter<Currencies::XPCurrencyPresenter>, nullptr},
+         &BindModel<PlayerXPCurrencyCollectModel>, &BindPresenter<XPCurrencyPresenter>,
+         &BindPool<GameCurrency3DPool::XP>, &BindScatter<XPCurrencyScatterController>,
+         &BindStandard<XPCurrencyDonateButtonsController>},
         {"Ticket", Has(modules, &Settings::IsTicketCurrencyModuleAdded) ? modules->ticketCurrency() : nullptr,
-         &BindModel<Currencies::PlayerTicketCurrencyCollectModel>,
-         &BindPresenter<Currencies::TicketCurrencyPresenter>, nullptr},
+         &BindModel<PlayerTicketCurrencyCollectModel>, &BindPresenter<TicketCurrencyPresenter>,
+         &BindPool<GameCurrency3DPool::Ticket>, &BindScatter<TicketCurrencyScatterController>,
+         &BindStandard<TicketCurrencyDonateButtonsController>},
     };
     for (const CurrencyRow& row : rows) {
         if (row.module == nullptr) {
             continue;
         }
         const std::string name = row.name;
-        const std::string step = "11 " + name;
         row.bindModel(container);
         row.bindPresenter(container);
-        if (row.then != nullptr) {
-            NoteUnboundStep(container, installer, step, row.then, currencies);
+        if (name == "Energy") {
+            BindStandard<EnergyCurrencyRefillByTimeController>(container);
         }
         // Soft's pool follows its template alone; the others follow enablePool3D.
-        const bool pool3D =
-            name == "Soft" ? static_cast<bool>(row.module->template3D) : row.module->enablePool3D;
+        const bool pool3D = row.module->template3D && (name == "Soft" || row.module->enablePool3D);
         if (pool3D) {
-            NoteUnboundStep(container, installer, step,
-                            "GameCurrency3DPool." + name + " of copies of template3D under \"" +
-                                GameCurrencyPool + "\"",
-                            currencies);
+            row.bindPool(container, *row.module->template3D.get());
         }
         if (name == "Soft" &&
             static_cast<const GameSettings::SoftCurrencyGCSModule*>(row.module)->enableMagnet) {
-            NoteUnboundStep(container, installer, step, "GameCurrencyMagnetController", currencies);
+            BindStandard<GameCurrencyMagnetController>(container);
         }
         if (row.module->enableScatter) {
-            NoteUnboundStep(container, installer, step,
-                            name + "CurrencyScatterController (scatterDataConfig into it)", currencies);
+            row.bindScatter(container, row.module->scatterDataConfig.get());
         }
         if (row.module->enableDonateButtons) {
-            NoteUnboundStep(container, installer, step, name + "CurrencyDonateButtonsController", currencies);
+            row.bindDonateButtons(container);
         }
         if (name == "Ticket" && Has(modules, &Settings::IsRvAdModuleAdded)) {
-            NoteUnboundStep(container, installer, step, "RvTktUIControlsPresenter", currencies);
+            NoteUnboundStep(container, installer, "11 " + name, "RvTktUIControlsPresenter", currencies);
         }
     }
-    NoteUnboundStep(container, installer, "11", "GameCurrencyConsumersController (shared eager)", currencies);
+    BindSharedLazy<GameCurrencyConsumersController>(container).NonLazy();
 }
 
 void OrvelCoreSceneInstaller::BindFeverController(Di::Container& container) {

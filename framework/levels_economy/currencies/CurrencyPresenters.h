@@ -1,8 +1,10 @@
 #pragma once
 
+#include "framework/levels_economy/currencies/GameCurrency3DPool.h"
 #include "framework/levels_economy/currencies/GameCurrencyPresenter.h"
 #include "framework/levels_economy/currencies/PlayerCurrencyCollectModels.h"
 #include "framework/ui/currencies/GameCurrencyFlyingPopUpViews.h"
+#include "platform/di/Lifecycle.h"
 
 namespace OrvelCore::Game::Currencies {
 
@@ -26,10 +28,27 @@ public:
     static void Describe(Engine::ClassInfo<EnergyCurrencyPresenter, CurrencyPresenterOf>&) {}
 };
 
+// Also moves or removes the 3D coins its consumers pick: onto a carrier with space (a full one leaves
+// the coin lying), or out of the world with one icon flying from it to the counter for the player.
 class SoftCurrencyPresenter
-    : public CurrencyPresenterOf<PlayerSoftCurrencyCollectModel, UI::SoftCurrencyFlyingPopUpView> {
+    : public CurrencyPresenterOf<PlayerSoftCurrencyCollectModel, UI::SoftCurrencyFlyingPopUpView>,
+      public Di::IInitializable {
 public:
-    static void Describe(Engine::ClassInfo<SoftCurrencyPresenter, CurrencyPresenterOf>&) {}
+    static void
+    Describe(Engine::ClassInfo<SoftCurrencyPresenter, CurrencyPresenterOf, Di::IInitializable>& c) {
+        c.InjectOptional("pool3D", &SoftCurrencyPresenter::pool3D);
+    }
+
+    // Bound only when the soft currency has a 3D template.
+    GameCurrency3DPool::Soft* pool3D = nullptr;
+
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void OnPicked(GameCurrency3DView* view, GameCurrencyConsumer* consumer);
+
+    bool _listening = false;
 };
 
 class HardCurrencyPresenter

@@ -24,7 +24,8 @@ namespace OrvelCore::Game::Currencies {
 
 void GameCurrencyPresenter::Describe(
     Engine::ClassInfo<GameCurrencyPresenter, Controllers::ControllerInternal>& c) {
-    c.Inject("popUpsController", &GameCurrencyPresenter::popUpsController)
+    // The pool is bound with the pop-ups module; without it icons cannot fly (logged per flight).
+    c.InjectOptional("popUpsController", &GameCurrencyPresenter::popUpsController)
         .InjectOptional("canvasesRef", &GameCurrencyPresenter::canvasesRef);
 }
 

@@ -50,7 +50,7 @@ public:
     using Callback = std::function<void()>;
 
     Controllers::PopUpsController* popUpsController = nullptr;
-    Cameras::CanvasesRef* canvasesRef = nullptr;
+    Engine::Ref<Cameras::CanvasesRef> canvasesRef;
 
     UI::GameCurrencyDisplay* collectedDisplay() const { return _collectedDisplay.get(); }
     int displayOnTopOwners() const { return _displayOnTopOrderAuditor.count(); }

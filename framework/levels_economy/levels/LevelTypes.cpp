@@ -1,9 +1,14 @@
 #include "framework/levels_economy/levels/LevelTypes.h"
 
+#include "framework/levels_economy/currencies/GameCurrency3DView.h"
+#include "framework/levels_economy/currencies/GameCurrencyCarrierContainer.h"
+#include "framework/levels_economy/currencies/GameCurrencyMagnetUser.h"
+#include "framework/levels_economy/currencies/PlayerSoftCurrencyConsumer.h"
 #include "framework/levels_economy/level_items/FinishTriggerEnter.h"
 #include "framework/levels_economy/level_items/InPlayBillboard.h"
 #include "framework/levels_economy/level_items/InPlaySpot.h"
 #include "framework/levels_economy/level_items/ShootBox.h"
+#include "framework/levels_economy/level_items/TestDonateButtons.h"
 #include "framework/levels_economy/levels/Level.h"
 #include "framework/levels_economy/levels/LevelInstaller.h"
 #include "framework/levels_economy/levels/LevelRecords.h"
@@ -21,7 +26,10 @@ void RegisterLevelTypes() {
     Engine::Register<SimpleStoryLevelsCollection, Level, LevelInstaller, LevelId, LevelSeasonInfo,
                      LevelBossInfo, LevelVisualBounds, LevelTheme, LevelGCTDisable, LevelSkybox,
                      SceneContextRunner, FinishTriggerEnter, InPlaySpot, InPlayBillboard, ShootBox,
-                     UI::TransitionOverlayManager>();
+                     TestDonateButtons, UI::TransitionOverlayManager, Currencies::GameCurrency3DView,
+                     Currencies::BillGameCurrency3DView, Currencies::GemGameCurrency3DView,
+                     Currencies::PlayerSoftCurrencyConsumer, Currencies::StackingGameCurrencyCarrierContainer,
+                     Currencies::GameCurrencyMagnetUser>();
 }
 
 } // namespace OrvelCore::Game::Levels

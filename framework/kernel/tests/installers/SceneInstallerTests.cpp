@@ -213,6 +213,7 @@ TEST_F(SceneInstallerTest, SceneStepsBindInOrderAndOnlyTheClasslessStepsStayUnbo
                                             "VirtualCameraLink",
                                             "VirtualCameraController",
                                             "MainVCamDistanceController",
+                                            "GameCurrencyConsumersController",
                                             "EventCatcher",
                                             "OverlayScreenController",
                                             "BunchPopUpsMoveAnimationPresenter",
@@ -235,8 +236,8 @@ TEST_F(SceneInstallerTest, SceneStepsBindInOrderAndOnlyTheClasslessStepsStayUnbo
     auto& runner = container.Resolve<OrvelCore::Game::Controllers::RoutineRunner>();
     EXPECT_EQ(runner.hub, &sceneHub);
     EXPECT_NE(runner.uep.get(), nullptr);
-    // Only what the condition-free steps name and this build lacks is listed.
-    EXPECT_THAT(UnboundStepNumbers(container, "OrvelCoreSceneInstaller"), ElementsAreArray({"11"}));
+    // The condition-free steps are all bound.
+    EXPECT_THAT(UnboundStepNumbers(container, "OrvelCoreSceneInstaller"), IsEmpty());
     // The placed scene holds everything the eager bindings need.
     EXPECT_EQ(log.Count(Log::Level::Error), 0u);
 }
@@ -397,42 +398,75 @@ TEST_F(SceneInstallerTest, TheSceneHubLeavesTheProjectHubWhenTheSceneUnloads) {
 }
 
 TEST_F(SceneInstallerTest, CurrencyColumnsFollowEachModule) {
-    Write("Templates/Coin", R"({"object": {"name": "Coin"}})");
+    Write("Templates/Coin",
+          R"({"object": {"name": "Coin", "components": [{"type": "GameCurrency3DView"}]}})");
+    Write("DataConfigs/Scatter", R"({"type": "GameCurrencyScatterDataConfig", "fields": {}})");
     struct Case {
         const char* name;
         std::vector<Module> modules;
-        std::vector<std::string> currencySteps;
+        // Classes of step 11 beyond the models and presenters, in binding order.
+        std::vector<std::string> bound;
+        std::vector<std::string> noted;
     };
     const std::vector<Case> cases{
-        {"no currency", {}, {}},
+        {"no currency", {}, {}, {}},
         {"soft pool by its template alone",
          {{"_softCurrency", "SoftCurrencyGCSModule",
            R"({"enablePool3D": false, "template3D": "Templates/Coin"})"}},
-         {"11 Soft"}},
-        {"hard pool by its flag alone",
-         {{"_hardCurrency", "HardCurrencyGCSModule",
-           R"({"enablePool3D": false, "template3D": "Templates/Coin"})"}},
+         {"GameCurrency3DPool::Soft"},
          {}},
-        {"energy with pool, scatter and donate buttons",
+        {"hard pool by its flag and template",
+         {{"_hardCurrency", "HardCurrencyGCSModule",
+           R"({"enablePool3D": false, "template3D": "Templates/Coin"})"},
+          {"_xpCurrency", "XPCurrencyGCSModule",
+           R"({"enablePool3D": true, "template3D": "Templates/Coin"})"}},
+         {"GameCurrency3DPool::XP"},
+         {}},
+        {"energy with refill, pool, scatter and donate buttons",
          {{"_energyCurrency", "EnergyCurrencyGCSModule",
-           R"({"enablePool3D": true, "enableScatter": true, "enableDonateButtons": true})"}},
-         {"11 Energy", "11 Energy", "11 Energy", "11 Energy"}},
+           R"({"enablePool3D": true, "template3D": "Templates/Coin", "enableScatter": true,
+               "scatterDataConfig": "DataConfigs/Scatter", "enableDonateButtons": true})"},
+          {"_popUps", "PopUpsGCSModule"}},
+         {"EnergyCurrencyRefillByTimeController", "GameCurrency3DPool::Energy",
+          "EnergyCurrencyScatterController", "GameCurrencyScatterDataConfig",
+          "EnergyCurrencyDonateButtonsController"},
+         {}},
         {"soft magnet; ticket with the rewarded module",
          {{"_softCurrency", "SoftCurrencyGCSModule", R"({"enableMagnet": true})"},
           {"_ticketCurrency", "TicketCurrencyGCSModule"},
           {"_rvAd", "RvAdGCSModule"}},
-         {"11 Soft", "11 Ticket"}},
+         {"GameCurrencyMagnetController"},
+         {"11 Ticket"}},
     };
+    const std::vector<std::string> rowClasses{"GameCurrency3DPool", "RefillByTime", "Scatter",
+                                              "DonateButtons", "MagnetController"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteModules(c.modules);
-        std::vector<std::string> currency;
-        for (const std::string& step : SceneUnbound()) {
-            if (step.rfind("11 ", 0) == 0) {
-                currency.push_back(step);
+        Engine::Scene& scene = world.CreateScene("GameScene");
+        world.MarkLoaded(scene);
+        Di::Container& container = RunScene(scene).container();
+        std::vector<std::string> bound;
+        for (const std::string& binding : container.DescribeBindings()) {
+            for (const std::string& part : rowClasses) {
+                if (binding.find(part) != std::string::npos) {
+                    bound.push_back(binding);
+                    break;
+                }
             }
         }
-        EXPECT_THAT(currency, ElementsAreArray(c.currencySteps));
+        ASSERT_EQ(bound.size(), c.bound.size()) << ::testing::PrintToString(bound);
+        for (std::size_t i = 0; i < bound.size(); ++i) {
+            EXPECT_THAT(bound[i], HasSubstr(c.bound[i]));
+        }
+        std::vector<std::string> noted;
+        for (const std::string& step : UnboundStepNumbers(container, "OrvelCoreSceneInstaller")) {
+            if (step.rfind("11", 0) == 0) {
+                noted.push_back(step);
+            }
+        }
+        EXPECT_THAT(noted, ElementsAreArray(c.noted));
+        world.RemoveScene(scene);
     }
 }
 
@@ -498,7 +532,7 @@ TEST_F(SceneInstallerTest, TapCatcherTypeChoosesTheCastCatcher) {
         if (swipe != nullptr) {
             EXPECT_EQ(swipe->eventCatcher.get(), catcher);
         }
-        EXPECT_THAT(UnboundStepNumbers(container, "OrvelCoreSceneInstaller"), ElementsAreArray({"11"}));
+        EXPECT_THAT(UnboundStepNumbers(container, "OrvelCoreSceneInstaller"), IsEmpty());
         world.RemoveScene(scene);
     }
 }
@@ -516,14 +550,14 @@ TEST_F(SceneInstallerTest, FeatureStepsFollowTheirSettings) {
         "revive": {"enable": {"_commonValue": true}},
         "internetConnectionCheck": {"enable": {"_commonValue": true}, "blockGameWhenNoConnection": {"_commonValue": true}}})");
     EXPECT_THAT(SceneUnbound(),
-                ElementsAreArray({"11", "14", "15", "16", "17", "18", "20", "22", "23", "24", "29"}));
+                ElementsAreArray({"14", "15", "16", "17", "18", "20", "22", "23", "24", "29"}));
     // Modules present with their flags off leave the steps out.
     WriteModules({{"_levels", "LevelsGCSModule"},
                   {"_userSettings", "UserSettingsGCSModule"},
                   {"_boosters", "BoostersGCSModule"},
                   {"_gameComplexityTuner", "GameComplexityTunerGCSModule"}});
     WriteCoreSettings(R"({"internetConnectionCheck": {"enable": {"_commonValue": true}}})");
-    EXPECT_THAT(SceneUnbound(), ElementsAreArray({"11"}));
+    EXPECT_THAT(SceneUnbound(), IsEmpty());
 }
 
 TEST_F(SceneInstallerTest, LevelProgressBindsOneModelPerSceneWhenTheLevelsModuleAsks) {

@@ -4,6 +4,7 @@
 #include "framework/kernel/settings/modules/PopUpsGCSModule.h"
 #include "framework/levels_economy/currencies/CurrencyPresenters.h"
 #include "framework/levels_economy/levels/Level.h"
+#include "framework/levels_economy/tests/support/CurrencyFixture.h"
 #include "framework/levels_economy/tests/support/SettingsFixture.h"
 #include "framework/ui/UiFrameworkTypes.h"
 #include "framework/ui/containers/Containers.h"
@@ -32,97 +33,7 @@ namespace {
 namespace Views = OrvelCore::Game::UI;
 using OrvelCore::Game::Currencies::PlayerSoftCurrencyCollectModel;
 using OrvelCore::Game::Currencies::SoftCurrencyPresenter;
-
-// The soft currency with its model and presenter over an overlay canvas with the three pop-up layers,
-// a pool holding the coin icon and the "Default" flight (0.1 s more per icon).
-class CurrencyPresenterTest : public EconomyTests::SettingsFixture {
-protected:
-    void SetUp() override {
-        SettingsFixture::SetUp();
-        ::UI::RegisterUiTypes();
-        Views::RegisterUiFrameworkTypes();
-        OrvelCore::Game::Misc::RegisterAnimationTypes();
-        Engine::Random::InitState(9);
-        Write("Fly/Default", R"({"type": "DefaultGameCurrencyPopUpFlyAnimation",
-                                 "fields": {"_id": "Default", "applyIndexInsteadOfRandom": true}})");
-        WriteModules({{"_softCurrency", "SoftCurrencyGCSModule", R"({"currencyName": "Coins"})"},
-                      {"_commonGameCurrency", "CommonGameCurrencyGCSModule",
-                       R"({"flyAnimations": ["Fly/Default"]})"}});
-        Write("PopUps/Coin", R"({"object": {"name": "Coin", "components": [{"type": "RectTransform"},
-                 {"type": "CanvasGroup"}, {"type": "WorldSpaceToCanvasSpaceConverter"},
-                 {"type": "SoftCurrencyFlyingPopUpView"}]}})");
-
-        Engine::SceneObject* canvasObject = Engine::SceneObject::Create("Canvas");
-        canvasObject->AddComponent<::UI::RectTransform>();
-        canvas = canvasObject->AddComponent<::UI::Canvas>();
-        pool.containerUnderMenu = Ui("UnderMenu")->AddComponent<Views::PopUpContainerUnderMenu>();
-        pool.containerOverMenu = Ui("OverMenu")->AddComponent<Views::PopUpContainerOverMenu>();
-        pool.containerOverWindow = Ui("OverWindow")->AddComponent<Views::PopUpContainerOverWindow>();
-        OrvelCore::Game::GameSettings::PopUpsGCSModule::PopUpData coin;
-        coin.popUpTemplate = OrvelCore::Game::Configs::TemplateRef<Views::PopUpView>(
-            Engine::Assets::Load<Engine::Template>("PopUps/Coin").get());
-        popUps.popUps.push_back(coin);
-        pool.settings = &popUps;
-        pool.Construct();
-
-        level = Engine::SceneObject::Create("Level")->AddComponent<OrvelCore::Game::Levels::Level>();
-        level->hub = &hub;
-        model.Construct();
-        container.Bind<OrvelSignals::SignalHub>().FromInstance(&hub);
-        container.Bind<OrvelCore::Game::Controllers::PopUpsController>().FromInstance(&pool);
-        container.Bind<OrvelCore::Game::Levels::Level>().FromInstance(level);
-        container.Bind<PlayerSoftCurrencyCollectModel>().FromInstance(&model);
-        container.Bind<SoftCurrencyPresenter>().AsSingle();
-        presenter = &container.Resolve<SoftCurrencyPresenter>();
-        world.Step(1.0f / 60.0f);
-    }
-    void TearDown() override {
-        popUps.popUps.clear();
-        SettingsFixture::TearDown();
-    }
-
-    Engine::SceneObject* Ui(const std::string& name, Engine::SceneObject* parent = nullptr) {
-        Engine::SceneObject* object = Engine::SceneObject::Create(
-            name, (parent != nullptr ? parent : canvas->sceneObject())->transform());
-        object->AddComponent<::UI::RectTransform>();
-        return object;
-    }
-    Views::SoftCurrencyDisplay& MakeDisplay(Views::GameCurrencyDisplayType type) {
-        Engine::SceneObject* object = Ui("Coins");
-        object->SetActive(false);
-        object->AddComponent<::UI::CanvasGroup>();
-        object->AddComponent<OrvelCore::Game::Misc::CooldownPulseAnimation>();
-        Engine::SceneObject* visualObject = Ui("Visual", object);
-        auto* visual = visualObject->AddComponent<Views::CurrencyVisualPanel>();
-        Engine::SceneObject* icon = Ui("Icon", visualObject);
-        icon->GetComponent<::UI::RectTransform>()->SetAnchoredPosition({200.0f, 300.0f});
-        visual->_icon = icon->AddComponent<::UI::Image>();
-        visual->_txtAmount = Ui("Amount", visualObject)->AddComponent<::UI::Text>();
-        auto* display = object->AddComponent<Views::SoftCurrencyDisplay>();
-        display->_type = type;
-        object->SetActive(true);
-        Di::InjectHierarchy(container, *object);
-        return *display;
-    }
-    static std::string Label(Views::SoftCurrencyDisplay& display) {
-        return display.visual()->txtAmount()->text();
-    }
-    void Advance(float seconds) {
-        const float step = 1.0f / 60.0f;
-        for (float t = 0.0f; t < seconds - 1e-4f; t += step) {
-            world.Step(step);
-        }
-    }
-
-    OrvelSignals::SignalHub hub{"Scene"};
-    Di::Container container{"Scene"};
-    ::UI::Canvas* canvas = nullptr;
-    OrvelCore::Game::GameSettings::PopUpsGCSModule popUps;
-    OrvelCore::Game::Controllers::PopUpsController pool;
-    OrvelCore::Game::Levels::Level* level = nullptr;
-    PlayerSoftCurrencyCollectModel model;
-    SoftCurrencyPresenter* presenter = nullptr;
-};
+using CurrencyPresenterTest = EconomyTests::CurrencyFixture;
 
 TEST_F(CurrencyPresenterTest, CoinsFlownFromAWorldPointAreEarnedOnLandingAndCountedOneByOne) {
     Views::SoftCurrencyDisplay& display = MakeDisplay(Views::GameCurrencyDisplayType::Total);
