@@ -94,6 +94,15 @@ void Lock(IconPainter& painter, Vector2 cell) {
     painter.Fill(Polygon({{60, 48}, {68, 48}, {71, 28}, {57, 28}}), Palette::Outline, cell);
 }
 
+void Gem(IconPainter& painter, Vector2 cell) {
+    // A cut stone seen from the side: the crown's table over the pavilion's point.
+    const Shape stone = Polygon({{64, 14}, {114, 78}, {92, 104}, {36, 104}, {14, 78}});
+    WithOutline(painter, cell, {{stone, Palette::Gem}});
+    painter.Fill(Polygon({{64, 14}, {114, 78}, {64, 78}}), Palette::Shade(Palette::Gem, 0.8f), cell);
+    painter.Fill(Polygon({{36, 104}, {92, 104}, {80, 78}, {48, 78}}), Palette::Shade(Palette::Gem, 1.25f),
+                 cell);
+}
+
 void Arrow(IconPainter& painter, Vector2 cell) {
     const Shape arrow = Polygon({{64, 116}, {110, 68}, {82, 68}, {82, 14}, {46, 14}, {46, 68}, {18, 68}});
     WithOutline(painter, cell, {{arrow, Color::white()}});
@@ -106,14 +115,14 @@ void Arrow(IconPainter& painter, Vector2 cell) {
 const std::vector<Placed>& Atlas() {
     static const std::vector<Placed> atlas = {
         {"Wood", 0, kCell}, {"Carrot", kCell, kCell}, {"Fish", 2 * kCell, kCell}, {"Meat", 3 * kCell, kCell},
-        {"Coin", 0, 0},     {"Lock", kCell, 0},       {"Arrow", 2 * kCell, 0}};
+        {"Coin", 0, 0},     {"Lock", kCell, 0},       {"Arrow", 2 * kCell, 0},    {"Gem", 3 * kCell, 0}};
     return atlas;
 }
 
 IconPainter Paint() {
     static const std::map<std::string, std::function<void(IconPainter&, Vector2)>> painters = {
-        {"Wood", Wood}, {"Carrot", Carrot}, {"Fish", Fish},  {"Meat", Meat},
-        {"Coin", Coin}, {"Lock", Lock},     {"Arrow", Arrow}};
+        {"Wood", Wood}, {"Carrot", Carrot}, {"Fish", Fish},   {"Meat", Meat},
+        {"Coin", Coin}, {"Lock", Lock},     {"Arrow", Arrow}, {"Gem", Gem}};
     IconPainter painter(4 * kCell, 2 * kCell);
     for (const Placed& icon : Atlas()) {
         painters.at(icon.name)(painter, Vector2(static_cast<float>(icon.x), static_cast<float>(icon.y)));

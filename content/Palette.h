@@ -25,6 +25,7 @@ constexpr Engine::Color Shark = Hex(0x6F7F8F);
 constexpr Engine::Color Shirt = Hex(0xE94F37);
 constexpr Engine::Color Helper = Hex(0xF6AE2D);
 constexpr Engine::Color Coin = Hex(0xFFC83D);
+constexpr Engine::Color Gem = Hex(0x3FC6E8);
 
 // Shades that go with them.
 constexpr Engine::Color Bark = Hex(0x8A5A32);

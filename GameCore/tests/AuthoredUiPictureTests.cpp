@@ -57,6 +57,7 @@ protected:
         OrvelSDK::Modules::IdleArcade::RegisterIdleArcadeTypes();
         GameSettings::EnsureSettingsTypesRegistered();
         Engine::Assets::SetRoot(GameCore::AuthoredDataFolder());
+        Engine::Assets::SetContentRoot(GameCore::ContentFolder());
         Engine::Resources::SetRoot({});
         offscreen.cameraObject->SetName("Main Camera");
         offscreen.cameraObject->SetTag("MainCamera");
@@ -75,6 +76,7 @@ protected:
         Tween::Runner::shared().KillAll();
         Engine::Assets::UnloadAll();
         Engine::Assets::SetRoot({});
+        Engine::Assets::SetContentRoot({});
     }
 
     // A copy of the template under the canvas, anchored to the canvas point (canvas units from the

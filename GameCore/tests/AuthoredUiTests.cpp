@@ -11,6 +11,7 @@
 #include "framework/ui/UiFrameworkTypes.h"
 #include "framework/ui/containers/BlockOverlay.h"
 #include "framework/ui/containers/Containers.h"
+#include "framework/ui/currencies/GameCurrencyFlyingPopUpViews.h"
 #include "framework/ui/factory/TemplateFactoryEx.h"
 #include "framework/ui/factory/UIWindowFactory.h"
 #include "framework/ui/overlays/ProgressOverlayScreen.h"
@@ -73,6 +74,7 @@ protected:
         OrvelSDK::Modules::IdleArcade::RegisterIdleArcadeTypes();
         GameSettings::EnsureSettingsTypesRegistered();
         Engine::Assets::SetRoot(GameCore::AuthoredDataFolder());
+        Engine::Assets::SetContentRoot(GameCore::ContentFolder());
         Engine::Resources::SetRoot({});
         Engine::Screen::SetSize(1080, 1920);
 
@@ -110,6 +112,7 @@ protected:
         Tween::Runner::shared().KillAll();
         Engine::Assets::UnloadAll();
         Engine::Assets::SetRoot({});
+        Engine::Assets::SetContentRoot({});
         Engine::Screen::Reset();
     }
 
@@ -230,6 +233,13 @@ TEST_F(AuthoredUi, EachPopUpEntrySpawnsItsClassWithItsPartsAndReturnsToThePool) 
              return fill._icon != nullptr && !fill._fillImages.empty() &&
                     std::all_of(fill._fillImages.begin(), fill._fillImages.end(),
                                 [](const auto& image) { return image != nullptr; });
+         }},
+        // The coin that flies to the counter: its picture, never re-projected on its own.
+        {typeid(Views::SoftCurrencyFlyingPopUpView),
+         [](Views::PopUpView& view) {
+             const auto* coin = view.GetComponentInChildren<::UI::Image>(true);
+             return coin != nullptr && coin->sprite() != nullptr && view.worldSpace() != nullptr &&
+                    view.worldSpace()->updateMethod == OrvelCore::Tools::UpdateMethod::None;
          }},
     };
     // The text pop-ups the idle-arcade module asks for by id, and what each reads.

@@ -11,7 +11,9 @@
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 
+#include "framework/ui/UiFrameworkTypes.h"
 #include <gmock/gmock.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -162,6 +164,8 @@ TEST_F(SettingsFiles, FileThatIsNotJsonGivesNothingAndSaysWhy) {
 }
 
 TEST_F(SettingsFiles, ShippedSettingsLoadWithoutErrors) {
+    // The currencies' fly animations are classes of the framework's UI.
+    OrvelCore::Game::UI::RegisterUiFrameworkTypes();
     UseAssetsRoot(SettingsTest::SourceFolder() / "GameCore");
     Log::Capture log;
     GameCoreNewSettings* central = GameCoreNewSettings::def();
