@@ -1,10 +1,14 @@
 #include "GameCore/startup/GameStartUp.h"
+#include "foundation/animation/AnimationTypes.h"
 #include "framework/kernel/settings/GameCoreNewSettings.h"
 #include "framework/kernel/settings/Settings.h"
 #include "framework/kernel/settings/modules/AdFormatGCSModules.h"
 #include "framework/kernel/settings/modules/PopUpsGCSModule.h"
 #include "framework/kernel/settings/modules/UIWindowsGCSModule.h"
 #include "framework/ui/UiFrameworkTypes.h"
+#include "framework/ui/currencies/CurrencyVisualPanel.h"
+#include "framework/ui/currencies/GameCurrencyDisplays.h"
+#include "framework/ui/currencies/GameCurrencyFlyingPopUpViews.h"
 #include "framework/ui/overlays/ProgressOverlayScreen.h"
 #include "framework/ui/popups/PopUpViews.h"
 #include "platform/engine/assets/Assets.h"
@@ -14,6 +18,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/render/Texture2D.h"
+#include "platform/log/Log.h"
 #include "platform/render/test_support/OffscreenView.h"
 #include "platform/tween/Runner.h"
 #include "platform/ui/canvas/Canvas.h"
@@ -53,6 +58,7 @@ protected:
 
     AuthoredUiPicture() {
         ::UI::RegisterUiTypes();
+        OrvelCore::Game::Misc::RegisterAnimationTypes();
         Views::RegisterUiFrameworkTypes();
         OrvelSDK::Modules::IdleArcade::RegisterIdleArcadeTypes();
         GameSettings::EnsureSettingsTypesRegistered();
@@ -235,6 +241,46 @@ TEST_F(AuthoredUiPicture, EveryPopUpDrawsInsideItsRect) {
         }
         EXPECT_GT(samples, 0);
         EXPECT_GT(drawn, samples / 50);
+    }
+}
+
+TEST_F(AuthoredUiPicture, TheCoinCounterShowsItsBalanceAndACoinFliesTowardsIt) {
+    Log::Capture log;
+    auto* counter = Place<Views::SoftCurrencyDisplay>(
+        Engine::Assets::Load<Engine::Template>("UI/SoftCurrencyDisplay").get());
+    ASSERT_NE(counter, nullptr);
+    counter->SetAmount(1230, false, true);
+    EXPECT_EQ(counter->visual()->txtAmount()->text(), "1.23K");
+    // A coin on its way from the middle of the screen to the counter.
+    auto* flying = Place<Views::SoftCurrencyFlyingPopUpView>(
+        Engine::Assets::Load<Engine::Template>("UI/PopUps/SoftCurrencyFlyingPopUpView").get(),
+        Vector2(660, 1400));
+    ASSERT_NE(flying, nullptr);
+    flying->group()->alpha = 1.0f;
+    world.Step(1.0f / 60.0f);
+    Draw("CoinCounter");
+    EXPECT_EQ(log.Count(Log::Level::Error), 0u);
+
+    const Color coin(1.0f, 200.0f / 255.0f, 61.0f / 255.0f, 1.0f);
+    // The face of the coin, beside its middle stroke: the counter's icon (its centre at 802, 1795)
+    // and the flying coin.
+    EXPECT_LT(Distance(At({814, 1795}), coin), 0.12f);
+    EXPECT_LT(Distance(At({672, 1400}), coin), 0.12f);
+    // The label is written in white right of the icon.
+    float brightest = 0.0f;
+    for (float x = 860; x <= 1000; x += 2) {
+        for (float y = 1775; y <= 1815; y += 2) {
+            const Color c = At({x, y});
+            brightest = std::max(brightest, std::min({c.r, c.g, c.b}));
+        }
+    }
+    EXPECT_GT(brightest, 0.8f);
+    // Nothing shows the missing-texture magenta.
+    for (int x = 0; x < kWidth; x += 3) {
+        for (int y = 0; y < kHeight; y += 3) {
+            const Color c = picture->GetPixel(x, y);
+            EXPECT_FALSE(c.r > 0.9f && c.b > 0.9f && c.g < 0.2f) << x << ", " << y;
+        }
     }
 }
 

@@ -1,7 +1,10 @@
 #include "WindowFixture.h"
 
+#include "framework/kernel/save/properties/FrameworkSaveProperties.h"
+#include "framework/levels_economy/levels/LevelManager.h"
 #include "framework/ui/offers/RVOfferMultiplierBar.h"
 #include "framework/ui/offers/RVOfferWithMultiplierPanel.h"
+#include "platform/log/Log.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/text/Text.h"
 
@@ -97,6 +100,40 @@ TEST_F(OfferPanelTest, HiddenControlsScaleInOnUnscaledTimeAndPulseOnScaledTime) 
     Engine::Time::SetTimeScale(1.0f);
     Run(0.25f);
     EXPECT_GT(panel->_btnContinue->transform()->localScale().x, 1.02f);
+}
+
+TEST_F(OfferPanelTest, TheNoThanksButtonWaitsItsDelayUpToTheLastLevelThatAsksForIt) {
+    struct Case {
+        int disableAfterLevel;
+        int storedLevel;
+        bool delayed;
+    };
+    // Levels are counted from 1: stored 4 is the fifth.
+    const Case cases[] = {{5, 0, true},  {5, 4, true},  {5, 5, false},
+                          {5, 9, false}, {-1, 9, true}, {0, 9, true}};
+    // The level manager of a run without levels (it says so), holding the stored level number.
+    Log::Capture noLevels;
+    OrvelCore::Game::Levels::LevelManager& levels = OrvelCore::Game::Levels::LevelManager::instance();
+    levels.levelNumSaveProperty = std::make_shared<OrvelCore::Game::SaveProperties::LevelNumSaveProperty>();
+    levels.levelNumSaveProperty->SetAllowWriting(false);
+    panel->levelManager = &levels;
+    panel->Init(true);
+    panel->SetDelayForNoThanksButtonAppear(1.0f);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.disableAfterLevel << ", level " << test.storedLevel);
+        panel->_disableNoThanksDelayAfterLevel = test.disableAfterLevel;
+        levels.levelNumSaveProperty->SetValue(test.storedLevel);
+        panel->_btnNoThanks->transform()->SetLocalScale(Engine::Vector3(0.0f));
+        Tween::Sequence shown = panel->AppearAllAnimation();
+        // Continue and the video take 0.3 s each; the no-thanks button then scales in over 0.3 s.
+        Run(0.95f);
+        EXPECT_EQ(panel->_btnNoThanks->transform()->localScale().x < 0.01f, test.delayed);
+        Run(1.0f);
+        EXPECT_NEAR(panel->_btnNoThanks->transform()->localScale().x, 1.0f, 1e-3f);
+        shown.Kill();
+    }
+    panel->levelManager = nullptr;
+    OrvelCore::Game::Levels::LevelManager::ResetInstance();
 }
 
 } // namespace
