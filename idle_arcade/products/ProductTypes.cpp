@@ -9,10 +9,13 @@
 #include "idle_arcade/products/LimitedProductStorage.h"
 #include "idle_arcade/products/ProductContainerArranger.h"
 #include "idle_arcade/products/ProductDataConfig.h"
+#include "idle_arcade/products/ProductGetOutAnimations.h"
 #include "idle_arcade/products/ProductStorageInteractItem.h"
 #include "idle_arcade/products/ProductStoragesList.h"
 #include "idle_arcade/products/ProductView.h"
+#include "idle_arcade/products/RefillAutoSpawnerToLimitedProductStorage.h"
 #include "idle_arcade/products/ScatteredProductStorage.h"
+#include "idle_arcade/products/VerticalAutoSpawnerToLimitedProductStorage.h"
 #include "platform/engine/assets/TypeRegistry.h"
 
 namespace OrvelSDK::Modules::IdleArcade::Products {
@@ -28,6 +31,9 @@ void RegisterProductTypes() {
                      InteractorEnoughProductsModule, MainCharacterAutoCapacitySetter, CollectingModule>();
     Engine::Register<LimitedProductStorage, InfiniteProductStorage, ScatteredProductStorage,
                      ProductStoragesList, ProductStorageAmountDisplay, ProductStorageInteractItem>();
+    Engine::Register<BouncyBoxGetOutAnimation, BoxWithLidContinuedProductGetOutAnimation,
+                     BoxWithLidRepeatableProductGetOutAnimation, PlayVfxProductGetOutAnimation,
+                     RefillAutoSpawnerToLimitedProductStorage, VerticalAutoSpawnerToLimitedProductStorage>();
 }
 
 } // namespace OrvelSDK::Modules::IdleArcade::Products

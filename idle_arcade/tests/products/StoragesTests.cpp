@@ -2,25 +2,32 @@
 #include "foundation/arrangers/PredefinedChildrenArranger.h"
 #include "foundation/behaviours/EngineEventProvider.h"
 #include "foundation/signals/SignalHub.h"
+#include "framework/kernel/balance/SetValueProviders.h"
 #include "framework/kernel/balance/ValueProvider.h"
+#include "framework/kernel/controllers/InitializeInOrderController.h"
+#include "framework/kernel/controllers/RoutineRunner.h"
 #include "idle_arcade/IdleArcadeTypes.h"
 #include "idle_arcade/characters/InteractorCharacterModel.h"
 #include "idle_arcade/characters/InteractorCharacterView.h"
 #include "idle_arcade/declarations/IASgnl.h"
 #include "idle_arcade/products/ArrangeChildrenProductsCarrier.h"
 #include "idle_arcade/products/CollectingProductsFromStoragesController.h"
+#include "idle_arcade/products/IProductStorageUnitView.h"
 #include "idle_arcade/products/InfiniteProductStorage.h"
 #include "idle_arcade/products/InteractorCapacityModule.h"
 #include "idle_arcade/products/InteractorCharacterProductCarriersController.h"
 #include "idle_arcade/products/LimitedProductStorage.h"
 #include "idle_arcade/products/ProductDataConfig.h"
 #include "idle_arcade/products/ProductGetOutAnimation.h"
+#include "idle_arcade/products/ProductGetOutAnimations.h"
 #include "idle_arcade/products/ProductSpawnController.h"
 #include "idle_arcade/products/ProductStorageInteractItem.h"
 #include "idle_arcade/products/ProductStoragesCollection.h"
 #include "idle_arcade/products/ProductStoragesController.h"
 #include "idle_arcade/products/ProductView.h"
+#include "idle_arcade/products/RefillAutoSpawnerToLimitedProductStorage.h"
 #include "idle_arcade/products/ScatteredProductStorage.h"
+#include "idle_arcade/products/VerticalAutoSpawnerToLimitedProductStorage.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/core/SceneObject.h"
@@ -620,6 +627,204 @@ TEST_F(CollectingFromStoragesTest,
                                                                                                crate);
     Run(0.5f);
     EXPECT_EQ(crate->count(), 3);
+}
+
+// A unit view the test pays.
+class TestUnit : public Engine::Behaviour, public IProductStorageUnitView {
+public:
+    bool payed = false;
+    OrvelSignals::TheSignal<> paid;
+    bool isPayed() override { return payed; }
+    OrvelSignals::TheSignal<>& onPayed() override { return paid; }
+};
+
+class SpawnersTest : public StoragesTest {
+protected:
+    SpawnersTest() {
+        start.Initialize();
+        runner.uep = SceneObject::Create("EngineEventProvider")
+                         ->AddComponent<OrvelCore::Game::Misc::EngineEventProvider>();
+    }
+    ~SpawnersTest() override { runner.Dispose(); }
+
+    void Run(float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.01f) {
+            world.Step(0.01f);
+        }
+    }
+    template <typename TSpawner>
+    TSpawner* SpawnerOn(LimitedProductStorage& crate) {
+        auto* spawner = crate.sceneObject()->AddComponent<TSpawner>();
+        spawner->initializeInOrderController = &start;
+        if constexpr (std::is_same_v<TSpawner, VerticalAutoSpawnerToLimitedProductStorage>) {
+            spawner->routineRunner = &runner;
+        }
+        return spawner;
+    }
+
+    OrvelCore::Game::Controllers::InitializeInOrderController start;
+    OrvelCore::Game::Controllers::RoutineRunner runner;
+};
+
+TEST_F(SpawnersTest, ARefillStartsWithALayerAndTopsUpAfterTheLastTakerPaceApartRisingIn) {
+    LimitedProductStorage* crate = Crate(9, 9, 0);
+    auto* unit = crate->sceneObject()->AddComponent<TestUnit>();
+    auto* refill = SpawnerOn<RefillAutoSpawnerToLimitedProductStorage>(*crate);
+    refill->Construct();          // the start-up has run: initialised at once
+    EXPECT_EQ(crate->count(), 0); // waits for the payment
+    unit->payed = true;
+    unit->paid.Dispatch();
+    unit->paid.Dispatch();
+    EXPECT_EQ(crate->count(), 9); // the arranger's nine places, once
+    EXPECT_EQ(refill->spawnAmountAtStart(), 9);
+    for (int taker = 0; taker < 3; ++taker) {
+        crate->PrepareToGetOut({});
+        GetOut(*crate);
+    }
+    crate->FinishGetOut();
+    crate->FinishGetOut();
+    EXPECT_EQ(crate->count(), 6); // the third is still taking
+    crate->FinishGetOut();
+    EXPECT_EQ(crate->count(), 9); // on their way in
+    EXPECT_EQ(crate->products().size(), 6u);
+    ASSERT_EQ(crate->childrenArranger()->container()->childCount(), 9u);
+    Engine::Transform* first = crate->childrenArranger()->container()->GetChild(6);
+    Engine::Transform* third = crate->childrenArranger()->container()->GetChild(8);
+    EXPECT_EQ(first->localPosition(), Vector3(6, 0.25f, 0));
+    Run(0.25f);
+    EXPECT_NEAR(first->localScale().x, 1.0f, 0.1f);          // grown by the middle of its 0.5 s, overshooting
+    EXPECT_LT(third->localScale().x, first->localScale().x); // 0.1 s behind
+    Run(0.3f);
+    EXPECT_NEAR(first->localPosition().y, 0.25f, 0.05f); // settling starts slow
+    Run(0.5f);
+    EXPECT_EQ(crate->products().size(), 8u);
+    Run(0.1f);
+    EXPECT_EQ(crate->products().size(), 9u);
+    EXPECT_EQ(third->localPosition(), Vector3(8, 0, 0));
+}
+
+TEST_F(SpawnersTest, ARefillWithoutAUnitViewStartsAtOnceAndWithoutAnAmountStartsEmpty) {
+    LimitedProductStorage* crate = Crate(3, -1, 0);
+    auto* refill = SpawnerOn<RefillAutoSpawnerToLimitedProductStorage>(*crate);
+    refill->SetSpawnAmountAtStart(2);
+    refill->Construct();
+    EXPECT_EQ(crate->count(), 2);
+    EXPECT_EQ(logged.back(),
+              "RefillAutoSpawnerToLimitedProductStorage on 'Crate' has no unit view to wait for: it "
+              "starts at once");
+    // No maximum: never topped up.
+    crate->PrepareToGetOut({});
+    GetOut(*crate);
+    crate->FinishGetOut();
+    EXPECT_EQ(crate->count(), 1);
+}
+
+TEST_F(SpawnersTest, AVerticalSpawnerChargesItsRingDropsFromAboveAndPausesWhileFull) {
+    LimitedProductStorage* crate = Crate(3, 2, 0);
+    auto* vertical = SpawnerOn<VerticalAutoSpawnerToLimitedProductStorage>(*crate);
+    auto* ring = SceneObject::Create("Ring", crate->transform())
+                     ->AddComponent<OrvelCore::Game::Balance::SetFloatValueProvider>();
+    vertical->SetChargeValueProvider(ring);
+    vertical->SetSpawnTime(2.0f);
+    vertical->SetStart(0, false);
+    vertical->Run(false);
+    Run(0.25f);
+    EXPECT_TRUE(vertical->preparingToSpawn);
+    Run(1.0f);
+    EXPECT_NEAR(ring->value(), 0.5f, 0.02f);
+    EXPECT_TRUE(ring->sceneObject()->activeSelf());
+    Run(1.05f);
+    EXPECT_FALSE(ring->sceneObject()->activeSelf());
+    EXPECT_EQ(crate->count(), 1);
+    ASSERT_EQ(crate->childrenArranger()->container()->childCount(), 1u);
+    Engine::Transform* dropped = crate->childrenArranger()->container()->GetChild(0);
+    EXPECT_NEAR(dropped->localPosition().y, 1.5f, 0.01f);
+    Run(1.0f);
+    EXPECT_EQ(crate->products().size(), 1u);
+    EXPECT_EQ(dropped->localPosition(), Vector3(0, 0, 0));
+    Run(3.1f);
+    EXPECT_EQ(crate->products().size(), 2u);
+    EXPECT_TRUE(crate->IsMax());
+    // Full: nothing more, and back within 0.5 s once one is taken.
+    Run(3.0f);
+    EXPECT_EQ(crate->count(), 2);
+    EXPECT_FALSE(vertical->preparingToSpawn);
+    GetOut(*crate);
+    Run(0.5f);
+    EXPECT_TRUE(vertical->preparingToSpawn);
+}
+
+TEST_F(SpawnersTest, AVerticalStartFillsToTheMaximumAtOnceOrOneAfterAnother) {
+    for (const bool sequential : {false, true}) {
+        SCOPED_TRACE(sequential ? "sequential" : "at once");
+        LimitedProductStorage* crate = Crate(3, 3, 0);
+        auto* vertical = SpawnerOn<VerticalAutoSpawnerToLimitedProductStorage>(*crate);
+        vertical->SetSpawnTime(100.0f);
+        vertical->SetStart(-1, sequential);
+        vertical->Run(false);
+        Run(0.26f);
+        EXPECT_EQ(crate->count(), sequential ? 1 : 3);
+        EXPECT_EQ(crate->products().size(), sequential ? 0u : 3u);
+        Run(3.2f); // three flights of a second each
+        EXPECT_EQ(crate->products().size(), 3u);
+        Engine::Destroy(crate->sceneObject());
+        Run(0.02f);
+    }
+}
+
+TEST_F(SpawnersTest, TheGetOutAnimationsHandTheProductOverAtTheirTimes) {
+    LimitedProductStorage* crate = Crate(3, -1, 3);
+    SceneObject* lidObject = SceneObject::Create("Lid", crate->transform());
+    auto* bouncy = crate->sceneObject()->AddComponent<BouncyBoxGetOutAnimation>();
+    bouncy->SetBox(crate->transform());
+    auto* continued = crate->sceneObject()->AddComponent<BoxWithLidContinuedProductGetOutAnimation>();
+    continued->SetLid(lidObject->transform(), Vector3(0), Vector3(-90, 0, 0));
+    auto* repeatable = crate->sceneObject()->AddComponent<BoxWithLidRepeatableProductGetOutAnimation>();
+    repeatable->SetLid(lidObject->transform(), Vector3(0), Vector3(-90, 0, 0));
+    auto* vfx = crate->sceneObject()->AddComponent<PlayVfxProductGetOutAnimation>();
+    ProductView* product = crate->products().front().get();
+
+    struct Case {
+        const char* name;
+        ProductGetOutAnimation* animation;
+        float before;
+        float after;
+    };
+    for (const Case& c :
+         {Case{"pulse", bouncy, 0.14f, 0.16f}, Case{"repeatable lid", repeatable, 0.12f, 0.13f}}) {
+        SCOPED_TRACE(c.name);
+        bool handed = false;
+        c.animation->Play(*product, [&handed] { handed = true; });
+        Run(c.before);
+        EXPECT_FALSE(handed);
+        Run(c.after - c.before);
+        EXPECT_TRUE(handed);
+        Run(0.3f);
+    }
+    EXPECT_NEAR(lidObject->transform()->localEulerAngles().x, 0.0f, 0.01f); // closed again
+    bool open = false;
+    continued->Prepare([&open] { open = true; });
+    Run(0.12f);
+    EXPECT_FALSE(open);
+    Run(0.01f);
+    EXPECT_TRUE(open);
+    bool closed = false;
+    continued->Finish([&closed] { closed = true; });
+    Run(0.13f);
+    EXPECT_TRUE(closed);
+
+    // The effect's delay: at most the storage's pace, in whole milliseconds, halves to even.
+    struct Delay {
+        float completeDelay;
+        float pace;
+        int milliseconds;
+    };
+    for (const Delay& d : {Delay{0.5f, 0.2f, 200}, Delay{0.0625f, 1.0f, 62}, Delay{0.1875f, 1.0f, 188},
+                           Delay{0.3f, 0.0f, 0}}) {
+        vfx->SetEffect("Splash", Vector3(0, 1, 0), d.completeDelay);
+        crate->SetGettingOutDelay(d.pace);
+        EXPECT_EQ(vfx->CompleteDelayMilliseconds(), d.milliseconds) << d.completeDelay << " " << d.pace;
+    }
 }
 
 } // namespace
