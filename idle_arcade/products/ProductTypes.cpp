@@ -2,7 +2,9 @@
 
 #include "idle_arcade/products/AddAnimationModule.h"
 #include "idle_arcade/products/ArrangeChildrenProductsCarrier.h"
+#include "idle_arcade/products/ButtonDropAll.h"
 #include "idle_arcade/products/CollectingModule.h"
+#include "idle_arcade/products/DropAllTrigger.h"
 #include "idle_arcade/products/InfiniteProductStorage.h"
 #include "idle_arcade/products/InteractorCapacityModule.h"
 #include "idle_arcade/products/InteractorCharacterProductsCarrier.h"
@@ -13,6 +15,7 @@
 #include "idle_arcade/products/ProductStorageInteractItem.h"
 #include "idle_arcade/products/ProductStoragesList.h"
 #include "idle_arcade/products/ProductView.h"
+#include "idle_arcade/products/ProductsPanel.h"
 #include "idle_arcade/products/RefillAutoSpawnerToLimitedProductStorage.h"
 #include "idle_arcade/products/ScatteredProductStorage.h"
 #include "idle_arcade/products/VerticalAutoSpawnerToLimitedProductStorage.h"
@@ -34,6 +37,7 @@ void RegisterProductTypes() {
     Engine::Register<BouncyBoxGetOutAnimation, BoxWithLidContinuedProductGetOutAnimation,
                      BoxWithLidRepeatableProductGetOutAnimation, PlayVfxProductGetOutAnimation,
                      RefillAutoSpawnerToLimitedProductStorage, VerticalAutoSpawnerToLimitedProductStorage>();
+    Engine::Register<ButtonDropAll, DropAllTrigger, ProductsPanel, ProductPanelItem>();
 }
 
 } // namespace OrvelSDK::Modules::IdleArcade::Products

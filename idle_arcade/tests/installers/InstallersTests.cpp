@@ -16,6 +16,7 @@
 #include "idle_arcade/installers/MainCharacterWalkerInstaller.h"
 #include "idle_arcade/installers/MiniGamesInstaller.h"
 #include "idle_arcade/installers/ProductsInstaller.h"
+#include "idle_arcade/products/ButtonDropAll.h"
 #include "idle_arcade/products/CollectingProductsFromStoragesController.h"
 #include "idle_arcade/products/InteractorCharacterProductCarriersController.h"
 #include "idle_arcade/products/ProductStoragesController.h"
@@ -96,19 +97,17 @@ TEST_F(InstallerSteps, TheSceneStepsBindInOrderUnderTheirConditionsAndNoteWhatCo
          false,
          false,
          true,
-         {"InteractorCharactersCollection", "PopUpSpawnerController", "IAPopUpRunController"},
-         {"IdleArcadeSceneInstaller step 3: GraduallyPayingController (default) (comes with gradual paying)",
-          "IdleArcadeSceneInstaller step 6: IPayProvider to DefaultPayProvider (single) (comes with product "
-          "storages)"}},
+         {"InteractorCharactersCollection", "PopUpSpawnerController", "IAPopUpRunController",
+          "DefaultPayProvider"},
+         {"IdleArcadeSceneInstaller step 3: GraduallyPayingController (default) (comes with gradual "
+          "paying)"}},
         {"drop-all, a graph host, no default payment",
          true,
          true,
          false,
-         {"InteractorCharactersCollection", "NavGridGraphsController", "PopUpSpawnerController",
-          "IAPopUpRunController"},
-         {"IdleArcadeSceneInstaller step 1: DropAllProductsController (default) (comes with product "
-          "storages)",
-          "IdleArcadeSceneInstaller step 3: GraduallyPayingController (default) (comes with gradual "
+         {"ButtonDropAll", "DropAllController", "InteractorCharactersCollection", "NavGridGraphsController",
+          "PopUpSpawnerController", "IAPopUpRunController"},
+         {"IdleArcadeSceneInstaller step 3: GraduallyPayingController (default) (comes with gradual "
           "paying)"}},
     };
     for (const Case& c : cases) {
@@ -116,6 +115,10 @@ TEST_F(InstallerSteps, TheSceneStepsBindInOrderUnderTheirConditionsAndNoteWhatCo
         Write("Resources/Settings/InteractSettings",
               std::string(R"({"type": "InteractSettings", "fields": {"enableDropAll": )") +
                   (c.dropAll ? "true" : "false") + "}}");
+        // The scene's drop-all button, inactive as authored.
+        Engine::SceneObject* button = Engine::SceneObject::Create("ButtonDropAll");
+        button->AddComponent<Products::ButtonDropAll>();
+        button->SetActive(false);
         Engine::SceneObject* pathfinder = nullptr;
         if (c.graphHost) {
             pathfinder = Engine::SceneObject::Create("Pathfinder");
@@ -128,10 +131,11 @@ TEST_F(InstallerSteps, TheSceneStepsBindInOrderUnderTheirConditionsAndNoteWhatCo
         installer->InstallBindings(scene);
         EXPECT_THAT(Concretes(scene), ElementsAreArray(c.bound));
         EXPECT_THAT(scene.unboundSteps(), ElementsAreArray(c.notes));
+        Engine::Destroy(button);
         if (pathfinder != nullptr) {
             Engine::Destroy(pathfinder);
-            world.Step(0.02f);
         }
+        world.Step(0.02f);
     }
 }
 
@@ -144,10 +148,11 @@ TEST_F(InstallerSteps, TheProjectProductsAndMiniGamesStepsAreNoted) {
     EXPECT_TRUE(project.DescribeBindings().empty());
     EXPECT_THAT(project.unboundSteps(),
                 ElementsAre("IdleArcadeProjectInstaller step 1: RoomsSaveData (default) (comes with rooms)"));
-    EXPECT_THAT(Concretes(scene), ElementsAre("ProductStoragesController", "ProductSpawnController"));
+    EXPECT_THAT(Concretes(scene), ElementsAre("ProductStoragesController", "ProductsAcceptController",
+                                              "ProductSpawnController"));
     EXPECT_THAT(
         scene.unboundSteps(),
-        ElementsAre(HasSubstr("ProductsInstaller step 2-3: ProductOrderController, ProductsAcceptController"),
+        ElementsAre(HasSubstr("ProductsInstaller step 2: ProductOrderController"),
                     "MiniGamesInstaller step 1: MiniGameRunController (default) (comes with mini-games)"));
 }
 
