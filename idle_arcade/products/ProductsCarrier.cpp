@@ -205,32 +205,71 @@ void ProductsCarrier::Add(ProductView* product, bool animate, std::function<void
     if (product == nullptr) {
         return;
     }
-    StartRoutine(AddRoutine(Engine::Ref<ProductView>(product), animate, std::move(onComplete)));
+    Engine::Ref<ProductView> added(product);
+    // An add with nothing to wait for runs through at once without a routine of its own; one that
+    // waits, or a carrier that cannot run routines (which starting one names), goes by the routine.
+    const Engine::SceneObject* object = sceneObject();
+    const bool hostsRoutines =
+        alive() && object != nullptr && !object->isBeingDestroyed() && object->activeInHierarchy();
+    if (!hostsRoutines || IsAddDeferred()) {
+        StartRoutine(AddRoutine(std::move(added), animate, std::move(onComplete), false));
+        return;
+    }
+    if (!TakeIn(*product)) {
+        return;
+    }
+    StartMove(*product, animate);
+    if (added.get() == nullptr) {
+        return;
+    }
+    if (isWaitingSomeAnimationToComplete) {
+        StartRoutine(AddRoutine(std::move(added), animate, std::move(onComplete), true));
+        return;
+    }
+    FinishAdd(added, animate, std::move(onComplete));
 }
 
 Engine::Routine ProductsCarrier::AddRoutine(Engine::Ref<ProductView> product, bool animate,
-                                            std::function<void()> onComplete) {
-    if (Holds(_products, product.get())) {
-        Log::Error("Product Carrier " + name() + " already contains " + product->name());
-        co_return;
+                                            std::function<void()> onComplete, bool started) {
+    if (!started) {
+        if (!TakeIn(*product)) {
+            co_return;
+        }
+        while (IsAddDeferred()) {
+            co_await Engine::NextFrame{};
+        }
+        if (product.get() == nullptr) {
+            co_return;
+        }
+        StartMove(*product, animate);
     }
-    Remove(_preAddedProducts, product.get());
-    _products.push_back(product);
-    while (IsAddDeferred()) {
-        co_await Engine::NextFrame{};
-    }
-    if (product.get() == nullptr) {
-        co_return;
-    }
-    AddInternal(*product);
-    product->OnAddToCarrierStart(*this);
-    _onAddStart.Dispatch(product.get(), animate);
     while (isWaitingSomeAnimationToComplete) {
         co_await Engine::NextFrame{};
     }
     if (product.get() == nullptr) {
         co_return;
     }
+    FinishAdd(product, animate, std::move(onComplete));
+}
+
+bool ProductsCarrier::TakeIn(ProductView& product) {
+    if (Holds(_products, &product)) {
+        Log::Error("Product Carrier " + name() + " already contains " + product.name());
+        return false;
+    }
+    Remove(_preAddedProducts, &product);
+    _products.emplace_back(&product);
+    return true;
+}
+
+void ProductsCarrier::StartMove(ProductView& product, bool animate) {
+    AddInternal(product);
+    product.OnAddToCarrierStart(*this);
+    _onAddStart.Dispatch(&product, animate);
+}
+
+void ProductsCarrier::FinishAdd(const Engine::Ref<ProductView>& product, bool animate,
+                                std::function<void()> onComplete) {
     const float turn = Engine::Random::Range(_angleYMinMax.x, _angleYMinMax.y);
     Pose end = GetPositionAndAnglesForLastAdded();
     end.second.y += turn;

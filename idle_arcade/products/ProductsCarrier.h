@@ -123,8 +123,14 @@ protected:
 private:
     struct AddCompletion;
 
+    // The add from its start, or from the wait for the carrier's animations once started.
     Engine::Routine AddRoutine(Engine::Ref<ProductView> product, bool animate,
-                               std::function<void()> onComplete);
+                               std::function<void()> onComplete, bool started);
+    // The add's three steps: listed as carried (false when it already is), taken into the carrier's
+    // layout with the start hooks, then put on its slot or moved there.
+    bool TakeIn(ProductView& product);
+    void StartMove(ProductView& product, bool animate);
+    void FinishAdd(const Engine::Ref<ProductView>& product, bool animate, std::function<void()> onComplete);
     void StartAddAnimation(ProductView& product, const Pose& end, std::function<void()> onComplete);
     // Of an animated add: the snap re-layout (unless the product is sliding to its slot), the
     // callback, the hook, the signal and the haptics.

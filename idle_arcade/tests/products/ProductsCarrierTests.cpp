@@ -219,6 +219,34 @@ TEST_F(ProductsTest, AMoveStoppedByAReLayoutStillCompletesOnceAndEndsOnItsSlot) 
     }
 }
 
+// An add runs at once when nothing holds it; a carrier holding its adds, or one switched off, keeps
+// its product off the slot.
+TEST_F(ProductsTest, AnAddWaitsWhileTheCarrierHoldsItsAddsAndNeedsAnActiveCarrier) {
+    auto* carrier = Carrier(-1, {wood.get()});
+    ProductView* first = Product(*wood);
+    first->transform()->SetPosition({5, 5, 5});
+    int completed = 0;
+    carrier->onAddStart().On(
+        [carrier](ProductView*, bool) { carrier->isWaitingSomeAnimationToComplete = true; });
+    carrier->Add(first, false, [&completed] { ++completed; });
+    EXPECT_EQ(carrier->products().size(), 1u) << "listed at once";
+    EXPECT_EQ(completed, 0) << "held by the flag a listener of the start set";
+    Frames(2);
+    EXPECT_EQ(completed, 0);
+    carrier->isWaitingSomeAnimationToComplete = false;
+    Frames(1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(first->transform()->localPosition(), Vector3(0, 0.5f, 0));
+
+    carrier->onAddStart().OffAll();
+    carrier->sceneObject()->SetActive(false);
+    carrier->Add(Product(*wood), false, [&completed] { ++completed; });
+    EXPECT_EQ(carrier->products().size(), 1u);
+    EXPECT_EQ(completed, 1);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(), "Routine couldn't be started because the scene object 'Stack' is inactive!");
+}
+
 TEST_F(ProductsTest, NoMoveModuleWithoutDelayCompletesAtOnce) {
     auto* module = SceneObject::Create("Module")->AddComponent<NoMoveAddAnimationModule>();
     ProductView* product = Product(*wood);
