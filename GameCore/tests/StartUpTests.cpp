@@ -90,7 +90,7 @@ TEST_F(StartUpTest, TheProgramComposesItsContextsFromTheAuthoredData) {
     EXPECT_TRUE(log.Contains(Log::Level::Info,
                              "[Composition] ProjectContext: binding OrvelCore::Game::API::IHapticService"));
     EXPECT_TRUE(log.Contains(Log::Level::Info,
-                             "[Composition] PreProjectContext: unbound OrvelCorePreProjectInstaller step 2"));
+                             "[Composition] PreProjectContext: unbound OrvelCorePreProjectInstaller step 5"));
     EXPECT_TRUE(log.Contains(Log::Level::Info,
                              "[Composition] ProjectContext: binding OrvelCore::Game::Ads::AdsController"));
     EXPECT_TRUE(

@@ -17,6 +17,7 @@
 #include "framework/ui/offers/RVOfferMultiplierBar.h"
 #include "framework/ui/offers/RVOfferWithMultiplierPanel.h"
 #include "framework/ui/overlays/ProgressOverlayScreen.h"
+#include "framework/ui/panels/DownloadingContentOverlapPanel.h"
 #include "framework/ui/popups/PopUpViews.h"
 #include "framework/ui/presenters/BunchPopUpsMoveAnimation.h"
 #include "framework/ui/transition/CutoutMaskTO.h"
@@ -56,7 +57,7 @@ void RegisterUiFrameworkTypes() {
         ValueMeasuringUnitElementUpv, ValueChangeAmountElementUpv, ValueChangeLabelElementUpv,
         LevelElementUpv, LockedElementUpv, LockedMaterialSwitchElementUpv, LockedTextColorSwitchElementUpv,
         PulseScaleOnUpgradeElementUpv, BuyButtonElementUpv, RvBuyButtonElementUpv, SimpleBlackoutTO,
-        CutoutMaskTO>();
+        CutoutMaskTO, DownloadingContentOverlapPanel>();
 }
 
 } // namespace OrvelCore::Game::UI

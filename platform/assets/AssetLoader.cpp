@@ -294,4 +294,8 @@ Engine::Task<> AssetLoader::DownloadDependenciesAsync(std::string_view) {
     return Engine::Task<>::CompletedTask();
 }
 
+Engine::Task<> AssetLoader::UpdateCatalogs(const std::vector<std::string>&) {
+    return Engine::Task<>::CompletedTask();
+}
+
 } // namespace Assets

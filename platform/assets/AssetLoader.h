@@ -79,6 +79,7 @@ public:
     Engine::Task<std::vector<std::string>> CheckForCatalogUpdates();
     Engine::Task<std::int64_t> GetDownloadSizeAsync(std::string_view key);
     Engine::Task<> DownloadDependenciesAsync(std::string_view key);
+    Engine::Task<> UpdateCatalogs(const std::vector<std::string>& catalogs);
 
 private:
     // The operation of the key, made and scheduled when there is none; counts the ticket's caller.

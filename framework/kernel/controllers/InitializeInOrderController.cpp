@@ -48,14 +48,17 @@ void InitializeInOrderController::RunEntries() {
     std::vector<Entry> sorted = _entries;
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Entry& a, const Entry& b) { return a.order < b.order; });
-    try {
-        for (const Entry& entry : sorted) {
+    // One failing callback must not keep the later ones (the level's ready step among them) from running.
+    for (const Entry& entry : sorted) {
+        try {
             entry.callback();
+        } catch (const std::exception& error) {
+            Log::Error(Log::Format("Unhandled error in the ordered start-up callback of order {0}: {1}",
+                                   entry.order, error.what()));
+        } catch (...) {
+            Log::Error(
+                Log::Format("Unhandled error in the ordered start-up callback of order {0}", entry.order));
         }
-    } catch (const std::exception& error) {
-        Log::Error(Log::Format("Unhandled error in the ordered start-up: {0}", error.what()));
-    } catch (...) {
-        Log::Error("Unhandled error in the ordered start-up");
     }
 }
 

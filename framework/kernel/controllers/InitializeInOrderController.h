@@ -33,8 +33,8 @@ public:
     void Add(std::function<void()> callback, int order, bool callIfInitializeStagePassed = true);
 
     // Sets the passed mark, then waits delay milliseconds of real time (none when delay <= 0) and runs
-    // the callbacks registered before the mark. A callback that throws ends the run; the error is
-    // logged.
+    // the callbacks registered before the mark. A callback that throws is logged as an error with its
+    // order, and the run goes on with the next one.
     void Initialize() override;
 
 private:

@@ -3,6 +3,8 @@
 #include "foundation/di/ContainerExtensions.h"
 #include "framework/kernel/installers/BindingKinds.h"
 #include "framework/kernel/installers/UnboundStep.h"
+#include "framework/kernel/lifecycle/FirstRunDateTimeController.h"
+#include "framework/kernel/lifecycle/LastRunAppVersionController.h"
 #include "framework/kernel/models/BonusLevelsModel.h"
 #include "framework/kernel/save/properties/FrameworkSaveProperties.h"
 
@@ -15,11 +17,9 @@ constexpr const char* installer = "OrvelCorePreProjectInstaller";
 void OrvelCorePreProjectInstaller::InstallBindings(Di::Container& container) {
     using Tools::Extensions::ContainerExtensions;
     ContainerExtensions::BindDefault<SaveProperties::FirstRunDateTimeSaveProperty>(container);
-    NoteUnboundStep(container, installer, "2", "FirstRunDateTimeController",
-                    "comes with the app lifecycle services");
+    ContainerExtensions::BindDefault<Controllers::FirstRunDateTimeController>(container);
     ContainerExtensions::BindDefault<SaveProperties::LastRunAppVersionSaveProperty>(container);
-    NoteUnboundStep(container, installer, "4", "LastRunAppVersionController",
-                    "comes with the app lifecycle services");
+    ContainerExtensions::BindDefault<Controllers::LastRunAppVersionController>(container);
     NoteUnboundStep(container, installer, "5", "ExportUserDataController",
                     "comes with the diagnostics export");
     BindSharedLazy<Models::BonusLevelsModel>(container);

@@ -8,6 +8,8 @@
 #include "framework/kernel/installers/BindingKinds.h"
 #include "framework/kernel/installers/InstallerSettings.h"
 #include "framework/kernel/installers/UnboundStep.h"
+#include "framework/kernel/lifecycle/DownloadingContentController.h"
+#include "framework/kernel/lifecycle/ResetProgressOfLoopedLevelsController.h"
 #include "framework/kernel/remoteconfig/DefaultRemoteConfigFetcher.h"
 #include "framework/kernel/save/data/BonusLevelsSaveData.h"
 #include "framework/kernel/save/data/BoostersSaveData.h"
@@ -52,14 +54,11 @@ void OrvelCoreProjectInstaller::InstallBindings(Di::Container& container) {
     // 5
     if (settings.modules != nullptr && settings.modules->IsLevelsModuleAdded() &&
         settings.modules->levels()->resetProgressOfLoopedLevels.value()) {
-        NoteUnboundStep(container, installer, "5",
-                        "ResetProgressOfLoopedLevelsController (class-only, eager)",
-                        "comes with the app lifecycle services");
+        BindClassOnly<Controllers::ResetProgressOfLoopedLevelsController>(container).NonLazy();
     }
     // 6
     if (settings.modules != nullptr && settings.modules->IsDownloadingContentModuleAdded()) {
-        NoteUnboundStep(container, installer, "6", "DownloadingContentController",
-                        "comes with the app lifecycle services");
+        ContainerExtensions::BindDefault<Controllers::DownloadingContentController>(container);
     }
     // 7
     BindClassOnly<Controllers::SlowMotionController>(container);

@@ -14,6 +14,7 @@
 #include "framework/kernel/installers/BindingKinds.h"
 #include "framework/kernel/installers/InstallerSettings.h"
 #include "framework/kernel/installers/UnboundStep.h"
+#include "framework/kernel/lifecycle/UserSettingsController.h"
 #include "framework/kernel/models/LevelProgressModel.h"
 #include "framework/kernel/save/runtime/AuditedBoolRuntimeProperty.h"
 #include "framework/levels_economy/cameras/MainVCamDistanceController.h"
@@ -343,8 +344,7 @@ void OrvelCoreSceneInstaller::BindVirtualCameraShake(Di::Container& container) {
 }
 
 void OrvelCoreSceneInstaller::BindUserSettings(Di::Container& container) {
-    NoteUnboundStep(container, installer, "20", "UserSettingsController (shared eager)",
-                    "comes with the app lifecycle services");
+    BindSharedLazy<Controllers::UserSettingsController>(container).NonLazy();
 }
 
 void OrvelCoreSceneInstaller::BindLevelProgress(Di::Container& container) {

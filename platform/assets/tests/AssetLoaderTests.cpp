@@ -229,6 +229,7 @@ TEST_F(AssetLoaderTest, NothingIsRemote) {
     EXPECT_TRUE(_loader.CheckForCatalogUpdates().result().empty());
     EXPECT_EQ(_loader.GetDownloadSizeAsync("UI/Panel").result(), 0);
     EXPECT_TRUE(_loader.DownloadDependenciesAsync("UI/Panel").isCompleted());
+    EXPECT_TRUE(_loader.UpdateCatalogs({"Remote"}).isCompleted());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "../installers/CompositionFixture.h"
 
 #include "framework/kernel/contexts/PreProjectContext.h"
+#include "framework/kernel/lifecycle/FirstRunDateTimeController.h"
+#include "framework/kernel/lifecycle/LastRunAppVersionController.h"
 #include "framework/kernel/models/BonusLevelsModel.h"
 #include "framework/kernel/save/properties/FrameworkSaveProperties.h"
 #include "platform/di/Binder.h"
@@ -11,10 +13,14 @@
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/log/Log.h"
+#include "platform/savefile/SaveFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -60,6 +66,16 @@ public:
 class PreProjectContextTest : public CompositionTest::CompositionFixture {
 protected:
     PreProjectContextTest() {
+        // The pre-project services read and write their values as the context is built.
+        _saves = std::filesystem::temp_directory_path() /
+                 ("ov-preproject-saves-" + std::to_string(::getpid()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(_saves);
+        SaveFile::LayerSettings layer =
+            SaveFile::LayerSettings::FromFile(SaveFile::LayerSettings::DefaultSettingsFile(), _saves);
+        layer.kdfIterations = 1000;
+        layer.fsync = false;
+        SaveFile::Configure(layer);
         order.clear();
         Engine::Register<ThrowingInstaller>();
         for (Di::ContextEvent* event : {&PreProjectContext::PreInstall, &PreProjectContext::PostInstall,
@@ -71,6 +87,7 @@ protected:
         for (auto [event, id] : _handlers) {
             event->Remove(id);
         }
+        std::filesystem::remove_all(_saves);
     }
 
     static std::string EventName(const Di::ContextEvent* event) {
@@ -103,6 +120,7 @@ protected:
 
 private:
     std::vector<std::pair<Di::ContextEvent*, std::uint64_t>> _handlers;
+    std::filesystem::path _saves;
 };
 
 TEST_F(PreProjectContextTest, WithoutATemplateItIsABareObjectThatRaisesItsEventsAndBindsNothing) {
@@ -154,9 +172,15 @@ TEST_F(PreProjectContextTest, OnInstantiateInitialisesAtOnceAndTheOldPathIsTheFa
     EXPECT_TRUE(context.initialized());
     EXPECT_NE(Di::Container::root().TryResolve<FirstRunDateTimeSaveProperty>(), nullptr);
     EXPECT_THAT(Unbound(Di::Container::root(), "OrvelCorePreProjectInstaller step "),
-                ElementsAre(HasSubstr("2: FirstRunDateTimeController"),
-                            HasSubstr("4: LastRunAppVersionController"),
-                            HasSubstr("5: ExportUserDataController")));
+                ElementsAre(HasSubstr("5: ExportUserDataController")));
+    // The first-run and last-run services did their work as the context was built.
+    auto& lastRun =
+        Di::Container::root().Resolve<OrvelCore::Game::Controllers::LastRunAppVersionController>();
+    EXPECT_FALSE(lastRun.isLastRunAppVersionLower());
+    EXPECT_NE(Di::Container::root().Resolve<FirstRunDateTimeSaveProperty>().value(),
+              OrvelCore::Tools::DateTime::min());
+    EXPECT_NE(Di::Container::root().TryResolve<OrvelCore::Game::Controllers::FirstRunDateTimeController>(),
+              nullptr);
     auto& bonus = Di::Container::root().Resolve<OrvelCore::Game::Models::BonusLevelsModel>();
     EXPECT_EQ(&bonus, &Di::Container::root().Resolve<OrvelCore::Game::Models::BonusLevelsModel>());
 }

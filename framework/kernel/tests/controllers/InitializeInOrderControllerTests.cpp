@@ -93,17 +93,23 @@ TEST_F(InitializeInOrderControllerTest, WithoutDelayTheRunHappensInsideInitializ
     }
 }
 
-TEST_F(InitializeInOrderControllerTest, ACallbackThatThrowsEndsTheRunAndIsLogged) {
+// A broken start-up step (a tutorial, say) must not keep the level's ready step from running.
+TEST_F(InitializeInOrderControllerTest, ACallbackThatThrowsIsLoggedWithItsOrderAndTheRunGoesOn) {
     controller.Add(Record("before"), 1);
-    controller.Add([] { throw std::runtime_error("broken tutorial"); }, 2);
-    controller.Add(Record("after"), 3);
+    controller.Add([] { throw std::runtime_error("broken tutorial"); }, 1000);
+    controller.Add([] { throw 7; }, 1500);
+    controller.Add(Record("ready"), 100000);
     Log::Capture log;
     controller.Initialize();
     world.RunFor(0.15f);
-    EXPECT_THAT(calls, ElementsAre("before"));
-    EXPECT_TRUE(log.Contains(Log::Level::Error, "broken tutorial"));
+    EXPECT_THAT(calls, ElementsAre("before", "ready"));
+    EXPECT_TRUE(
+        log.Contains(Log::Level::Error,
+                     "Unhandled error in the ordered start-up callback of order 1000: broken tutorial"));
+    EXPECT_TRUE(
+        log.Contains(Log::Level::Error, "Unhandled error in the ordered start-up callback of order 1500"));
     world.RunFor(0.1f);
-    EXPECT_THAT(calls, ElementsAre("before"));
+    EXPECT_THAT(calls, ElementsAre("before", "ready"));
 }
 
 TEST_F(InitializeInOrderControllerTest, WithoutEntriesInitializeOnlySetsTheMark) {

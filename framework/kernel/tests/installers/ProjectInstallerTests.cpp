@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,8 @@ TEST_F(ProjectInstallerTest, ProjectConditionsFollowTheModulesAndTheirFlags) {
         std::vector<Module> modules;
         std::string core;
         std::vector<std::string> unbound;
+        // Bound by the app lifecycle steps 5 and 6.
+        bool lifecycle = false;
     };
     const std::string upgradesOn = R"({"upgrades": {"enable": {"_commonValue": true}}})";
     const std::vector<Case> cases{
@@ -95,7 +98,8 @@ TEST_F(ProjectInstallerTest, ProjectConditionsFollowTheModulesAndTheirFlags) {
           {"_downloadingContent", "DownloadingContentGCSModule"},
           {"_userSettings", "UserSettingsGCSModule", R"({"useOrvelPrivacyPolicy": {"_commonValue": true}})"}},
          upgradesOn,
-         {"5", "6", "9", "14", "16"}},
+         {"9", "14", "16"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,6 +110,14 @@ TEST_F(ProjectInstallerTest, ProjectConditionsFollowTheModulesAndTheirFlags) {
         Di::Container container("Project");
         EXPECT_THAT(UnboundOf<OrvelCoreProjectInstaller>(container, "OrvelCoreProjectInstaller"),
                     ElementsAreArray(c.unbound));
+        for (const char* lifecycle :
+             {"ResetProgressOfLoopedLevelsController", "DownloadingContentController"}) {
+            const std::vector<std::string> bindings = container.DescribeBindings();
+            const bool bound = std::any_of(bindings.begin(), bindings.end(), [&](const std::string& binding) {
+                return binding.find(lifecycle) != std::string::npos;
+            });
+            EXPECT_EQ(bound, c.lifecycle) << lifecycle;
+        }
     }
 }
 

@@ -550,7 +550,7 @@ TEST_F(SceneInstallerTest, FeatureStepsFollowTheirSettings) {
         "revive": {"enable": {"_commonValue": true}},
         "internetConnectionCheck": {"enable": {"_commonValue": true}, "blockGameWhenNoConnection": {"_commonValue": true}}})");
     EXPECT_THAT(SceneUnbound(),
-                ElementsAreArray({"14", "15", "16", "17", "18", "20", "22", "23", "24", "29"}));
+                ElementsAreArray({"14", "15", "16", "17", "18", "22", "23", "24", "29"}));
     // Modules present with their flags off leave the steps out.
     WriteModules({{"_levels", "LevelsGCSModule"},
                   {"_userSettings", "UserSettingsGCSModule"},
