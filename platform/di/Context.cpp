@@ -1,8 +1,11 @@
 #include "platform/di/Context.h"
 
+#include "platform/di/ObjectContext.h"
+#include "platform/di/SceneBinding.h"
 #include "platform/di/SceneInjection.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/log/Log.h"
 
@@ -13,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 namespace Di {
@@ -45,6 +49,42 @@ private:
     Engine::Ref<Context> _context; // a step may destroy the context
     int _exceptions;
 };
+
+// The object contexts directly below the tree the context covers that woke while it had not run.
+void CollectWaiting(Engine::SceneObject& object, const Engine::SceneObject* contextObject,
+                    std::vector<Engine::Ref<ObjectContext>>& waiting) {
+    if (&object != contextObject) {
+        if (auto* nested = object.GetComponent<Context>()) {
+            if (auto* objectContext = dynamic_cast<ObjectContext*>(nested);
+                objectContext != nullptr && objectContext->waitingForParent()) {
+                waiting.emplace_back(objectContext);
+            }
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        CollectWaiting(*object.GetChildObject(i), contextObject, waiting);
+    }
+}
+
+// The objects of the tree the context covers, inactive ones included, and its scene bindings in
+// hierarchy order: the subtree of an object that carries another context is left to that context.
+void CollectCovered(Engine::SceneObject& object, const Engine::SceneObject* contextObject,
+                    std::unordered_set<const Engine::SceneObject*>& covered,
+                    std::vector<const SceneBinding*>& bindings) {
+    if (&object != contextObject && object.GetComponent<Context>() != nullptr) {
+        return;
+    }
+    covered.insert(&object);
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        if (const auto* binding = dynamic_cast<const SceneBinding*>(object.GetComponentAt(i))) {
+            bindings.push_back(binding);
+        }
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        CollectCovered(*object.GetChildObject(i), contextObject, covered, bindings);
+    }
+}
 
 } // namespace
 
@@ -88,6 +128,7 @@ void Context::Run() {
     CollectAuthoredInstallers();
 
     OnBeforeInstall();
+    BindSceneComponents(target);
     for (std::size_t i = 0; i < _installers.size(); ++i) {
         _installers[i]->InjectInstaller(target);
         _installers[i]->InstallBindings(target);
@@ -117,6 +158,10 @@ void Context::Run() {
     }
 
     Engine::World& world = Engine::World::current();
+    RunWaitingObjectContexts();
+    if (!endOnFailure.alive() || _ended) {
+        return;
+    }
     _tickHook = world.AddHook(
         Engine::FramePhase::Update, [&target] { target.Tick(); }, Engine::HookOrder::Ticks);
     _lateTickHook = world.AddHook(
@@ -148,6 +193,29 @@ void Context::CollectAuthoredInstallers() {
         authored.push_back(installer);
     }
     _installers.insert(_installers.begin(), authored.begin(), authored.end());
+}
+
+void Context::RunWaitingObjectContexts() {
+    std::vector<Engine::Ref<ObjectContext>> waiting;
+    for (Engine::SceneObject* root : rootObjects()) {
+        CollectWaiting(*root, sceneObject(), waiting);
+    }
+    for (const Engine::Ref<ObjectContext>& context : waiting) {
+        if (ObjectContext* alive = context.get()) {
+            alive->RunAfterParent();
+        }
+    }
+}
+
+void Context::BindSceneComponents(Container& target) {
+    std::unordered_set<const Engine::SceneObject*> covered;
+    std::vector<const SceneBinding*> bindings;
+    for (Engine::SceneObject* root : rootObjects()) {
+        CollectCovered(*root, sceneObject(), covered, bindings);
+    }
+    for (const SceneBinding* binding : bindings) {
+        binding->Bind(target, covered);
+    }
 }
 
 void Context::End() {

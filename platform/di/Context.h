@@ -53,9 +53,10 @@ public:
     bool hasRun() const { return _hasRun; }
     bool hasEnded() const { return _ended; }
 
-    // Installs, injects the behaviours, starts the container and hooks its ticks in. Once; a second
-    // call is a set-up fault. A step that throws ends the context (its container is disposed, nothing
-    // of it is started or ticked) before the error goes on to the caller.
+    // Binds the components its objects' scene bindings list (SceneBinding.h), installs, injects the
+    // behaviours, starts the container and hooks its ticks in. Once; a second call is a set-up fault. A step
+    // that throws ends the context (its container is disposed, nothing of it is started or ticked) before the
+    // error goes on to the caller.
     void Run();
 
     // Disposes the container and unhooks its ticks; the engine calls it when the context is destroyed.
@@ -79,6 +80,10 @@ protected:
 
 private:
     void CollectAuthoredInstallers();
+    // The scene bindings of the objects the context covers, each component one shared instance.
+    void BindSceneComponents(Container& target);
+    // The object contexts below that woke before this context ran, run now that it has started.
+    void RunWaitingObjectContexts();
 
     std::vector<IInstaller*> _installers;
     std::vector<std::unique_ptr<IInstaller>> _ownedInstallers;

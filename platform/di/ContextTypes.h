@@ -3,7 +3,7 @@
 namespace Di {
 
 // Registers the context components with the engine's component registry, for scene files and
-// templates: "SceneContext", "ObjectContext", "ProjectContext". Repeated calls do nothing.
+// templates: "SceneContext", "ObjectContext", "ProjectContext", "SceneBinding". Repeated calls do nothing.
 void RegisterContextTypes();
 
 } // namespace Di

@@ -2,6 +2,7 @@
 
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/assets/ClassInfo.h"
+#include "platform/engine/assets/DeclaredInterfaces.h"
 
 #include <type_traits>
 
@@ -16,52 +17,10 @@
 // from this list.
 namespace Di {
 
-template <typename... Types>
-struct TypeList {};
-
-template <typename... Lists>
-struct ConcatTypeLists;
-
-template <>
-struct ConcatTypeLists<> {
-    using type = TypeList<>;
-};
-
-template <typename... A>
-struct ConcatTypeLists<TypeList<A...>> {
-    using type = TypeList<A...>;
-};
-
-template <typename... A, typename... B, typename... Rest>
-struct ConcatTypeLists<TypeList<A...>, TypeList<B...>, Rest...> {
-    using type = typename ConcatTypeLists<TypeList<A..., B...>, Rest...>::type;
-};
-
-template <typename T>
-struct InterfaceListOf;
-
-template <typename Info>
-struct DeclaredInterfaces;
-
-template <typename C, typename Base, typename... Types>
-struct DeclaredInterfaces<Engine::ClassInfo<C, Base, Types...>> {
-    using type = typename ConcatTypeLists<typename InterfaceListOf<Base>::type, TypeList<Types...>>::type;
-};
-
-// A class without a declaration of its own or above it implements none the container binds.
-template <typename T>
-struct InterfaceListOf {
-    using type = TypeList<>;
-};
-
-template <Engine::ClassInfoDetail::HasDescribe T>
-struct InterfaceListOf<T> {
-    using type = typename DeclaredInterfaces<Engine::DescribeInfoOf<T>>::type;
-};
-
-// Every interface T declares, base classes' included, in declaration order.
-template <typename T>
-using InterfacesOf = typename InterfaceListOf<T>::type;
+using Engine::ConcatTypeLists;
+using Engine::InterfaceListOf;
+using Engine::InterfacesOf;
+using Engine::TypeList;
 
 template <typename T, typename List>
 struct ListContains;

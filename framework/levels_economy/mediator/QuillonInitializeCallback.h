@@ -16,7 +16,8 @@ public:
     // Removes this component (the object stays) once initialised.
     bool destroyAfterInitialize = true;
 
-    static void Describe(Engine::ClassInfo<QuillonInitializeCallback, Engine::Behaviour>& c) {
+    static void Describe(Engine::ClassInfo<QuillonInitializeCallback, Engine::Behaviour,
+                                           OrvelCore::Game::API::ISdkInitializer>& c) {
         c.Name("QuillonInitializeCallback");
         c.Field("destroyAfterInitialize", &QuillonInitializeCallback::destroyAfterInitialize);
     }

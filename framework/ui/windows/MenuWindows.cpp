@@ -84,7 +84,8 @@ void GameplayUIMenuWindow::Hide(float delay) {
         .OnComplete([this] { sceneObject()->SetActive(false); });
 }
 
-void LevelStartUIMenuWindow::Describe(Engine::ClassInfo<LevelStartUIMenuWindow, UIMenuWindow>& c) {
+void LevelStartUIMenuWindow::Describe(
+    Engine::ClassInfo<LevelStartUIMenuWindow, UIMenuWindow, ILevelStartWindow>& c) {
     c.Name("LevelStartUIMenuWindow");
     c.Field("destroyWhenHide", &LevelStartUIMenuWindow::destroyWhenHide)
         .Field("hideDuration", &LevelStartUIMenuWindow::hideDuration)

@@ -74,7 +74,7 @@ public:
     // Once; destroys the window 1 s after the fade when destroyWhenHide.
     void Hide(float delay) override;
 
-    static void Describe(Engine::ClassInfo<LevelStartUIMenuWindow, UIMenuWindow>& c);
+    static void Describe(Engine::ClassInfo<LevelStartUIMenuWindow, UIMenuWindow, ILevelStartWindow>& c);
 
 protected:
     void Init() override;

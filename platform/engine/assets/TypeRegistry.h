@@ -2,6 +2,7 @@
 
 #include "platform/engine/assets/AuthoredCalls.h"
 #include "platform/engine/assets/ClassInfo.h"
+#include "platform/engine/assets/DeclaredInterfaces.h"
 #include "platform/engine/assets/FieldTable.h"
 #include "platform/engine/core/TypeId.h"
 
@@ -50,6 +51,8 @@ public:
         const std::vector<InjectedMember>& (*injections)();
         void* (*declared)(Base& object);
         void (*construct)(void* declared);
+        // The class itself, then the interfaces it declares, each reached from a pointer to Base.
+        const std::vector<ClassContract>& (*contracts)();
     };
     struct Entry : Operations {
         std::string name;
@@ -109,6 +112,7 @@ private:
                     static_cast<T*>(object)->Construct();
                 }
             },
+            &ContractsOf<T, Base>,
         };
         return operations;
     }
