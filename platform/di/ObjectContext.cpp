@@ -35,9 +35,25 @@ Context* ObjectContext::FindParentContext() const {
 }
 
 void ObjectContext::Awake() {
-    if (autoRun) {
-        RunFromEngine();
+    if (!autoRun) {
+        return;
     }
+    // Below a context that has not run yet (a level put into a scene before its context runs), the
+    // parent's bindings are not there: that context runs this one once it has started.
+    Context* parent = FindParentContext();
+    if (!parent->hasRun()) {
+        _waitingForParent = true;
+        return;
+    }
+    RunFromEngine();
+}
+
+void ObjectContext::RunAfterParent() {
+    if (!_waitingForParent || hasRun()) {
+        return;
+    }
+    _waitingForParent = false;
+    RunFromEngine();
 }
 
 std::vector<Engine::SceneObject*> ObjectContext::rootObjects() const {

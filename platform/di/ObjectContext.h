@@ -12,9 +12,17 @@ namespace Di {
 // below the nearest context above the object, else its scene's context, else the project context.
 // The enclosing contexts leave its subtree to it. Made in code, set it up inside an
 // Engine::World::ActivationBatch so that its installers are added before it wakes and runs.
+//
+// One that wakes below a context that has not run yet waits for it: that context runs it once it has
+// started (in hierarchy order), as if it had woken then.
 class ObjectContext : public Context {
 public:
     bool autoRun = true;
+
+    // Whether it woke to run below a context that has not run yet.
+    bool waitingForParent() const { return _waitingForParent; }
+    // Runs it when it waits for its parent; called by that parent once started.
+    void RunAfterParent();
 
     Container& container() override;
 
@@ -29,6 +37,7 @@ private:
     Context* FindParentContext() const;
 
     std::unique_ptr<Container> _container;
+    bool _waitingForParent = false;
 };
 
 } // namespace Di

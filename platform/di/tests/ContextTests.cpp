@@ -496,6 +496,33 @@ TEST(ContextTypesTest, AContextAuthoredNotToRunWaitsForItsInstallers) {
     EXPECT_NE(root->GetComponentInChildren<Marker>()->service, nullptr);
 }
 
+TEST(ContextTypesTest, AnObjectContextWokenBelowAContextThatHasNotRunWaitsForItToStart) {
+    Engine::World world;
+    Di::RegisterContextTypes();
+    Engine::Register<Marker>();
+    events.clear();
+    Engine::ObjectTreeReader reader("GameScene.json");
+    Engine::SceneObject* root = reader.Add(
+        Engine::Json::Parse(
+            R"({"name": "Context", "components": [{"type": "SceneContext", "fields": {"autoRun": false}}],
+            "children": [{"name": "Level", "children": [
+              {"name": "Castaway", "components": [{"type": "ObjectContext"}],
+               "children": [{"name": "body", "components": [{"type": "Marker"}]}]}]}]})"),
+        nullptr);
+    EXPECT_EQ(reader.Finish(), 0);
+    auto* inner = root->GetComponentInChildren<Di::ObjectContext>();
+    // Its parent's bindings are not there yet: it has not run, nothing is injected.
+    EXPECT_FALSE(inner->hasRun());
+    EXPECT_TRUE(events.empty());
+
+    auto* context = root->GetComponent<Di::SceneContext>();
+    context->AddInstaller(Installer([](Di::Container& container) { container.Bind<Service>().AsSingle(); }));
+    context->Run();
+    EXPECT_TRUE(inner->hasRun());
+    EXPECT_THAT(events, ElementsAre("construct body"));
+    EXPECT_NE(root->GetComponentInChildren<Marker>()->service, nullptr);
+}
+
 } // namespace
 
 namespace {
