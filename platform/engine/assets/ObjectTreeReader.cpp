@@ -153,11 +153,11 @@ void ObjectTreeReader::PlaceChildTemplate(const Json& entry, Transform& parent) 
     const Json* name = Member(entry, "name");
     bool wellFormed = path->isString() && (name == nullptr || name->isString());
     for (const auto& [key, value] : entry.members()) {
-        wellFormed = wellFormed && (key == "template" || key == "name" || key == "transform");
+        wellFormed = wellFormed && (key == "template" || key == "name" || key == "transform" || key == "id");
     }
     if (!wellFormed) {
-        _context.Error("a placed template is {\"template\": \"<asset path>\"} with an optional \"name\" and "
-                       "\"transform\", found " +
+        _context.Error("a placed template is {\"template\": \"<asset path>\"} with an optional \"name\", "
+                       "\"transform\" and \"id\", found " +
                        DescribeJson(entry));
         return;
     }
@@ -182,6 +182,8 @@ void ObjectTreeReader::PlaceChildTemplate(const Json& entry, Transform& parent) 
             root->SetName(name->get<std::string>());
         }
         ReadTransform(entry, *root);
+        // The copy's root object under an id of this file, for references to the placed copy.
+        RegisterId(entry, *root);
     }
 }
 

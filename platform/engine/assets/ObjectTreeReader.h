@@ -31,9 +31,10 @@ class Transform;
 // or the one its type gives files), an unknown component type is left out, a malformed child
 // object is left out.
 //
-// A child may instead be a placed template, {"template": "<asset path>"} with an optional "name" and
-// "transform": a copy of that template is made as the child, as scene files place their roots (its
-// ids are its own); a template that can't be loaded, a malformed entry or a template that places
+// A child may instead be a placed template, {"template": "<asset path>"} with an optional "name",
+// "transform" and "id": a copy of that template is made as the child, as scene files place their
+// roots (its ids are its own; the "id" names the copy's root object in this file); a template that
+// can't be loaded, a malformed entry or a template that places
 // itself is logged and left out.
 class ObjectTreeReader {
 public:

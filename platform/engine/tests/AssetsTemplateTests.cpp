@@ -326,6 +326,22 @@ TEST_F(AssetsTemplateFiles, AChildEntryPlacesACopyOfATemplateUnderItsParent) {
     EXPECT_EQ(log.Count(Log::Level::Error), 3u);
 }
 
+TEST_F(AssetsTemplateFiles, APlacedTemplateWithAnIdIsReferredToByTheFileThatPlacesIt) {
+    WriteFile("Body", R"({"object": {"name": "Body", "id": 1, "children": [{"name": "Arm"}]}})");
+    WriteFile("Level", R"({"object": {"name": "Level", "children": [
+        {"template": "Body", "name": "Castaway", "id": 7},
+        {"name": "Camera", "components": [{"type": "TestMover", "fields": {"_home": {"ref": 7}}}]}]}})");
+    auto level = Engine::Assets::Load<Template>("Level");
+    ASSERT_NE(level, nullptr);
+    Log::Capture log;
+    SceneObject* instance = Engine::Instantiate(*level);
+    ASSERT_NE(instance, nullptr);
+    ASSERT_EQ(instance->childCount(), 2u);
+    EXPECT_EQ(instance->GetChildObject(1)->GetComponent<TestMover>()->_home.get(),
+              instance->GetChildObject(0));
+    EXPECT_EQ(log.Count(Log::Level::Error), 0u);
+}
+
 TEST_F(AssetsTemplateFiles, InstanceHooksRunParentFirstOnceTheTreeIsBuiltAndWaitUnderAnInactiveParent) {
     WriteFile("Tree",
               R"({"object": {"name": "Root", "components": [{"type": "TestMover", "fields": {"_speed": 2}}],
