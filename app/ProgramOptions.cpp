@@ -23,7 +23,7 @@ const char* ProgramUsage() {
     return "usage: raft [--headless] [--frames N] [--screenshot PATH] [--size WIDTHxHEIGHT] [--scene FILE]\n"
            "  --headless         run without a window or drawing\n"
            "  --frames N         exit after N frames\n"
-           "  --screenshot PATH  draw off-screen (no display needed) and write frame N (default 60) as PNG\n"
+           "  --screenshot PATH  draw off-screen (no display needed) and write frame N (default 240) as PNG\n"
            "  --size WxH         the window's size in pixels (default 540x960)\n"
            "  --scene FILE       show this scene file instead of the preview scene\n";
 }
@@ -68,7 +68,7 @@ std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>
         return std::nullopt;
     }
     if (options.frames == 0) {
-        options.frames = options.headless ? 5 : (!options.screenshot.empty() ? 60 : 0);
+        options.frames = options.headless ? 5 : (!options.screenshot.empty() ? 240 : 0);
     }
     return options;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "GameCore/startup/GameStartUp.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/core/World.h"
 #include "platform/engine/prefs/Preferences.h"
 #include "platform/engine/render/Texture2D.h"
+#include "platform/engine/scenes/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
 #include "platform/render/SceneRenderer.h"
@@ -36,20 +38,38 @@ void WritePendingData() {
     Engine::Preferences::Save();
 }
 
-// The scene file asked for, else the first slice of the game. False when the file gives no scene.
+// The scene file asked for, else the game: its load scene, which hands over to the game scene.
+// False when the file gives no scene or the game has no load scene.
 bool BuildScene(const App::ProgramOptions& options) {
-    const std::filesystem::path file =
-        options.scene.empty() ? App::SliceScenePath() : std::filesystem::path(options.scene);
+    if (options.scene.empty()) {
+        if (!Engine::SceneManager::LoadScene(GameCore::loadSceneName).valid()) {
+            Log::Error(
+                Log::Format("Raft idle-arcade: the game has no scene \"{0}\"", GameCore::loadSceneName));
+            return false;
+        }
+        return true;
+    }
+    const std::filesystem::path file(options.scene);
     const auto roots =
         Engine::LoadSceneFile(file, [](std::string name) { return Engine::SceneObject::Create(name); });
     if (!roots) {
         Log::Error(Log::Format("Raft idle-arcade: the scene file {0} gives no scene", file.string()));
         return false;
     }
-    if (options.scene.empty()) {
+    std::error_code unknown;
+    if (std::filesystem::equivalent(file, App::SliceScenePath(), unknown)) {
         App::PoseSlice(*roots);
     }
     return true;
+}
+
+// 1 when the game scene's context failed to run (it ended while its scene stays), else the code the
+// game quit with.
+int ExitCode() {
+    if (GameCore::GameSceneFailed()) {
+        return 1;
+    }
+    return Engine::Application::exitCode();
 }
 
 bool WritePng(const Engine::Texture2D& image, const std::string& path) {
@@ -103,14 +123,15 @@ int RunDrawn(Engine::World& world, const App::ProgramOptions& options) {
                 last = now;
             }
             if (windowOptions.offscreen && frame >= options.frames) {
-                return WritePng(*renderer.ReadScreenPixels(), options.screenshot) ? 0 : 1;
+                const bool written = WritePng(*renderer.ReadScreenPixels(), options.screenshot);
+                return written ? ExitCode() : 1;
             }
             window.Present(world.clock().targetFrameRate);
             if ((options.frames > 0 && frame >= options.frames) || Engine::Application::isQuitRequested()) {
                 break;
             }
         }
-        return Engine::Application::exitCode();
+        return ExitCode();
     } catch (const Window::WindowError& error) {
         Log::Error(error.what());
         return Window::WindowError::kExitCode;
@@ -137,6 +158,7 @@ int main(int argc, char** argv) {
                 if (BuildScene(*options)) {
                     world.RunFrames(options->frames);
                     Log::Info(Log::Format("Raft idle-arcade: ran {0} headless frames", options->frames));
+                    exitCode = ExitCode();
                 } else {
                     exitCode = 1;
                 }

@@ -1,5 +1,6 @@
 #include "GameCore/startup/GameStartUp.h"
 
+#include "GameCore/GameTypes.h"
 #include "GameCore/startup/AudioSwitches.h"
 #include "GameCore/startup/CompositionLog.h"
 #include "foundation/animation/AnimationTypes.h"
@@ -24,11 +25,16 @@
 #include "platform/di/Container.h"
 #include "platform/di/ContextTypes.h"
 #include "platform/di/ProjectContext.h"
+#include "platform/di/SceneContext.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/camera/CameraTypes.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/World.h"
 #include "platform/engine/render/RenderTypes.h"
+#include "platform/engine/scenes/SceneFiles.h"
+#include "platform/engine/scenes/SceneManager.h"
 #include "platform/log/Log.h"
 #include "platform/navigation/NavigationTypes.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -72,7 +78,7 @@ void RegisterTypes() {
     OrvelCore::Game::Cameras::RegisterVirtualCameraTypes();
     OrvelCore::Game::UI::RegisterUiFrameworkTypes();
     OrvelSDK::Modules::IdleArcade::RegisterIdleArcadeTypes();
-    // The higher layers' installer step bindings join here with their layers.
+    RegisterGameTypes();
 }
 
 std::filesystem::path AuthoredDataFolder() {
@@ -98,6 +104,10 @@ bool StartUp(const std::filesystem::path& authoredData, const std::filesystem::p
         Engine::Assets::SetContentRoot(content);
         Engine::Resources::SetRoot({});
         SaveFile::Configure(Engine::Application::persistentDataPath());
+        Engine::World& world = Engine::World::current();
+        world.layers().SetLayerName(groundColliderLayer, "GroundCollider");
+        world.layers().SetLayerName(seaColliderLayer, "SeaCollider");
+        Engine::SceneManager::UseSceneFiles(authoredData / "Scenes");
         Engine::Application::RunLoadHooks();
 
         // As the load scene's runner: the pre-project context first, then the project context.
@@ -113,6 +123,19 @@ bool StartUp(const std::filesystem::path& authoredData, const std::filesystem::p
         Log::Error(Log::Format("The game's composition failed: {0}", error.what()));
         return false;
     }
+}
+
+bool GameSceneFailed() {
+    Engine::Scene* scene = Engine::SceneManager::GetSceneByName("GameScene");
+    if (scene == nullptr) {
+        return false;
+    }
+    for (const Di::SceneContext* context : scene->FindObjectsOfType<Di::SceneContext>(true)) {
+        if (context->hasRun() && context->hasEnded()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ShutDown() {

@@ -76,7 +76,7 @@ TEST_F(StartUpTest, TheProgramComposesItsContextsFromTheAuthoredData) {
 
     // The project context, from its template: frame rate, tween capacity, hub, pause, haptics.
     Di::ProjectContext& project = Di::ProjectContext::instance();
-    EXPECT_EQ(project.installers().size(), 4u);
+    EXPECT_EQ(project.installers().size(), 5u);
     EXPECT_EQ(Engine::Time::targetFrameRate(), 60);
     EXPECT_EQ(Tween::Runner::shared().tweenCapacity(), 500);
     EXPECT_EQ(project.container().Resolve<OrvelSignals::SignalHub>().id(), "Project");
