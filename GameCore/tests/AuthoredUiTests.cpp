@@ -43,6 +43,7 @@
 #include "platform/ui/serialization/UiTypes.h"
 #include "platform/ui/text/Text.h"
 
+#include "framework/levels_economy/levels/LevelTypes.h"
 #include "idle_arcade/IdleArcadeTypes.h"
 #include "idle_arcade/popups/InteractPopUp.h"
 
@@ -73,6 +74,8 @@ protected:
         Views::RegisterUiFrameworkTypes();
         OrvelSDK::Modules::IdleArcade::RegisterIdleArcadeTypes();
         GameSettings::EnsureSettingsTypesRegistered();
+        // The levels module names the game's story levels.
+        OrvelCore::Game::Levels::RegisterLevelTypes();
         Engine::Assets::SetRoot(GameCore::AuthoredDataFolder());
         Engine::Assets::SetContentRoot(GameCore::ContentFolder());
         Engine::Resources::SetRoot({});

@@ -8,6 +8,7 @@
 #include "framework/ui/containers/Containers.h"
 #include "framework/ui/joystick/JoystickView.h"
 #include "framework/ui/windows/MenuWindows.h"
+#include "platform/di/ContextTypes.h"
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/Instantiate.h"
@@ -54,6 +55,8 @@ protected:
         Views::RegisterUiFrameworkTypes();
         OrvelCore::Game::Cameras::RegisterCameraReferenceTypes();
         OrvelCore::Game::Tools::EventCatcherService::RegisterEventCatcherTypes();
+        // The level-start menu is handed out by a scene binding.
+        Di::RegisterContextTypes();
         Engine::Assets::SetRoot(GameCore::AuthoredDataFolder());
         Engine::Resources::SetRoot({});
     }

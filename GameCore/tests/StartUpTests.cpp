@@ -114,6 +114,10 @@ TEST_F(StartUpTest, EveryAuthoredFileLoadsWithoutAMessage) {
             continue;
         }
         const std::string path = fs::relative(entry.path(), folder).replace_extension().generic_string();
+        // Scene files are read by the scene manager (the launch tests load them), not as assets.
+        if (path.starts_with("Scenes/")) {
+            continue;
+        }
         EXPECT_NE(Engine::Assets::Load<Engine::Asset>(path), nullptr) << path;
         ++loaded;
     }

@@ -47,6 +47,11 @@ ProgramRun RunProgram(const std::string& arguments, const std::string& environme
     return run;
 }
 
+// The game's first slice, shown through --scene.
+std::string SlicePath() {
+    return (std::filesystem::path(std::getenv("OV_TEST_SOURCE_DIR")) / "app/preview/Slice.json").string();
+}
+
 std::unique_ptr<Engine::Texture2D> ReadPng(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
@@ -134,7 +139,8 @@ protected:
 
 TEST_F(ProgramTest, AScreenshotIsAPngOfTheAskedSizeShowingTheScene) {
     const std::filesystem::path shot = folder / "shot.png";
-    const ProgramRun run = RunProgram("--screenshot " + shot.string() + " --size 90x160 --frames 2");
+    const ProgramRun run =
+        RunProgram("--screenshot " + shot.string() + " --size 90x160 --frames 2 --scene " + SlicePath());
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const std::unique_ptr<Engine::Texture2D> picture = ReadPng(shot);
@@ -152,7 +158,8 @@ TEST_F(ProgramTest, AScreenshotIsAPngOfTheAskedSizeShowingTheScene) {
 
 TEST_F(ProgramTest, TheSliceLoadsWholeAndShowsTheRaftOnTheSeaTheCastawayAndTheHud) {
     const std::filesystem::path shot = folder / "slice.png";
-    const ProgramRun run = RunProgram("--frames 120 --screenshot " + shot.string());
+    const ProgramRun run =
+        RunProgram("--frames 120 --screenshot " + shot.string() + " --scene " + SlicePath());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;
@@ -208,6 +215,18 @@ TEST_F(ProgramTest, TheSliceLoadsWholeAndShowsTheRaftOnTheSeaTheCastawayAndTheHu
     EXPECT_GT(whitePixels(235, 112, 305, 140), 40) << "the raft bar's label";
 }
 
+TEST_F(ProgramTest, TheGameOpensAtTheLoadSceneAndReachesTheStartOfTheGameScene) {
+    const std::filesystem::path shot = folder / "game.png";
+    const ProgramRun run = RunProgram("--screenshot " + shot.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("LoadGameController: Load"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Set state: <b>Start</b>"), std::string::npos) << run.output;
+    const std::unique_ptr<Engine::Texture2D> picture = ReadPng(shot);
+    // The default frame shows the game scene: the sea around the raft, not the load scene's bar.
+    EXPECT_TRUE(IsSea(picture->GetPixel(60, 100)));
+}
+
 TEST_F(ProgramTest, AnUnwritableScreenshotPathIsNamed) {
     const std::string path = (folder / "no-such-folder" / "shot.png").string();
     const ProgramRun run = RunProgram("--screenshot " + path + " --size 32x32 --frames 1");
@@ -245,7 +264,7 @@ TEST(ProgramOptionsTest, ReadsEachOptionAndRefusesBadOnes) {
     EXPECT_EQ(shot->width, 1080);
     EXPECT_EQ(shot->height, 1920);
     EXPECT_EQ(shot->scene, "s.json");
-    EXPECT_EQ(shot->frames, 60);
+    EXPECT_EQ(shot->frames, 240) << "the game scene, started";
     EXPECT_EQ(App::ParseProgramOptions({"--headless"}, error)->frames, 5);
 
     const struct {

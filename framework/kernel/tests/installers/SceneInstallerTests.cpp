@@ -199,7 +199,9 @@ TEST_F(SceneInstallerTest, SceneStepsBindInOrderAndOnlyTheClasslessStepsStayUnbo
     Log::Capture log;
     Di::Container& container = RunGameScene();
     const std::vector<std::string> bindings = container.DescribeBindings();
-    const std::vector<std::string> expected{"std::",
+    // The scene UI's level-start menu, bound by its scene binding before the installers.
+    const std::vector<std::string> expected{"OrvelCore::Game::UI::ILevelStartWindow",
+                                            "std::",
                                             "SignalHub -> OrvelSignals::SignalHub with id \"Project\"",
                                             "SignalHub",
                                             "SceneLoader",

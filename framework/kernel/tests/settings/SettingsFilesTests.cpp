@@ -7,6 +7,7 @@
 #include "framework/kernel/settings/GameCoreNewSettings.h"
 #include "framework/kernel/settings/GameCoreSettings.h"
 #include "framework/kernel/settings/GameCoreStartupSettings.h"
+#include "framework/levels_economy/levels/LevelTypes.h"
 #include "platform/engine/assets/TypeRegistry.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
@@ -167,6 +168,8 @@ TEST_F(SettingsFiles, ShippedSettingsLoadWithoutErrors) {
     // The currencies' fly animations are classes of the framework's UI.
     OrvelCore::Game::UI::RegisterUiFrameworkTypes();
     UseAssetsRoot(SettingsTest::SourceFolder() / "GameCore");
+    // The levels module names the game's story levels.
+    OrvelCore::Game::Levels::RegisterLevelTypes();
     Log::Capture log;
     GameCoreNewSettings* central = GameCoreNewSettings::def();
     ASSERT_NE(central, nullptr);
