@@ -1,5 +1,6 @@
 #include "idle_arcade/products/ProductTypes.h"
 
+#include "idle_arcade/mini_games/OrderPopUp.h"
 #include "idle_arcade/products/AddAnimationModule.h"
 #include "idle_arcade/products/ArrangeChildrenProductsCarrier.h"
 #include "idle_arcade/products/ButtonDropAll.h"
@@ -37,7 +38,7 @@ void RegisterProductTypes() {
     Engine::Register<BouncyBoxGetOutAnimation, BoxWithLidContinuedProductGetOutAnimation,
                      BoxWithLidRepeatableProductGetOutAnimation, PlayVfxProductGetOutAnimation,
                      RefillAutoSpawnerToLimitedProductStorage, VerticalAutoSpawnerToLimitedProductStorage>();
-    Engine::Register<ButtonDropAll, DropAllTrigger, ProductsPanel, ProductPanelItem>();
+    Engine::Register<ButtonDropAll, DropAllTrigger, ProductsPanel, ProductPanelItem, MiniGames::OrderPopUp>();
 }
 
 } // namespace OrvelSDK::Modules::IdleArcade::Products

@@ -148,12 +148,11 @@ TEST_F(InstallerSteps, TheProjectProductsAndMiniGamesStepsAreNoted) {
     EXPECT_TRUE(project.DescribeBindings().empty());
     EXPECT_THAT(project.unboundSteps(),
                 ElementsAre("IdleArcadeProjectInstaller step 1: RoomsSaveData (default) (comes with rooms)"));
-    EXPECT_THAT(Concretes(scene), ElementsAre("ProductStoragesController", "ProductsAcceptController",
-                                              "ProductSpawnController"));
+    EXPECT_THAT(Concretes(scene), ElementsAre("ProductStoragesController", "ProductOrderController",
+                                              "ProductsAcceptController", "ProductSpawnController"));
     EXPECT_THAT(
         scene.unboundSteps(),
-        ElementsAre(HasSubstr("ProductsInstaller step 2: ProductOrderController"),
-                    "MiniGamesInstaller step 1: MiniGameRunController (default) (comes with mini-games)"));
+        ElementsAre("MiniGamesInstaller step 1: MiniGameRunController (default) (comes with mini-games)"));
 }
 
 // A scene container as the scene installers leave it, for character contexts below it.

@@ -1,13 +1,19 @@
 #include "foundation/arrangers/BoundsMbChildrenArranger.h"
 #include "foundation/contacts/ContactSignals.h"
 #include "foundation/signals/SignalHub.h"
+#include "framework/kernel/controllers/PopUpsController.h"
+#include "framework/kernel/settings/modules/PopUpsGCSModule.h"
 #include "framework/test_support/SettingsComposition.h"
+#include "framework/ui/UiFrameworkTypes.h"
+#include "framework/ui/containers/Containers.h"
+#include "framework/ui/views/WorldSpaceToCanvasSpaceConverter.h"
 #include "idle_arcade/IdleArcadeTypes.h"
 #include "idle_arcade/characters/InteractorCharacterModel.h"
 #include "idle_arcade/characters/InteractorCharacterView.h"
 #include "idle_arcade/characters/InteractorCharactersCollection.h"
 #include "idle_arcade/characters/MainCharacterView.h"
 #include "idle_arcade/declarations/IASgnl.h"
+#include "idle_arcade/mini_games/OrderPopUp.h"
 #include "idle_arcade/products/ArrangeChildrenProductsCarrier.h"
 #include "idle_arcade/products/ButtonDropAll.h"
 #include "idle_arcade/products/DropAllController.h"
@@ -15,18 +21,25 @@
 #include "idle_arcade/products/InteractorCharacterProductCarriersController.h"
 #include "idle_arcade/products/PayProvider.h"
 #include "idle_arcade/products/ProductDataConfig.h"
+#include "idle_arcade/products/ProductOrderController.h"
+#include "idle_arcade/products/ProductOrderModel.h"
 #include "idle_arcade/products/ProductView.h"
 #include "idle_arcade/products/ProductsAcceptController.h"
 #include "idle_arcade/products/ProductsPanel.h"
 #include "idle_arcade/products/ProductsSaveData.h"
 #include "idle_arcade/settings/IdleArcadeSettings.h"
+#include "platform/engine/assets/Template.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/render/Sprite.h"
 #include "platform/log/Log.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/rect/RectTransform.h"
 #include "platform/ui/serialization/UiTypes.h"
 #include "platform/ui/text/Text.h"
 
@@ -280,6 +293,65 @@ TEST_F(PaymentTest, TheDefaultPaymentIsTheFormulaAtTheModifierTruncatedAndZeroWi
     EXPECT_EQ(payments.GetPayment(1), 1);
     EXPECT_EQ(payments.GetPayment(2), 7);
     EXPECT_EQ(payments.GetPayment(3), -2);
+}
+
+// The pop-up pool with one order pop-up template under the menus' container.
+class OrderTest : public SceneProductControllersTest {
+protected:
+    OrderTest() {
+        OrvelCore::Game::UI::RegisterUiFrameworkTypes();
+        SceneObject* canvasObject = SceneObject::Create("Canvas");
+        canvasObject->AddComponent<::UI::RectTransform>();
+        canvasObject->AddComponent<::UI::Canvas>();
+        auto container = [canvasObject](const char* name) {
+            SceneObject* object = SceneObject::Create(name, canvasObject->transform());
+            object->AddComponent<::UI::RectTransform>();
+            return object;
+        };
+        pool.containerUnderMenu =
+            container("UnderMenu")->AddComponent<OrvelCore::Game::UI::PopUpContainerUnderMenu>();
+        pool.containerOverMenu =
+            container("OverMenu")->AddComponent<OrvelCore::Game::UI::PopUpContainerOverMenu>();
+        pool.containerOverWindow =
+            container("OverWindow")->AddComponent<OrvelCore::Game::UI::PopUpContainerOverWindow>();
+        OrvelCore::Game::GameSettings::PopUpsGCSModule::PopUpData entry;
+        entry.popUpTemplate =
+            OrvelCore::Game::Configs::TemplateRef<OrvelCore::Game::UI::PopUpView>(&orderTemplate);
+        popUps.popUps.push_back(std::move(entry));
+        pool.settings = &popUps;
+        pool.Construct();
+        orders.popUpsController = &pool;
+        fish.icon = &fishIcon;
+    }
+
+    Engine::Template orderTemplate{Engine::Json::Parse(R"({"name": "OrderPopUp", "components": [
+            {"type": "RectTransform"}, {"type": "CanvasGroup"}, {"type": "WorldSpaceToCanvasSpaceConverter"},
+            {"type": "OrderPopUp", "fields": {"_icon": {"ref": 2}}}],
+        "children": [{"name": "Icon", "id": 2, "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})"),
+                                   "OrderPopUp.json"};
+    Engine::Sprite fishIcon;
+    OrvelCore::Game::GameSettings::PopUpsGCSModule popUps;
+    OrvelCore::Game::Controllers::PopUpsController pool;
+    ProductOrderController orders;
+};
+
+TEST_F(OrderTest, AnOrderShowsTheKindsIconOverItsPointAndItsRemovalCompletesThePopUp) {
+    SceneObject* stall = SceneObject::Create("Stall");
+    ProductOrderModel* order =
+        orders.PlaceOrder(std::vector<const ProductDataConfig*>{&fish}, stall->transform());
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->dataConfig->id, "Fish");
+    MiniGames::OrderPopUp* popUp = order->popUp.get();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->transform()->parent(), pool.containerUnderMenu->transform());
+    EXPECT_EQ(popUp->_icon->sprite(), &fishIcon);
+    EXPECT_EQ(popUp->worldSpace()->followWorldObject(), stall->transform());
+    Frames(30);
+    EXPECT_EQ(popUp->transform()->localScale(), Vector3(1.0f)); // scaled in
+    orders.RemoveOrder(*order);
+    EXPECT_TRUE(orders.orders().empty());
+    EXPECT_FALSE(popUp->sceneObject()->activeSelf());
+    EXPECT_EQ(orders.PlaceOrder(std::vector<const ProductDataConfig*>{}, stall->transform()), nullptr);
 }
 
 } // namespace
