@@ -28,6 +28,7 @@
 #include "platform/ui/serialization/UiTypes.h"
 
 #include "idle_arcade/IdleArcadeTypes.h"
+#include "idle_arcade/mini_games/OrderPopUp.h"
 #include "idle_arcade/popups/InteractPopUp.h"
 #include "platform/ui/text/Text.h"
 
@@ -202,8 +203,19 @@ TEST_F(AuthoredUiPicture, EveryPopUpDrawsInsideItsRect) {
             templates.push_back(entry.popUpTemplate.get());
         }
     }
+    // One a row down the middle for the first seven (the wide banners are among them), then the
+    // narrower rest two a row, so that no two rects overlap on the 1080 x 1920 screen.
+    const auto placeOf = [](std::size_t index) {
+        constexpr std::size_t middle = 7;
+        if (index < middle) {
+            return Vector2(540, 1840 - 145 * static_cast<float>(index));
+        }
+        const std::size_t row = middle + (index - middle) / 2;
+        return Vector2((index - middle) % 2 == 0 ? 270 : 810, 1840 - 145 * static_cast<float>(row));
+    };
+    ASSERT_LE(templates.size(), 17u) << "more pop-ups than the screen holds: lay them out anew";
     for (std::size_t index = 0; index < templates.size(); ++index) {
-        const Vector2 at(540, 1840 - 145 * static_cast<float>(index));
+        const Vector2 at = placeOf(index);
         auto* view = Place<Views::PopUpView>(templates[index], at);
         ASSERT_NE(view, nullptr);
         view->group()->alpha = 1.0f;
@@ -215,6 +227,10 @@ TEST_F(AuthoredUiPicture, EveryPopUpDrawsInsideItsRect) {
         if (auto* fill = dynamic_cast<OrvelSDK::Modules::IdleArcade::PopUps::InteractPopUp*>(view)) {
             fill->transform()->SetLocalScale(Engine::Vector3(1.0f));
             fill->SetFillAmount(0.5f);
+        }
+        // So does the order bubble.
+        if (auto* order = dynamic_cast<OrvelSDK::Modules::IdleArcade::MiniGames::OrderPopUp*>(view)) {
+            order->transform()->SetLocalScale(Engine::Vector3(1.0f));
         }
         shown.push_back({view});
     }

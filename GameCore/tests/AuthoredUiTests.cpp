@@ -45,6 +45,7 @@
 
 #include "framework/levels_economy/levels/LevelTypes.h"
 #include "idle_arcade/IdleArcadeTypes.h"
+#include "idle_arcade/mini_games/OrderPopUp.h"
 #include "idle_arcade/popups/InteractPopUp.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace OrvelCore::Game;
 namespace Views = OrvelCore::Game::UI;
+using OrvelSDK::Modules::IdleArcade::MiniGames::OrderPopUp;
 using OrvelSDK::Modules::IdleArcade::PopUps::InteractPopUp;
 
 // The game's authored UI over a scene laid out as the game's: an overlay canvas scaled from
@@ -237,6 +239,8 @@ TEST_F(AuthoredUi, EachPopUpEntrySpawnsItsClassWithItsPartsAndReturnsToThePool) 
                     std::all_of(fill._fillImages.begin(), fill._fillImages.end(),
                                 [](const auto& image) { return image != nullptr; });
          }},
+        {typeid(OrderPopUp),
+         [](Views::PopUpView& view) { return static_cast<OrderPopUp&>(view)._icon != nullptr; }},
         // The coin that flies to the counter: its picture, never re-projected on its own.
         {typeid(Views::SoftCurrencyFlyingPopUpView),
          [](Views::PopUpView& view) {
@@ -339,6 +343,8 @@ TEST_F(AuthoredUi, EachPopUpIsSeenWhenAnimatedAsItsCallersDo) {
              fill.SetFillAmount(0.5f);
              fill.AppearAnimation();
          },
+         0.4f, 0.1f, false},
+        {typeid(OrderPopUp), [](Views::PopUpView& view) { static_cast<OrderPopUp&>(view).AppearAnimation(); },
          0.4f, 0.1f, false},
     };
     for (const Case& c : cases) {

@@ -10,8 +10,8 @@ void OrderPopUp::Describe(Engine::ClassInfo<OrderPopUp, OrvelCore::Game::UI::Pop
     c.Name("OrderPopUp").Field("_icon", &OrderPopUp::_icon);
 }
 
-void OrderPopUp::Start() {
-    PopUpView::Start();
+void OrderPopUp::Awake() {
+    PopUpView::Awake();
     transform()->SetLocalScale(Engine::Vector3(0.0f));
 }
 

@@ -22,11 +22,13 @@ public:
     Engine::Ref<::UI::Image> _icon;
 
     void SetIcon(Engine::Sprite* icon);
+    using PopUpView::AppearAnimation;
+    using PopUpView::DisappearAnimation;
     Tween::Sequence AppearAnimation(Tween::Sequence seq = {});
     Tween::Sequence DisappearAnimation(Tween::Sequence seq = {});
 
 protected:
-    void Start() override;
+    void Awake() override;
 };
 
 } // namespace OrvelSDK::Modules::IdleArcade::MiniGames
