@@ -3,6 +3,7 @@
 #include "framework/kernel/controllers/PopUpsController.h"
 #include "framework/ui/views/WorldSpaceToCanvasSpaceConverter.h"
 #include "idle_arcade/mini_games/OrderPopUp.h"
+#include "idle_arcade/popups/PopUpSpawning.h"
 #include "idle_arcade/products/ProductDataConfig.h"
 #include "idle_arcade/products/ProductOrderModel.h"
 #include "platform/engine/random/Random.h"
@@ -13,7 +14,8 @@ namespace OrvelSDK::Modules::IdleArcade::Products {
 
 void ProductOrderController::Describe(
     Engine::ClassInfo<ProductOrderController, OrvelCore::Game::Controllers::ControllerInternal>& c) {
-    c.Name("ProductOrderController").Inject("popUpsController", &ProductOrderController::popUpsController);
+    c.Name("ProductOrderController")
+        .InjectOptional("popUpsController", &ProductOrderController::popUpsController);
 }
 
 ProductOrderModel*
@@ -47,8 +49,8 @@ void ProductOrderController::RemoveOrder(ProductOrderModel& order) {
 
 MiniGames::OrderPopUp* ProductOrderController::SpawnOrderPopUp(Engine::Sprite* icon,
                                                                Engine::Transform* popUpPoint) {
-    MiniGames::OrderPopUp* popUp =
-        popUpsController != nullptr ? popUpsController->SpawnUnderMenu<MiniGames::OrderPopUp>() : nullptr;
+    // The pool is there only with the pop-ups module: without it the order stands unseen.
+    auto* popUp = PopUps::SpawnOrLog<MiniGames::OrderPopUp>(popUpsController, "ProductOrderController", "");
     if (popUp == nullptr) {
         return nullptr;
     }

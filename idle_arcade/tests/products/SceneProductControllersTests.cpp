@@ -354,4 +354,20 @@ TEST_F(OrderTest, AnOrderShowsTheKindsIconOverItsPointAndItsRemovalCompletesTheP
     EXPECT_EQ(orders.PlaceOrder(std::vector<const ProductDataConfig*>{}, stall->transform()), nullptr);
 }
 
+// A scene without the pop-ups module has no pool: the order still stands, unseen, and the missing
+// pool is named once.
+TEST_F(OrderTest, WithoutAPoolTheOrderStandsWithoutItsPopUpAndTheMissingPoolIsNamed) {
+    orders.popUpsController = nullptr;
+    Log::Capture log;
+    SceneObject* stall = SceneObject::Create("Stall");
+    ProductOrderModel* order = orders.PlaceOrder(fish, stall->transform());
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->popUp.get(), nullptr);
+    ASSERT_EQ(log.Count(Log::Level::Error), 1u);
+    EXPECT_NE(log.entries().front().message.find("ProductOrderController cannot show the OrderPopUp pop-up"),
+              std::string::npos);
+    orders.RemoveOrder(*order);
+    EXPECT_TRUE(orders.orders().empty());
+}
+
 } // namespace
